@@ -1,0 +1,7 @@
+find_package(PkgConfig REQUIRED)
+pkg_check_modules(Media REQUIRED IMPORTED_TARGET sdl2 SDL2_image glesv2 freetype2 openal)
+pkg_check_modules(ImGui REQUIRED IMPORTED_TARGET imgui stb)
+find_package(Boost 1.81 REQUIRED COMPONENTS json)
+find_package(OpenSSL REQUIRED)
+find_package(SQLite3 REQUIRED)
+find_package(GTest REQUIRED)

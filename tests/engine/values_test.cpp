@@ -1,0 +1,84 @@
+#include "support/engine_test.h"
+
+namespace {
+
+enum class Shade { Light, Dark };
+BOOST_DESCRIBE_ENUM(Shade, Light, Dark)
+
+struct Base {
+    int id = 7;
+    JSON_FIELDS(Base, id)
+};
+
+struct Record : Base {
+    float weight = 0;
+    Shade shade{};
+    BigInteger gold;
+    std::optional<std::vector<Base>> parts;
+    OrderedMap<int, std::string> names;
+    JSON_FIELDS_EXTENDING(Record, Base, weight, shade, gold, parts, names)
+};
+
+} // namespace
+
+TEST(JsonText, KeepsOrderAndEveryDigit) {
+    const std::string text = R"({"z":[1,-2.50,true,null],"a":)" + std::string(400, '9') + R"(,"é":"\"\n\u0001"})";
+    EXPECT_EQ(Json::Parse(text).Dump(), text);
+    EXPECT_EQ(Json::Parse(Json::Parse(text).Pretty()).Dump(), text);
+}
+
+TEST(JsonText, RefusesBadInput) {
+    const std::string deep = std::string(100'000, '[') + std::string(100'000, ']');
+    for (const std::string& text : std::vector<std::string>{"", "{", "[1,]", "1 2", "\"\xC3\x28\"", deep}) {
+        EXPECT_THROW(Json::Parse(text), engine::JsonError) << text.substr(0, 10);
+    }
+}
+
+TEST(JsonMapping, ReadsLenientlyAndWritesAsDeclared) {
+    const auto record = FromJson<Record>(Json::Parse(
+        R"({"WEIGHT":2,"shade":"dark","gold":18446744073709551616,"names":{"9":"b","1":"a"},"other":1,"id":null})"));
+    EXPECT_EQ(ToJson(record).Dump(),
+              R"({"id":7,"weight":2.0,"shade":1,"gold":18446744073709551616,"parts":null,"names":{"9":"b","1":"a"}})");
+    EXPECT_EQ(ToJson(0.1f).Dump(), "0.1");
+}
+
+TEST(JsonMapping, AnErrorNamesItsPlace) {
+    EXPECT_THAT([] { FromJson<Record>(Json::Parse(R"({"parts":[{},{"id":3000000000}]})")); },
+                testing::ThrowsMessage<engine::JsonError>(testing::StartsWith("parts: row 2: id: ")));
+}
+
+TEST(Formatting, FillsPatterns) {
+    const std::pair<std::string, const char*> cases[] = {
+        {Format("{1}/{0} {{x}}", 2.5f, 10.f), "10/2.5 {x}"},
+        {Format("{0} {1}", true, Shade::Dark), "True Dark"},
+        {Format("{0:.00}", 0.5), ".50"},
+        {ToText(999.999f, "0.00"), "1000.00"},
+        {ToText(1.005f, "0.##"), "1.01"},
+        {ToText(3.001, "0.##"), "3"},
+        {ToText(-0.001, "F"), "0.00"},
+        {ToText(7, "00"), "07"},
+        {engine::FormatDuration(3'725'000, "mm':'ss"), "02:05"},
+        {engine::FormatDate(EngineTest::kStartUnixMs + 3'909'000, "yyyy-MM-dd hh:mm:ss"), "2026-01-05 01:05:09"},
+    };
+    for (const auto& [actual, expected] : cases) EXPECT_EQ(actual, expected);
+    EXPECT_THROW(Format("{1}", 0), engine::FormatError);
+}
+
+TEST(Numbers, ConversionsSaturateAndRoundToEven) {
+    EXPECT_EQ(RoundToInt(2.5), 2);
+    EXPECT_EQ(RoundToInt(3.5), 4);
+    EXPECT_EQ(TruncateToInt(engine::kInfinity), INT32_MAX);
+    EXPECT_EQ(FloorToInt<int64_t>(-1e30), INT64_MIN);
+    EXPECT_EQ(CeilToInt(std::nan("")), 0);
+}
+
+TEST(Numbers, BigIntegersCrossTheWordBoundaryBothWays) {
+    const BigInteger past = BigInteger(INT64_MAX) + 1;
+    EXPECT_EQ(past.ToString(), "9223372036854775808");
+    EXPECT_EQ(past, BigInteger::Pow(2, 63));
+    EXPECT_EQ(past - 1, INT64_MAX);
+    EXPECT_EQ(BigInteger(INT64_MIN) / -1, past);
+    EXPECT_LT(-past * past, -5);
+    EXPECT_NEAR(BigInteger::Pow(10, 400).Log10(), 400, 1e-9);
+    EXPECT_ANY_THROW(past / 0);
+}

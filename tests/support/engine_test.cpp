@@ -1,0 +1,49 @@
+#include "support/engine_test.h"
+
+#include "engine/core/files.h"
+#include "engine/render/frame.h"
+#include "engine/scene/stage.h"
+
+EngineTest::EngineTest() {
+    _runtime.emplace();
+}
+
+EngineTest::~EngineTest() {
+    StopEngine();
+}
+
+void EngineTest::Step(int frames) {
+    Run(frames * kFrameSeconds);
+}
+
+void EngineTest::Run(double seconds, double frameSeconds) {
+    for (int frames = CeilToInt(seconds / frameSeconds - 1e-6); frames > 0; --frames) {
+        BeforeFrame();
+        _runtime.value().Step(frameSeconds);
+    }
+}
+
+bool EngineTest::RunUntil(const std::function<bool()>& condition, double timeoutSeconds) {
+    for (double waited = 0; !condition(); waited += kFrameSeconds) {
+        if (waited >= timeoutSeconds) return false;
+        Step();
+    }
+    return true;
+}
+
+void EngineTest::RestartEngine() {
+    StopEngine();
+    // Another seed, or the new run would repeat the old one's draws.
+    _runtime.emplace(static_cast<uint64_t>(wallClock.UnixMs()));
+}
+
+void EngineTest::StopEngine() {
+    if (_runtime) engine::Stage::Current().NotifyQuit();
+    _runtime.reset();
+}
+
+void EngineTest::Screenshot(std::string_view name) {
+    // An off-screen surface cannot be resized, so it is as large as any test's screen.
+    if (!_display) _display.emplace(engine::Display::Options{.size = Vec2i(1600, 1600), .offscreen = true});
+    engine::Frame::Capture().SavePng(engine::ProgramFolder().parent_path() / "shots" / (std::string(name) + ".png"));
+}

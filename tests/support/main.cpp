@@ -1,0 +1,25 @@
+#include <gmock/gmock.h>
+
+#include <cstdlib>
+
+#include "engine/core/log.h"
+
+int main(int argc, char** argv) {
+    setenv("ALSOFT_DRIVERS", "null", 1);
+    // Tests run side by side, so a rasteriser thread for each core would only contend.
+    setenv("LP_NUM_THREADS", "2", 0);
+    const bool verbose = std::getenv("QUORVANE_VERBOSE") != nullptr;
+    engine::Console::PrintUpTo(verbose ? engine::LogLevel::Info : engine::LogLevel::Error);
+
+    testing::InitGoogleMock(&argc, argv);
+    return RUN_ALL_TESTS();
+}
+
+// The graphics driver keeps memory for the life of the process and is unloaded before the leak check.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:_dri.so\nleak:libEGL\nleak:libLLVM\nleak:libdbus\nleak:<unknown module>\n";
+}
+
+extern "C" const char* __lsan_default_options() {
+    return "print_suppressions=0";
+}
