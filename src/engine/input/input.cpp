@@ -13,7 +13,7 @@ namespace engine {
 namespace {
 
 constexpr int kMouseFinger = 0;
-constexpr int kGestureFingers[] = {1001, 1002};
+constexpr int kGestureFingers[] = {Input::kFirstGestureFinger, Input::kFirstGestureFinger + 1};
 constexpr double kDoubleTapSeconds = 0.25;
 constexpr float kDoubleTapScreenShare = 0.03f;
 
@@ -119,13 +119,15 @@ struct DeviceState {
     std::set<MouseButton> pressedButtons;
     std::string text;
     float wheel = 0;
+    bool wheelTaken = false;
 };
 
 struct Devices : Object {
     Devices() {
         Runtime::EachFrame(Runtime::Phase::Poll, this, [this] {
+            // Last frame's wheel, now that the UI has had the first pick.
+            if (gestures && !frame.wheelTaken) gesture.Spread(frame.wheel);
             frame = std::exchange(next, {});
-            if (gestures && !wheelTaken) gesture.Spread(frame.wheel);
             gesture.Advance(fingers, gestures && heldButtons.contains(MouseButton::Right));
             fingers.Advance();
         });
@@ -134,7 +136,6 @@ struct Devices : Object {
     Fingers fingers;
     MouseGesture gesture;
     bool gestures = true;
-    bool wheelTaken = false;
     Vec2 mouse;
     std::set<Key> heldKeys;
     std::set<MouseButton> heldButtons;
@@ -179,8 +180,8 @@ void Input::SetMouseGestures(bool enabled) {
     Global<Devices>().gestures = enabled;
 }
 
-void Input::SetWheelTaken(bool taken) {
-    Global<Devices>().wheelTaken = taken;
+void Input::KeepWheelFromPinching() {
+    Global<Devices>().frame.wheelTaken = true;
 }
 
 void InputFeed::FingerDown(int fingerId, Vec2 position) {

@@ -48,6 +48,9 @@ enum class MouseButton { Left, Right, Middle };
 /// wheel a pinch and a right-drag a twist. Keys and the raw mouse are for text fields and the developer tools.
 namespace Input {
 
+/// The two fingers that the wheel and the right-drag make up have this id and the next. The UI ignores them.
+constexpr int kFirstGestureFinger = 1001;
+
 std::span<const Touch> Touches();
 
 bool IsHeld(Key key);
@@ -63,8 +66,8 @@ float Wheel();
 
 /// Editors switch off the wheel's pinch and the right-drag's twist, to read them as they are.
 void SetMouseGestures(bool enabled);
-/// The UI keeps the wheel for itself while the mouse is over something that scrolls.
-void SetWheelTaken(bool taken);
+/// The UI has used this frame's wheel to scroll something.
+void KeepWheelFromPinching();
 
 } // namespace Input
 
