@@ -1,0 +1,82 @@
+#include "windows/framework/windows_manager.h"
+
+#include "foundation/di/container.h"
+#include "support/screen_test.h"
+#include "windows/framework/dressing.h"
+#include "windows/framework/window_root.h"
+
+using testing::ThrowsMessage;
+
+namespace {
+
+struct SampleDialog : Window {};
+struct SampleSheet : SampleDialog {};
+struct Unlisted : Window {};
+
+const engine::TemplateLibrary::Entry kDialog("Tests/Dialog", Template<SampleDialog>([](SampleDialog& window) {
+                                                 dress::Dialog(window, "Dialog");
+                                             }));
+const engine::TemplateLibrary::Entry kSheet("Tests/Sheet", Template<SampleSheet>([](SampleSheet& window) {
+                                                dress::Sheet(window, "Sheet");
+                                            }));
+
+struct Windows : ScreenTest {
+    SceneObjectDIContainer container;
+    WindowsManager windows{
+        WindowRoot::DefaultTemplate(),
+        WindowsPathes({{typeid(SampleDialog), "Tests/Dialog"}, {typeid(SampleSheet), "Tests/Sheet"}}), container};
+};
+
+} // namespace
+
+TEST_F(Windows, OneOfEachExactClassIsOpen) {
+    const auto sheet = windows.Spawn<SampleSheet>();
+    EXPECT_EQ(sheet->Node().Root().Name(), "SampleSheet_Root");
+    EXPECT_FALSE(windows.Contains<SampleDialog>());
+    EXPECT_EQ(windows.GetOrSpawn<SampleSheet>(), sheet);
+    EXPECT_THAT([&] { windows.Spawn<SampleSheet>(); }, ThrowsMessage<std::logic_error>("Already contains SampleSheet"));
+    EXPECT_THAT([&] { windows.Spawn<Unlisted>(); },
+                ThrowsMessage<std::logic_error>("There is no window Unlisted in Windows"));
+
+    sheet->Node().DestroyImmediate();
+    EXPECT_TRUE(windows.OpenWindows().empty());
+    windows.Dispose();
+    EXPECT_THAT([&] { windows.Spawn<SampleSheet>(); }, ThrowsMessage<std::logic_error>("Already disposed"));
+}
+
+TEST_F(Windows, ALateSecondCloseSparesTheNewerWindow) {
+    const auto older = windows.Spawn<SampleDialog>();
+    const Ref<SceneObject> root = older->Node().Root();
+    older->Close();
+    const auto newer = windows.Spawn<SampleDialog>();
+    older->Close();
+    Run(1);
+    EXPECT_FALSE(root);
+    EXPECT_EQ(windows.Get<SampleDialog>(), newer);
+    EXPECT_EQ(log.Count("Try to destroy dont extist window, SampleDialog"), 1);
+}
+
+TEST_F(Windows, TheScreenIsBlockedOnceShownAndOverlappedThroughTheClosingFrame) {
+    const auto dialog = windows.Spawn<SampleDialog>();
+    EXPECT_FALSE(windows.ScreenBlocked());
+    Run(0.5);
+    EXPECT_TRUE(windows.ScreenBlocked());
+
+    dialog->Close();
+    EXPECT_FALSE(windows.ScreenBlocked());
+    EXPECT_TRUE(windows.ScreenOverlapped());
+    Step();
+    EXPECT_FALSE(windows.ScreenOverlapped());
+}
+
+TEST_F(Windows, ASheetSlidesToItsPlaceAndDestroyAllSkipsTheAnimation) {
+    const auto sheet = windows.Spawn<SampleSheet>();
+    const Ref<ui::Box> close = sheet->Node().FindChild("Close")->Get<ui::Box>();
+    EXPECT_LT(close->ScreenRect().max.y, 0);
+    Run(0.5);
+    EXPECT_GT(close->ScreenRect().min.y, 0);
+
+    windows.DestroyAll();
+    Step();
+    EXPECT_FALSE(sheet);
+}
