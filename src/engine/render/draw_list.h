@@ -1,0 +1,53 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "engine/render/material.h"
+#include "engine/render/mesh.h"
+
+namespace engine {
+
+/// The one light of a view, and the light that reaches what it misses.
+struct Sun {
+    /// The way that the light travels.
+    Vec3 direction = Normalized(Vec3(0.55f, -0.8f, 0.2f));
+    Color color{0.43f, 0.39f, 0.29f};
+    Color sky{0.68f, 0.71f, 0.79f};
+    Color ground{0.6f, 0.58f, 0.64f};
+};
+
+/// What one camera sees at one moment. It owns what it refers to, so it can be drawn after the scene has changed.
+class DrawList {
+public:
+    DrawList(const Mat4& view, const Mat4& projection, const Sun& sun)
+        : _view(view), _worldToProjection(projection * view), _sun(sun) {}
+
+    void Add(std::shared_ptr<const Mesh> mesh, size_t subMesh, const Material& material, const Mat4& transform,
+             Color tint = kWhite);
+
+    bool IsEmpty() const { return _items.empty(); }
+
+    /// Draws into the bound framebuffer. Small meshes that share a material go in one call.
+    void Draw();
+
+private:
+    struct Item {
+        std::shared_ptr<const Mesh> mesh;
+        size_t subMesh;
+        size_t material;
+        Mat4 transform;
+        Color tint;
+        float depth;
+    };
+
+    void Sort();
+
+    Mat4 _view;
+    Mat4 _worldToProjection;
+    Sun _sun;
+    std::vector<Material> _materials;
+    std::vector<Item> _items;
+};
+
+} // namespace engine
