@@ -100,7 +100,9 @@ sqlite3_stmt& Database::Prepared(const std::string& sql) {
 
 void Database::Check(int status) const {
     if (status == SQLITE_OK || status == SQLITE_DONE) return;
-    throw DatabaseError(_path.string() + ": " + sqlite3_errmsg(_connection.get()));
+    const std::string message = _path.string() + ": " + sqlite3_errmsg(_connection.get());
+    if (status == SQLITE_CORRUPT || status == SQLITE_NOTADB) throw DamagedDatabaseError(message);
+    throw DatabaseError(message);
 }
 
 void Database::Release::operator()(sqlite3* connection) const {

@@ -21,6 +21,11 @@ struct DatabaseError : FileError {
     using FileError::FileError;
 };
 
+/// The file is not a sound database, as opposed to being busy, full or out of reach.
+struct DamagedDatabaseError : DatabaseError {
+    using DatabaseError::DatabaseError;
+};
+
 /// An SQLite file that only its owner can read. What is committed survives the process being killed.
 ///
 ///     Database::Transaction transaction(database);

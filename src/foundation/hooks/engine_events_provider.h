@@ -1,0 +1,30 @@
+#pragma once
+
+#include "foundation/hooks/platform_focus_component.h"
+#include "foundation/reactive/event.h"
+
+/// The engine's frame and focus hooks as events, for services that are not components.
+class EngineEventsProvider : public PlatformFocusComponent {
+public:
+    const IEvent<>& Updated() const { return _updated; }
+    const IEvent<>& LateUpdated() const { return _lateUpdated; }
+    /// Raised after one of the two below.
+    const IEvent<bool>& ApplicationFocusChanged() const { return _focusChanged; }
+    const IEvent<>& ApplicationFocusLosted() const { return _focusLosted; }
+    const IEvent<>& ApplicationFocusResumed() const { return _focusResumed; }
+
+private:
+    void OnUpdate() override { _updated.Emit(); }
+    void OnLateUpdate() override { _lateUpdated.Emit(); }
+
+    void OnFocusChanged(bool focus) override {
+        (focus ? _focusResumed : _focusLosted).Emit();
+        _focusChanged.Update(focus);
+    }
+
+    Event<> _updated;
+    Event<> _lateUpdated;
+    Event<bool> _focusChanged;
+    Event<> _focusLosted;
+    Event<> _focusResumed;
+};

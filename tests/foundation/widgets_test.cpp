@@ -1,0 +1,87 @@
+#include "engine/platform/localization.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/text.h"
+#include "foundation/objects/geometry_extentions.h"
+#include "foundation/objects/object_extentions.h"
+#include "foundation/objects/transform_location.h"
+#include "foundation/widgets/gradient_image.h"
+#include "foundation/widgets/localized_text_args.h"
+#include "foundation/widgets/text_args.h"
+#include "support/engine_test.h"
+
+namespace {
+
+using engine::Color32;
+
+class FoundationWidgets : public EngineTest {
+protected:
+    /// The colour of the vertex at these shares of the image's width and height.
+    static Color32 ColorAt(GradientImage& image, Vec2 share) {
+        const MeshBuilderData mesh = image.BuildMesh();
+        return mesh.Colors.at(std::ranges::find(mesh.UV0, share) - mesh.UV0.begin());
+    }
+
+    ui::Canvas& canvas = SceneObject::Create("Canvas").Add<ui::Canvas>();
+};
+
+TEST_F(FoundationWidgets, GradientsBlendInLinearLightAlongTheirAxis) {
+    auto& image = canvas.Child<GradientImage>().Size(400, 200);
+    image._startColor = engine::kBlack;
+    image._subdivisions = 2;
+    EXPECT_EQ(image.BuildMesh().Vertices.size(), 64u);
+    EXPECT_EQ(image.BuildMesh().Triangles.size(), 96u);
+
+    for (const auto& [angle, start] :
+         {std::pair{0.f, Vec2(0, 0.5f)}, {90.f, {0.5f, 0}}, {180.f, {1, 0.5f}}, {135.f, {1, 0}}}) {
+        image._angle = angle;
+        EXPECT_EQ(ColorAt(image, start).r, 0) << angle;
+        EXPECT_EQ(ColorAt(image, Vec2(0.5f)).r, 188) << angle;
+        EXPECT_EQ(ColorAt(image, Vec2(1) - start).r, 255) << angle;
+    }
+
+    image._calculationMode = GradientImage::CalculationMode::Radial;
+    image._startColor = Color::From({128, 128, 128, 128});
+    image.SetColor(Color::From({255, 128, 0, 255}));
+    EXPECT_EQ(ColorAt(image, Vec2(0.5f)), (Color32{128, 64, 0, 128}));
+    EXPECT_EQ(ColorAt(image, Vec2(1)), (Color32{255, 128, 0, 255}));
+}
+
+TEST_F(FoundationWidgets, LocalizedTextFollowsTheLanguageAndFallsBackWithAWarning) {
+    auto& text = canvas.Child<ui::Text>().Named("Timer");
+    LocalizedTextArgs::On(text, "time_m").SetArgs(5);
+    EXPECT_EQ(text.GetText(), "5m ");
+    engine::Localization::SetLanguage("Spanish");
+    EXPECT_EQ(text.GetText(), "5min ");
+
+    auto& other = canvas.Child<ui::Text>().Named("Level").SetText("Level {0}\\nnext");
+    auto& missing = LocalizedTextArgs::On(other, "nowhere");
+    EXPECT_EQ(log.Count(R"([Localization]No loc, key:"nowhere", default:"Level {0}\nnext". at Level.Canvas)"), 1);
+    missing.SetArgs(5);
+    EXPECT_EQ(other.GetText(), "Level 5\nnext");
+}
+
+TEST_F(FoundationWidgets, TextArgsKeepsItsPattern) {
+    auto& text = canvas.Child<ui::Text>().SetText("{0}/{1:0.0}");
+    auto& args = text.Node().Add<TextArgs>();
+    args.SetArgs(1, 2);
+    args.SetArgs("all", 3);
+    EXPECT_EQ(text.GetText(), "all/3.0");
+}
+
+TEST_F(FoundationWidgets, LocationsCurvesAndLists) {
+    const TransformLocation origin({10, 0, 0}, Euler(0, 90, 0));
+    EXPECT_LT(glm::distance(TransformLocation({1, 2, 3}, {}).RelativeTo(origin).Position, Vec3(13, 2, -1)), 1e-5f);
+    EXPECT_EQ(TransformLocation::Lerp({}, origin, 1.5f).Position, origin.Position);
+    EXPECT_EQ(Vector3Extentions::GetBezieBoint({{0, 0, 0}, {2, 4, 0}, {4, 0, 0}}, 0.5f), Vec3(2, 2, 0));
+
+    std::vector<Ref<ui::Box>> rows;
+    const Template<ui::Box> row(canvas, [](ui::Box& box) { box.Size(100).Pin(ui::anchor::kTopLeft); });
+    ComponentListExtentions::Spawn(rows, row)->Node().DestroyImmediate();
+    const auto kept = ComponentListExtentions::Spawn(rows, row);
+    EXPECT_LT(glm::distance(Vec2(RectExtentions::GetCenter(*kept)), kept->ScreenRect().Center()), 0.01f);
+    ComponentListExtentions::DestroyAll(rows);
+    Step();
+    EXPECT_TRUE(rows.empty() && !kept);
+}
+
+} // namespace
