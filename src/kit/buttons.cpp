@@ -1,6 +1,7 @@
 #include "kit/buttons.h"
 
 #include "kit/skins.h"
+#include "kit/sounds.h"
 #include "kit/texts.h"
 
 namespace kit {
@@ -21,7 +22,7 @@ ui::Image& IconOn(ui::Parent button, Tone tone, Sprite icon, float side) {
 } // namespace
 
 void AddClick(ui::Control& control) {
-    control.onPressed.Add([] {});
+    control.onPressed.Add([] { sounds::Play(sounds::Click()); });
 }
 
 void DressButton(ui::Control& control, Tone tone) {

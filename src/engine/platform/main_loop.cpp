@@ -3,6 +3,7 @@
 #include <chrono>
 #include <thread>
 
+#include "engine/audio/audio_device.h"
 #include "engine/platform/application.h"
 #include "engine/render/frame.h"
 #include "engine/scene/stage.h"
@@ -12,6 +13,8 @@ namespace engine {
 void RunMainLoop(Display& display, Runtime& runtime) {
     using Clock = std::chrono::steady_clock;
     using namespace std::chrono_literals;
+
+    const AudioDevice speakers;
 
     // SIGINT and SIGTERM arrive through the display as a request to quit.
     for (auto previous = Clock::now(); !Application::IsQuitting();) {
