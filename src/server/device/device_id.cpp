@@ -1,0 +1,7 @@
+#include "server/device/device_id.h"
+
+#include "engine/platform/device.h"
+
+std::string DeviceId::Value() const {
+    return engine::Device::UniqueIdentifier();
+}

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "engine/prelude.h"
+
+/// Why a request did not succeed: the server's refusal, or one of the client's own two codes.
+struct Error {
+    static constexpr std::string_view ClientTimeoutCode = "CLIENT_TIMEOUT";
+    static constexpr std::string_view ClientDisposedCode = "CLIENT_DISPOSED";
+
+    std::string code;
+    std::string message;
+
+    std::string ToString() const { return "Code: " + code + ", Message: " + message; }
+    bool operator==(const Error&) const = default;
+
+    JSON_FIELDS(Error, code, message)
+};
+
+namespace ErrorExtentions {
+
+/// After a time-out the client cannot tell whether the server carried the request out.
+inline bool IsTimeout(const std::optional<Error>& error) {
+    return error && error->code == Error::ClientTimeoutCode;
+}
+
+} // namespace ErrorExtentions

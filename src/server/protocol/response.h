@@ -1,0 +1,23 @@
+#pragma once
+
+#include "server/protocol/error.h"
+
+template <class T = void>
+struct Response;
+
+/// How a request ended.
+template <>
+struct Response<void> {
+    bool Success = false;
+    std::optional<::Error> Error;
+
+    bool TimedOut() const { return ErrorExtentions::IsTimeout(Error); }
+    /// Empty unless the request failed.
+    std::string ErrorText() const { return Error ? Error->ToString() : ""; }
+};
+
+template <class T>
+struct Response : Response<void> {
+    /// The empty record unless the request succeeded.
+    T Result{};
+};

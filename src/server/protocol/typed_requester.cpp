@@ -1,0 +1,70 @@
+#include "server/protocol/typed_requester.h"
+
+/// Where the reply to one request lands, whichever attempt it answers.
+class TypedRequester::Container {
+public:
+    Container(std::string id, PayloadReader read) : _id(std::move(id)), _read(std::move(read)) {}
+
+    bool WaitingForResponse() const { return _waitingForResponse; }
+    const std::optional<Error>& ReplyError() const { return _error; }
+
+    /// Ends with the reply, with the attempt's time, or on the frame after cancellation.
+    Task<> WaitFor(CancellationToken token) {
+        if (_attempt && !_attempt->IsDone()) throw InvalidOperationError("Request " + _id + " already awaited");
+        const Promise<> attempt = _attempt.emplace();
+        engine::UnscaledSeconds(kTimeoutMs / 1000.0, std::move(token)).Then([attempt] { attempt.Set(); });
+        return attempt.GetTask();
+    }
+
+    void Apply(const Message& reply) {
+        if (!_waitingForResponse) throw InvalidOperationError("Request " + _id + " already applyed (has response)");
+        if (!reply.IsError()) _read(reply);
+        _error = reply.error;
+        _waitingForResponse = false;
+        if (_attempt) _attempt->Set();
+    }
+
+private:
+    std::string _id;
+    PayloadReader _read;
+    std::optional<Promise<>> _attempt;
+    std::optional<Error> _error;
+    bool _waitingForResponse = true;
+};
+
+TypedRequester::TypedRequester(std::shared_ptr<IMessageExchanger> exchanger, TimeoutAction timeout)
+    : _messageExchanger(std::move(exchanger)), _timeout(std::move(timeout)) {
+    _messageExchanger->Received().Add(this, &TypedRequester::OnMessage);
+}
+
+void TypedRequester::Dispose() {
+    _cancellation.Cancel();
+    _messageExchanger->Received().Remove(this);
+    _timeout = nullptr;
+}
+
+Task<std::optional<Error>> TypedRequester::Request(Message message, int priority, bool repeatable, PayloadReader read) {
+    const auto container = std::make_shared<Container>(message.id, std::move(read));
+    _containers.emplace(message.id, container);
+    for (int attempts = repeatable ? kRepeatableAttempts : 1; attempts > 0; --attempts) {
+        _messageExchanger->Send(message, priority);
+        if (container->WaitingForResponse()) co_await container->WaitFor(_cancellation.Token());
+        if (!container->WaitingForResponse() || _cancellation.IsCancelled()) break;
+    }
+    _containers.erase(message.id);
+
+    if (!container->WaitingForResponse()) co_return container->ReplyError();
+    if (_cancellation.IsCancelled()) {
+        co_return Error{std::string(Error::ClientDisposedCode), "Request id: " + message.id + " already disposed."};
+    }
+    const auto text = Format("No response on id: {0} was received within {1} milliseconds.", message.id, kTimeoutMs);
+    if (repeatable && _timeout) engine::Guarded([&] { TimeoutAction{_timeout}(TimeoutException(text)); });
+    co_return Error{std::string(Error::ClientTimeoutCode), text};
+}
+
+void TypedRequester::OnMessage(const Message& message) {
+    const auto found = _containers.find(message.id);
+    if (found == _containers.end()) return;
+    const auto container = found->second;
+    container->Apply(message);
+}

@@ -1,0 +1,62 @@
+#pragma once
+
+#include "server/protocol/message_exchanger.h"
+#include "server/protocol/response.h"
+
+/// Requests that await a reply. A refusal, a time-out and disposal all come back as a response, never as an exception.
+class ITypedRequester {
+public:
+    virtual ~ITypedRequester() = default;
+
+    /// Reads the reply's payload as a `T`, if one is named. A repeatable request is sent up to three times, so the
+    /// server must be able to take it twice.
+    template <class T = void>
+    Task<Response<T>> Send(std::string_view label, Json data, int priority, bool repeatable) {
+        const auto response = std::make_shared<Response<T>>();
+        PayloadReader read = [response](const Message& reply) {
+            if constexpr (!std::is_void_v<T>) response->Result = reply.DataAs<T>();
+        };
+        response->Error = co_await Request(Message::Create(label, std::move(data)), priority, repeatable, read);
+        response->Success = !response->Error;
+        co_return std::move(*response);
+    }
+
+protected:
+    /// Given a successful reply. If it throws, that reply does not count.
+    using PayloadReader = std::function<void(const Message&)>;
+
+    virtual Task<std::optional<Error>> Request(Message message, int priority, bool repeatable, PayloadReader read) = 0;
+};
+
+struct TimeoutException : std::runtime_error {
+    using runtime_error::runtime_error;
+};
+
+/// Matches replies to requests by id.
+///
+/// A caller resumes inside the delivery of its reply, so it has applied the reply before any later push is heard.
+/// After `Dispose` it resumes on the next frame, when the services that go with the requester have gone too.
+class TypedRequester : public Object, public ITypedRequester, public IDisposable {
+public:
+    /// Called when the last attempt of a repeatable request has gone unanswered.
+    using TimeoutAction = std::function<void(const std::exception&)>;
+
+    static constexpr int64_t kTimeoutMs = 7000;
+    static constexpr int kRepeatableAttempts = 3;
+
+    TypedRequester(std::shared_ptr<IMessageExchanger> exchanger, TimeoutAction timeout);
+
+    void Dispose() override;
+
+private:
+    class Container;
+
+    Task<std::optional<Error>> Request(Message message, int priority, bool repeatable, PayloadReader read) override;
+    void OnMessage(const Message& message);
+
+    std::shared_ptr<IMessageExchanger> _messageExchanger;
+    TimeoutAction _timeout;
+    /// The requests that wait, by id.
+    std::unordered_map<std::string, std::shared_ptr<Container>> _containers;
+    CancellationSource _cancellation;
+};

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "engine/prelude.h"
+
+/// Whole texts, to and from the server.
+class IExchanger {
+public:
+    virtual ~IExchanger() = default;
+
+    virtual Signal<const std::string&>& Received() = 0;
+    /// Only queues the text, so it works in any state.
+    virtual void Send(std::string text, int priority) = 0;
+};
+
+/// Control over the link. It never reconnects by itself.
+class IConnection {
+public:
+    static constexpr int kOrdinaryPriority = 0;
+    /// What may leave a fresh connection before the player has signed in on it.
+    static constexpr int kSignInPriority = 1;
+
+    virtual ~IConnection() = default;
+
+    virtual Signal<>& Connected() = 0;
+    /// May be raised more than once for one loss; never for a connection that the game itself ended.
+    virtual Signal<>& Disconnected() = 0;
+
+    /// The send gate: texts of a lower priority stay queued.
+    virtual int MinimumPriority() const = 0;
+    virtual void SetMinimumPriority(int priority) = 0;
+
+    /// Ends the present connection and opens another, to the next address if asked. False when the network fails.
+    virtual Task<bool> Connect(bool changeUrl) = 0;
+    virtual void ForceDisconnect() = 0;
+    Task<bool> Reconnect() { return Connect(false); }
+};

@@ -1,0 +1,35 @@
+#include "server/transport/request_queue.h"
+
+#include <algorithm>
+
+#include "engine/core/errors.h"
+
+class RequestQueue::Request : public IRequest {
+public:
+    Request(std::string data, int priority, std::weak_ptr<Requests> queue)
+        : _data(std::move(data)), _priority(priority), _queue(std::move(queue)) {}
+
+    int Priority() const { return _priority; }
+    const std::string& Data() const override { return _data; }
+
+    void Confirm() override {
+        const auto queue = _queue.lock();
+        if (!queue || std::erase_if(*queue, [this](const auto& request) { return request.get() == this; }) == 0) {
+            throw engine::InvalidOperationError("Request already Сonfirmed");
+        }
+    }
+
+private:
+    std::string _data;
+    int _priority;
+    std::weak_ptr<Requests> _queue;
+};
+
+void RequestQueue::Add(std::string text, int priority) {
+    _requests->push_back(std::make_shared<Request>(std::move(text), priority, _requests));
+}
+
+std::shared_ptr<IRequest> RequestQueue::Get(int minimumPriority) const {
+    const auto first = std::ranges::max_element(*_requests, {}, &Request::Priority);
+    return first != _requests->end() && (*first)->Priority() >= minimumPriority ? *first : nullptr;
+}

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "engine/prelude.h"
+#include "foundation/config/project_config.h"
+
+/// Where the game server is, and how the link's buffers are sized.
+struct WebSocketExchangerConfig {
+    std::shared_ptr<const ProjectConfig> _config;
+    std::vector<std::string> _developmentUris;
+    std::vector<std::string> _releaseUris;
+    int _responseMaxLength = 32768;
+    int _sendBufferSize = 4096;
+    int _receiveBufferSize = 4096;
+
+    const std::vector<std::string>& URI() const {
+        return _config && _config->ProdServer() ? _releaseUris : _developmentUris;
+    }
+    int ResponseMaxLength() const { return _responseMaxLength; }
+    int SendBufferSize() const { return _sendBufferSize; }
+    int ReceiveBufferSize() const { return _receiveBufferSize; }
+
+    /// Points both lists at one server, such as the one named on the command line.
+    void UseServer(const std::string& address) { _developmentUris = _releaseUris = {address}; }
+
+    JSON_FIELDS(WebSocketExchangerConfig, _developmentUris, _releaseUris, _responseMaxLength, _sendBufferSize,
+                _receiveBufferSize)
+};

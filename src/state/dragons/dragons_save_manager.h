@@ -1,0 +1,77 @@
+#pragma once
+
+#include "foundation/storage/cashed_prefs.h"
+#include "state/manager_base.h"
+
+/// Emberfold's save on the game server, and the reward that its levels earn in the main game.
+class DragonsSaveManager : public ManagerBase {
+public:
+    static constexpr int MinRewardLevel = 3;
+
+    struct Save {
+        /// Named JSON objects.
+        using Sections = OrderedMap<std::string, Json>;
+
+        int _userId = 0;
+        int64_t _timestamp = 0;
+        Sections _fields;
+
+        int UserId() const { return _userId; }
+        int64_t Timestamp() const { return _timestamp; }
+        const Sections& Fields() const { return _fields; }
+        JSON_FIELDS(Save, _userId, _timestamp, _fields)
+    };
+
+    struct Request {
+        Save data;
+        JSON_FIELDS(Request, data)
+    };
+
+    struct Response {
+        int userId = 0;
+        Save data;
+        JSON_FIELDS(Response, userId, data)
+    };
+
+    struct RewardStatus {
+        int64_t Claimed = 0;
+        int64_t NextClaim = 0;
+        bool IsReady = false;
+        int UserId = 0;
+
+        bool Ready(int64_t nowMs) const { return IsReady || NextClaim < nowMs; }
+        JSON_FIELDS(RewardStatus, Claimed, NextClaim, IsReady, UserId)
+    };
+
+    /// The level last reached, kept on the device.
+    struct ClaimData {
+        int UserId = 0;
+        int Level = 0;
+        bool Claimed = false;
+
+        JSON_FIELDS(ClaimData, UserId, Level, Claimed)
+    };
+
+    using ManagerBase::ManagerBase;
+
+    /// An empty save when the server holds none. No value means that the read failed: the server may hold a save, so
+    /// do not upload over it.
+    Task<std::optional<Save>> Get(int userId);
+    Task<bool> Set(int userId, int64_t timestamp, Save::Sections fields);
+
+    void SetLevel(int userId, int level);
+    int CurrentLevel() const;
+    bool CanClaim(int userId, int lastClaimedLevel) const;
+    Task<bool> Claim();
+
+    const IUpdatable<RewardStatus>& Status() const { return _status; }
+    /// A failed read gives the empty status and publishes nothing.
+    Task<RewardStatus> UpdateStatus();
+
+private:
+    std::optional<Save> _save;
+    Updatable<RewardStatus> _status;
+    CashedPrefs<ClaimData> _claimData{"DragonsSaveManager_claimData", {}};
+};
+
+STORED_TYPE_NAME(DragonsSaveManager::ClaimData, "ClaimData");

@@ -1,0 +1,13 @@
+#include "state/market/resources_market_manager.h"
+
+Task<bool> ResourcesMarketManager::InstantPurchase(int resourceId, float amount) {
+    return InstantPurchase({ResourcePair(resourceId, amount)});
+}
+
+Task<bool> ResourcesMarketManager::InstantPurchase(ResourcePairs deficit) {
+    InstantPurchaseRequest request;
+    for (const auto& [resourceId, amount] : deficit) request.resources.push_back({resourceId, amount});
+    const auto reply = co_await Send(Action::Once("instantPurchase"), request);
+    if (reply.TimedOut()) _purchaseLost.Emit();
+    co_return reply.Success;
+}

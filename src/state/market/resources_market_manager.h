@@ -1,0 +1,31 @@
+#pragma once
+
+#include "server/records/resource.h"
+#include "state/manager_base.h"
+
+/// Buys missing resources for diamonds. The server sets the price and fills the warehouse.
+class ResourcesMarketManager : public ManagerBase {
+public:
+    struct InstantPurchaseRequest {
+        struct Unit {
+            int resourceId = 0;
+            float amount = 0;
+            JSON_FIELDS(Unit, resourceId, amount)
+        };
+
+        std::vector<Unit> resources;
+        JSON_FIELDS(InstantPurchaseRequest, resources)
+    };
+
+    using ManagerBase::ManagerBase;
+
+    /// A purchase went unanswered, and may have happened.
+    const IEvent<>& PurchaseLost() const { return _purchaseLost; }
+
+    // True when the server confirmed the purchase.
+    Task<bool> InstantPurchase(int resourceId, float amount);
+    Task<bool> InstantPurchase(ResourcePairs deficit);
+
+private:
+    Event<> _purchaseLost;
+};
