@@ -111,7 +111,7 @@ Task<bool> RegionManager::ClearBuildPoint(Vec2i chunk, Vec2i relative) {
     if (reply.Success) {
         const RawCell& cell = reply.Result;
         co_await TryExplore(cell.chunkId, cell.userId, cell.cellId);
-        _buildPoints.UpdateUnit(BuildCell(cell, chunk));
+        _buildPoints.UpdateUnit(BuildCell::From(cell, chunk));
     }
     if (!reply.TimedOut()) co_return reply.Success;
     co_await UpdateChunks();
@@ -128,7 +128,7 @@ Task<bool> RegionManager::FinishClear(BuildCell cell) {
 
 Task<bool> RegionManager::HurryClearing(Action action, BuildCell cell) {
     const auto reply = co_await Send<RawCell>(action, SkipClearRequest{cell.cellId});
-    if (reply.Success) _buildPoints.UpdateUnit(BuildCell(reply.Result, cell.chunk));
+    if (reply.Success) _buildPoints.UpdateUnit(BuildCell::From(reply.Result, cell.chunk));
     if (!reply.TimedOut()) co_return reply.Success;
     co_await UpdateChunks();
     const auto reread = FindCell(cell.chunk, cell.relative);

@@ -179,5 +179,5 @@ Task<> RegionManager::OnCellClearStarted(RawCell cell) {
     if (_clearingCells.contains({cell.chunkId, cell.x, cell.y})) co_return;
     co_await TryUpdateUser(cell.userId);
     co_await TryExplore(cell.chunkId, cell.userId, cell.cellId);
-    _buildPoints.UpdateUnit(BuildCell(cell, chunk->Current().GetPosition()));
+    _buildPoints.UpdateUnit(BuildCell::From(cell, chunk->Current().GetPosition()));
 }
