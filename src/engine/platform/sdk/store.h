@@ -1,0 +1,60 @@
+#pragma once
+
+#include <boost/describe/enum.hpp>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "engine/core/json_mapping.h"
+#include "engine/platform/sdk/sdk.h"
+
+namespace engine {
+
+BOOST_DEFINE_ENUM_CLASS(ProductType, Consumable, NonConsumable, Subscription)
+BOOST_DEFINE_ENUM_CLASS(InitializationFailureReason, PurchasingUnavailable, NoProductsAvailable, AppNotKnown)
+BOOST_DEFINE_ENUM_CLASS(PurchaseFailureReason, PurchasingUnavailable, ExistingPurchasePending, ProductUnavailable,
+                        SignatureInvalid, UserCancelled, PaymentDeclined, DuplicateTransaction, Unknown)
+
+/// A product as the game asks for it.
+struct ProductDefinition {
+    std::string id;
+    ProductType type = ProductType::Consumable;
+    /// From the product's id in a store to that store's name.
+    std::map<std::string, std::string> storeIds;
+    JSON_FIELDS(ProductDefinition, id, type, storeIds)
+};
+
+/// A product as the store offers it, or one purchase of it.
+struct StoreProduct {
+    std::string id;
+    std::string storeSpecificId;
+    double localizedPrice = 0;
+    std::string isoCurrencyCode;
+    bool availableToPurchase = false;
+    /// Only of a purchase. It is proof of payment, so it is left out of the JSON form that gets logged.
+    std::string receipt;
+    JSON_FIELDS(StoreProduct, id, storeSpecificId, localizedPrice, isoCurrencyCode, availableToPurchase)
+};
+
+/// Called on the main thread.
+class IStoreListener {
+public:
+    enum class Processing { Complete, Pending };
+
+    virtual ~IStoreListener() = default;
+    virtual void OnInitialized(std::vector<StoreProduct> products) = 0;
+    virtual void OnInitializeFailed(InitializationFailureReason reason, const std::string& message) = 0;
+    /// A purchase that is left pending and never confirmed comes again after the next initialisation.
+    virtual Processing ProcessPurchase(const StoreProduct& purchase) = 0;
+    virtual void OnPurchaseFailed(const StoreProduct& product, PurchaseFailureReason reason) = 0;
+};
+
+/// In-app purchases. By itself it never answers, like a store out of reach.
+class Store : public Object {
+public:
+    virtual void Initialize(const std::vector<ProductDefinition>&, Ref<IStoreListener>) {}
+    virtual void InitiatePurchase(const StoreProduct&) {}
+    virtual void ConfirmPendingPurchase(const StoreProduct& /*purchase*/) {}
+};
+
+} // namespace engine
