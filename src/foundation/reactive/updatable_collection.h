@@ -1,10 +1,13 @@
 #pragma once
 
+#include <unordered_map>
 #include <vector>
 
 #include "foundation/reactive/updatable.h"
 
 // An observable list whose elements are identified by `bool Equals(const T&) const` or, lacking that, by `==`.
+// Elements that also have `size_t Hash() const`, equal for equal elements, are matched with a whole list in linear
+// time.
 //
 //     const IUpdatableCollection<Building>& Buildings() const { return _buildings; }
 //     _buildings.UpdateAndDestroyUnused(reply.buildings);
@@ -63,18 +66,13 @@ template <class T>
 class UpdatableCollection : public IUpdatableCollection<T> {
 public:
     /// Updates the unit that equals the value, or appends one.
-    void UpdateUnit(const T& value) { Update(value); }
+    void UpdateUnit(const T& value) { Put(value, IndexOf(value)); }
 
-    void UpdateUnits(const std::vector<T>& values) {
-        for (const T& value : values) Update(value);
-    }
+    void UpdateUnits(const std::vector<T>& values) { PutAll(values); }
 
     /// Makes the collection hold exactly these values. The others are destroyed from the last to the first.
     void UpdateAndDestroyUnused(const std::vector<T>& values) {
-        std::vector<bool> seen(_units.size());
-        for (const T& value : values) {
-            if (const size_t index = Update(value); index < seen.size()) seen[index] = true;
-        }
+        const std::vector<bool> seen = PutAll(values);
         for (size_t index = seen.size(); index-- > 0;) {
             if (!seen[index]) DestroyUnitAtIndex(index);
         }
@@ -105,24 +103,47 @@ private:
     using IUpdatableCollection<T>::kNonExistIndex;
     using IUpdatableCollection<T>::_units;
 
-    size_t IndexOf(const T& value) const {
-        return this->FindIndex([&](const T& current) {
-            if constexpr (requires { current.Equals(value); }) {
-                return current.Equals(value);
-            } else {
-                return current == value;
-            }
-        });
+    static bool Same(const T& a, const T& b) {
+        if constexpr (requires { a.Equals(b); }) {
+            return a.Equals(b);
+        } else {
+            return a == b;
+        }
     }
 
-    size_t Update(const T& value) {
-        if (const size_t index = IndexOf(value); index != kNonExistIndex) {
-            UpdateAtIndex(index, value);
-            return index;
-        }
+    static size_t HashOf(const T& value) {
+        if constexpr (requires { value.Hash(); }) return value.Hash();
+        return 0;
+    }
+
+    size_t IndexOf(const T& value) const {
+        return this->FindIndex([&](const T& current) { return Same(current, value); });
+    }
+
+    /// Appends when the index names no unit.
+    void Put(const T& value, size_t index) {
+        if (index < _units.size()) return UpdateAtIndex(index, value);
         _units.push_back(std::make_shared<Updatable<T>>(value));
         this->_unitCreated.Update(_units.back());
-        return _units.size() - 1;
+    }
+
+    /// Tells which of the units that were there before have been updated.
+    std::vector<bool> PutAll(const std::vector<T>& values) {
+        std::vector<bool> seen(_units.size());
+        std::unordered_map<size_t, std::vector<size_t>> places;
+        for (size_t index = 0; index < _units.size(); ++index)
+            places[HashOf(_units[index]->Current())].push_back(index);
+
+        for (const T& value : values) {
+            std::vector<size_t>& candidates = places[HashOf(value)];
+            const auto found = std::ranges::find_if(candidates, [&](size_t index) {
+                return index < _units.size() && Same(_units[index]->Current(), value);
+            });
+            const size_t index = found != candidates.end() ? *found : candidates.emplace_back(_units.size());
+            if (index < seen.size()) seen[index] = true;
+            Put(value, index);
+        }
+        return seen;
     }
 
     void UpdateAtIndex(size_t index, const T& value) {
@@ -137,7 +158,11 @@ private:
         if (index >= _units.size()) return;
         const UnitPtr<T> unit = _units[index];
         this->_unitDestoying.Update(unit);
-        std::erase(_units, unit);
+        if (index < _units.size() && _units[index] == unit) {
+            _units.erase(_units.begin() + index);
+        } else {
+            std::erase(_units, unit);
+        }
     }
 };
 

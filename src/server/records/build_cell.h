@@ -46,6 +46,11 @@ struct BuildCell {
     bool Garbage(int64_t now) const { return now < availableTime; }
     bool Clear(int64_t now) const { return now >= availableTime; }
     bool operator==(const BuildCell& other) const { return chunk == other.chunk && relative == other.relative; }
+    size_t Hash() const {
+        size_t hash = 0;
+        for (const int part : {chunk.x, chunk.y, relative.x, relative.y}) hash = hash * 65599 + part;
+        return hash;
+    }
 };
 
 } // namespace Core::Network::Data

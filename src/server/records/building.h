@@ -78,6 +78,7 @@ struct Building {
     /// The record together with its derived values, for a developer to read.
     engine::Json ToDebugJson() const;
     bool operator==(const Building& other) const { return buildingId == other.buildingId; }
+    size_t Hash() const { return buildingId; }
 
     mutable std::optional<int> _minTownhallLevelCashed;
 };

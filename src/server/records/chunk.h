@@ -37,6 +37,7 @@ struct Chunk {
     engine::Vec2i GetAbsoluteCenter(int chunkSize) const { return GetAbsoluteCenter(GetPosition(), chunkSize); }
     std::vector<engine::Vec2i> GetAbsolutePointsInRadiusCenter(int radius, int chunkSize) const;
     bool operator==(const Chunk& other) const { return chunkId == other.chunkId; }
+    size_t Hash() const { return chunkId; }
 };
 
 } // namespace Core::Network::Data

@@ -27,6 +27,7 @@ struct RegionInfo {
         return {chunkOf(absolute.x), chunkOf(absolute.y)};
     }
     bool operator==(const RegionInfo& other) const { return regionId == other.regionId; }
+    size_t Hash() const { return regionId; }
 };
 
 /// Anything that is placed on a cell.

@@ -12,6 +12,7 @@ struct User {
     JSON_FIELDS(User, userId, nickname, person)
 
     bool operator==(const User& other) const { return userId == other.userId; }
+    size_t Hash() const { return userId; }
 };
 
 } // namespace Core::Network::Data

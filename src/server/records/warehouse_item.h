@@ -16,6 +16,7 @@ struct WarehouseItem {
         return {itemId, amount + other.amount};
     }
     bool operator==(const WarehouseItem& other) const { return itemId == other.itemId; }
+    size_t Hash() const { return itemId; }
 };
 
 } // namespace Core::Network::Data

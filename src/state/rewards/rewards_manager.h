@@ -30,6 +30,7 @@ public:
         CompetitionsReward data;
 
         bool operator==(const Reward& other) const { return rewardId == other.rewardId; }
+        size_t Hash() const { return rewardId; }
         JSON_FIELDS(Reward, rewardId, rewardType, data)
     };
 
