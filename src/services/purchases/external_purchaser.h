@@ -1,0 +1,42 @@
+#pragma once
+
+#include "foundation/prelude.h"
+#include "services/purchases/external_purchase_result.h"
+#include "state/market/receipt_validation_result.h"
+
+class GameAnalytics;
+class MarketManager;
+class OffersManager;
+
+namespace IAP {
+
+class StorePurchaser;
+
+/// Sees a real-money purchase through: the store, the game server's credit, and only then the confirmation. What an
+/// earlier run left unconfirmed goes the same way once the market and the offers are known.
+class ExternalPurchaser : public Object, public IDisposable {
+public:
+    ExternalPurchaser(std::shared_ptr<StorePurchaser> store, std::shared_ptr<MarketManager> market,
+                      std::shared_ptr<OffersManager> offers, std::shared_ptr<GameAnalytics> analytics);
+
+    Task<ExternalPurchaseResult> Purchase(std::string sku, CancellationToken cancellation = {});
+
+    void Dispose() override;
+
+private:
+    Task<ReceiptValidationResult> VerifyOnGameServer(std::string sku, std::string receipt);
+    Task<> VerifyNonRequestedPurchase(std::string sku, std::string receipt);
+    /// Whether it can be told yet if a sku belongs to an offer or to the market.
+    bool GetStatus() const;
+
+    std::shared_ptr<StorePurchaser> _store;
+    std::shared_ptr<MarketManager> _market;
+    std::shared_ptr<OffersManager> _offers;
+    std::shared_ptr<GameAnalytics> _analytics;
+    Subscription _sub;
+    CancellationSource _disposal;
+};
+
+} // namespace IAP
+
+using IAP::ExternalPurchaser;
