@@ -11,6 +11,10 @@ ui::Text& Sized(ui::Parent parent, std::string key, float size) {
 
 } // namespace
 
+ui::Text& Logo(ui::Parent parent, std::string name) {
+    return Sized(parent, std::move(name), 160);
+}
+
 ui::Text& Hero(ui::Parent parent, std::string key) {
     return Sized(parent, std::move(key), 88);
 }

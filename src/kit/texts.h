@@ -6,6 +6,8 @@
 // `.Left()` or `.Right()`.
 namespace kit {
 
+/// A game's name on its title screen.
+ui::Text& Logo(ui::Parent parent, std::string name);
 /// For the one big number or word of a window.
 ui::Text& Hero(ui::Parent parent, std::string key = {});
 ui::Text& Title(ui::Parent parent, std::string key = {});

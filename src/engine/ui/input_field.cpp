@@ -4,6 +4,7 @@
 #include "engine/core/global.h"
 #include "engine/core/text.h"
 #include "engine/input/input.h"
+#include "engine/platform/device.h"
 
 namespace engine::ui {
 namespace {
@@ -89,6 +90,7 @@ void InputField::ReadKeys() {
     if (Input::WasPressed(Key::End)) _cursor = text.size();
 
     std::string typed = Input::TypedText();
+    if (Input::IsHeld(Key::Control) && Input::WasPressed(Key{'v'})) typed = Device::Clipboard();
     if (Input::WasPressed(Key::Enter)) typed += '\n';
     for (const char32_t character : DecodeUtf8(typed)) {
         const bool allowed = character >= ' ' || (character == '\n' && _multiline);

@@ -65,10 +65,18 @@ public:
     using IEvent<T>::Update;
 };
 
+/// Subscribes, and shows the observer the present value at once if there is one.
+template <class T, class Receiver, class Observer>
+Subscription Follow(const IUpdatable<T>& value, Receiver* receiver, Observer observer) {
+    const Subscription token = value.Subscribe(receiver, observer);
+    if (value.Exists()) engine::Weakly(receiver, std::move(observer))(value.Current());
+    return token;
+}
+
 /// One element of an observable collection. Whoever holds it can still read it after the collection has dropped it.
 template <class T>
 using UnitPtr = std::shared_ptr<const IUpdatable<T>>;
 
 } // namespace Core::Managers
 
-using Core::Managers::IUpdatable, Core::Managers::UnitPtr, Core::Managers::Updatable;
+using Core::Managers::Follow, Core::Managers::IUpdatable, Core::Managers::UnitPtr, Core::Managers::Updatable;
