@@ -11,5 +11,6 @@ void ErrorWindow::Init(std::string label, std::string message) {
 ErrorWindowSpawner::ErrorWindowSpawner(std::shared_ptr<ITypedExchanger> exchanger,
                                        std::shared_ptr<WindowsManager> windows)
     : _exchanger(std::move(exchanger)), _windows(std::move(windows)) {
-    _exchanger->ErrorReceived().Add(this, [this](const Error& error) { _windows->GetOrSpawn<ErrorWindow>()->Init(error); });
+    _exchanger->ErrorReceived().Add(this,
+                                    [this](const Error& error) { _windows->GetOrSpawn<ErrorWindow>()->Init(error); });
 }
