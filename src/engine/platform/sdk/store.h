@@ -52,6 +52,8 @@ public:
 /// In-app purchases. By itself it never answers, like a store out of reach.
 class Store : public Object {
 public:
+    /// The products that the service itself was set up with.
+    virtual std::vector<ProductDefinition> DefaultCatalog() const { return {}; }
     virtual void Initialize(const std::vector<ProductDefinition>&, Ref<IStoreListener>) {}
     virtual void InitiatePurchase(const StoreProduct&) {}
     virtual void ConfirmPendingPurchase(const StoreProduct& /*purchase*/) {}

@@ -1,0 +1,139 @@
+#include "server/transport/credential_mask.h"
+#include "server/transport/request_queue.h"
+#include "support/engine_test.h"
+#include "support/scripted_server.h"
+
+namespace {
+
+using testing::ElementsAre, testing::MatchesRegex;
+
+struct Listener : Object {
+    void OnNumber(int number) { numbers.push_back(number); }
+    std::vector<int> numbers;
+};
+
+class Protocol : public EngineTest {
+public:
+    template <class T = void>
+    Task<Response<T>> Ask(bool repeatable) {
+        return server.requester->Send<T>("ask", {}, 0, repeatable);
+    }
+
+    ScriptedServer server;
+};
+
+TEST_F(Protocol, AnUnansweredRequestIsRepeatedWordForWordAndThenGivesUp) {
+    const auto request = Ask(true);
+    Run(20.9);
+    EXPECT_FALSE(request.IsDone());
+    Run(0.2);
+
+    const auto sent = server.TakeSent();
+    ASSERT_EQ(sent.size(), 3u);
+    EXPECT_THAT(sent[0].text, MatchesRegex(R"(\{"action":"ask","id":"[0-9a-f-]{36}","data":null\})"));
+    EXPECT_EQ(sent[2].text, sent[0].text);
+    EXPECT_EQ(request.Result().ErrorText(), "Code: CLIENT_TIMEOUT, Message: No response on id: " + sent[0].message.id +
+                                                " was received within 7000 milliseconds.");
+    EXPECT_EQ(server.lostConnections, 1);
+
+    EXPECT_TRUE(Await(Ask(false)).TimedOut());
+    EXPECT_EQ(server.TakeSent().size(), 1u);
+    EXPECT_EQ(server.lostConnections, 1);
+}
+
+TEST_F(Protocol, TheFirstReplyCountsHoweverLate) {
+    const auto request = Ask<int>(true);
+    Run(9);
+    const auto sent = server.TakeSent();
+    server.Reply(sent.at(0), "5");
+    server.Reply(sent.at(1), "6");
+    EXPECT_EQ(request.Result().Result, 5);
+
+    server.Answer("ask", "8");
+    const auto beforeStall = Ask<int>(false);
+    Run(30, 30);
+    EXPECT_EQ(beforeStall.Result().Result, 8);
+    EXPECT_EQ(server.TakeSent().size(), 1u);
+}
+
+TEST_F(Protocol, ARefusalReachesTheCallerAndTheErrorSignalButNoListener) {
+    Listener listener;
+    std::vector<Error> errors;
+    server.exchanger->AddListener<int>("ask", &listener, &Listener::OnNumber);
+    server.exchanger->ErrorReceived().Add([&](const Error& error) { errors.push_back(error); });
+    server.Refuse("ask", "ERR_X");
+
+    const auto response = Await(Ask<int>(true));
+    EXPECT_FALSE(response.Success || response.TimedOut());
+    EXPECT_THAT(errors, ElementsAre(response.Error));
+    EXPECT_EQ(log.Count("ErrorMessage: Code: ERR_X, Message: No"), 1);
+    EXPECT_TRUE(listener.numbers.empty());
+}
+
+TEST_F(Protocol, AnUnreadablePayloadCostsOnlyThatReply) {
+    const auto request = Ask<int>(false);
+    const auto sent = server.TakeSent().at(0);
+    EXPECT_THROW(server.Reply(sent, R"({"not":"a number"})"), engine::JsonError);
+    EXPECT_THROW(server.Reply(sent, "null"), engine::JsonError);
+    for (const char* text : {"null", "[1]", "{", R"({"error":5})"})
+        EXPECT_THROW(server.Deliver(text), engine::JsonError);
+    server.Deliver(R"({"action":"unheard","id":"unknown"})");
+    server.Reply(sent, "3");
+    EXPECT_EQ(request.Result().Result, 3);
+
+    server.Answer("ask", "null");
+    const auto nothing = Await(Ask<std::optional<int>>(false));
+    EXPECT_TRUE(nothing.Success && !nothing.Result);
+}
+
+TEST_F(Protocol, ListenersHearTheirLabelUntilTheyLeave) {
+    Listener first;
+    auto second = std::make_shared<Listener>();
+    const Subscription token = server.exchanger->AddListener<int>("news", &first, &Listener::OnNumber);
+    server.exchanger->AddListener<int>("news", second.get(), &Listener::OnNumber);
+    EXPECT_THROW(server.exchanger->AddListener<int>("news", &first, &Listener::OnNumber), std::invalid_argument);
+
+    server.Push("news", "1");
+    server.Push("News", "2");
+    token.Dispose();
+    token.Dispose();
+    server.Push("news", "3");
+    EXPECT_THAT(first.numbers, ElementsAre(1));
+    EXPECT_THAT(second->numbers, ElementsAre(1, 3));
+    second.reset();
+    server.Push("news", "4");
+}
+
+TEST_F(Protocol, DisposalEndsWaitingRequestsWithoutAnAlarm) {
+    const auto request = Ask(true);
+    server.requester->Dispose();
+    Step();
+    const std::string id = server.TakeSent().at(0).message.id;
+    EXPECT_EQ(request.Result().Error, (Error{"CLIENT_DISPOSED", "Request id: " + id + " already disposed."}));
+    EXPECT_EQ(Await(Ask(true), 0.1).Error->code, "CLIENT_DISPOSED");
+    EXPECT_EQ(server.lostConnections, 0);
+}
+
+TEST(SendQueue, GivesTheOldestOfTheHighestPriorityThatPassesTheGate) {
+    RequestQueue queue;
+    queue.Add("low", 0);
+    queue.Add("first", 1);
+    queue.Add("second", 1);
+    for (const char* expected : {"first", "second"}) {
+        const auto request = queue.Get(0);
+        EXPECT_EQ(request->Data(), expected);
+        request->Confirm();
+        EXPECT_THROW(request->Confirm(), InvalidOperationError);
+    }
+    EXPECT_FALSE(queue.HaveRequests(1));
+    EXPECT_EQ(queue.Get(0)->Data(), "low");
+}
+
+TEST(CredentialMask, HidesEveryCredentialAtAnyDepth) {
+    EXPECT_EQ(MaskCredentials(
+                  R"({"data":[{"pin":1234,"user":{"AuthToken":"a\"b","deviceId":"d"}}],"adUserId":"d","id":"1"})"),
+              R"({"data":[{"pin":"***","user":{"AuthToken":"***","deviceId":"***"}}],"adUserId":"***","id":"1"})");
+    EXPECT_THAT(MaskCredentials(R"({"authToken":"secret)"), testing::Not(testing::HasSubstr("secret")));
+}
+
+} // namespace
