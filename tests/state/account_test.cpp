@@ -1,0 +1,164 @@
+#include "engine/platform/preferences.h"
+#include "server/device/replaceble_device_id.h"
+#include "state/account/server_time_mamager.h"
+#include "state/connection/event_test_manager.h"
+#include "state/dragons/dragons_save_manager.h"
+#include "state/storage/localization_update.h"
+#include "state/storage/token_saver.h"
+#include "state/storage/user_attached_data.h"
+#include "support/managers_test.h"
+
+namespace {
+
+using testing::ElementsAre, testing::IsEmpty;
+using Account = ManagersTest;
+
+TEST_F(Account, SignInPublishesPlayerTokenAndWalletAndAFailureEmptiesThem) {
+    const TokenSaver saver(login, std::make_shared<TokenData>());
+    const auto stored = [] { return engine::Preferences::GetString("Token_ExpiringToken_Extra69"); };
+    Watch(login->Login(), "login");
+    Watch(login->Token(), "token");
+    Watch(login->Wallet(), "wallet");
+    server.Answer("setAdUserId");
+    server.Answer("signInToken", R"({"userId":7,"nickname":"Ann","email":"a@b","emailApproved":false,"authToken":"t",
+        "authTokenExpires":5,"removable":true,"regionId":0,"wallet":{"gold":12},"person":{"avatars":{"id":33,"mask":[0,2]}}})");
+
+    EXPECT_EQ(Await(login->SignInToken("old")), std::nullopt);
+    EXPECT_THAT(TakeEvents(), ElementsAre("login", "token", "wallet"));
+    const LoginData& player = login->Login().Current();
+    EXPECT_TRUE(player.UserId == 7 && player.Removable && !player.EmailLinked() && !player.RegionId);
+    EXPECT_TRUE(player.Person.avatars.Contains(33));
+    EXPECT_EQ(login->Wallet().Current().gold, 12);
+    EXPECT_EQ(stored(), R"({"Token":"t","ExpiringTime":5})");
+
+    server.Answer("getUserInfo", R"({"userId":7,"authToken":"other"})");
+    Await(login->UpdateInfo());
+    EXPECT_THAT(TakeEvents(), ElementsAre("login", "wallet"));
+
+    server.Refuse("signInToken", "ERR_TOKEN");
+    EXPECT_EQ(Await(login->SignInToken("t"))->code, "ERR_TOKEN");
+    EXPECT_EQ(player.UserId, 0);
+    EXPECT_EQ(stored(), R"({"Token":null,"ExpiringTime":0})");
+}
+
+TEST_F(Account, ProfileChangesAreShownOnlyOnceTheServerHasThem) {
+    SignIn();
+    const LoginData& player = login->Login().Current();
+    const std::vector<std::string> labels = {"saveProfile", "setAvatar", "bindEmail"};
+    const auto change = [&](std::string text, int avatar) {
+        return std::vector{Await(login->ChangeName(text)), Await(login->ChangeAvatar(avatar)),
+                           !Await(login->BindEmail(text, "1"))};
+    };
+    const auto shown = [&] { return Format("{0} {1} {2}", player.Name, player.Person.avatars.id, player.Email); };
+    Watch(login->EmailBinded(), "bound");
+
+    for (const auto& label : labels) server.Refuse(label);
+    EXPECT_THAT(change("Bo", 1), testing::Each(false));
+    EXPECT_EQ(shown(), "Ann 0 ");
+
+    for (const auto& label : labels) server.Answer(label);
+    EXPECT_THAT(change("Bo", 1), testing::Each(true));
+    EXPECT_EQ(shown(), "Bo 1 Bo");
+
+    for (const auto& label : labels) server.Ignore(label);
+    server.Answer("getUserInfo",
+                  R"({"nickname":"Cy","email":"Cy","emailApproved":true,"person":{"avatars":{"id":2}}})");
+    EXPECT_THAT(change("Di", 3), testing::Each(false));
+    EXPECT_THAT(change("Cy", 2), testing::Each(true));
+    EXPECT_EQ(shown(), "Cy 2 Cy");
+    EXPECT_THAT(events, ElementsAre("bound", "bound"));
+
+    server.Refuse("removeAccount");
+    EXPECT_FALSE(Await(login->RemoveAccount()));
+}
+
+TEST_F(Account, HearsItsPushesAndReadsVersionAndClock) {
+    server.Push("noticeWalletChanged", R"({"wallet":{"diamond":3}})");
+    EXPECT_EQ(login->Wallet().Current().diamond, 3);
+    server.Push("_cheatAddMoney", R"({"wallet":{"diamond":4}})");
+    EXPECT_EQ(login->Wallet().Current().diamond, 4);
+
+    const auto tester = server.Make<EventTestManager>();
+    tester->TestEvent().Subscribe(
+        [&](const EventResponse& notice) { events.push_back(notice.str + ToText(notice.num)); });
+    Watch(login->TestNotice(), "notice");
+    server.Push("noticeDebugNotice", R"({"num":1,"str":"a"})");
+    server.Push("noticeTestNotice", "null");
+    EXPECT_THAT(events, ElementsAre("a1", "notice"));
+
+    server.Answer("version", R"({"version":"1.4"})");
+    server.Answer("getTimeData", R"({"serverTime":1000,"clientTime":400})");
+    EXPECT_EQ(Await(login->CheckVersion()).version, "1.4");
+    EXPECT_EQ(Await(server.Make<ServerTimeMamager>()->Update(400)), 600);
+}
+
+TEST_F(Account, EachPlayerKeepsTheirOwnViewedDialogues) {
+    Core::DataStorage::UserAttachedData data(login->Login());
+    auto& dialogs = data.DialogsStatus();
+    EXPECT_THROW(dialogs.Value(), InvalidOperationError);
+
+    SignIn(57);
+    dialogs.SetValue(dialogs.Value().View(4).View(4));
+    EXPECT_EQ(engine::Preferences::GetString("57_DialogsStatus_DialogsStatus_Extra69"), R"({"_viewed":[4]})");
+    dialogs.AddListener([&] { events.push_back("changed"); });
+    SignIn(57);
+    EXPECT_THAT(events, IsEmpty());
+    SignIn(58);
+    EXPECT_FALSE(dialogs.HasValue() || dialogs.Value().Viewed(4));
+    SignIn(57);
+    EXPECT_TRUE(dialogs.Value().Viewed(4));
+    EXPECT_EQ(events.size(), 2u);
+
+    data.Dispose();
+    EXPECT_THROW(dialogs.Value(), InvalidOperationError);
+}
+
+TEST_F(Account, StoredDeviceIdAndLanguageTakeEffect) {
+    ReplacebleDeviceId(device).Replace("other");
+    ReplacebleDeviceId id(device);
+    EXPECT_EQ(id.Value(), "other");
+    id.Replace("");
+    EXPECT_EQ(id.Value(), device->Value());
+
+    const auto language = std::make_shared<PrefsData<SystemLanguage>>("Language", SystemLanguage::Spanish);
+    const LocalizationUpdate update(language, SettingsConfig().Localization());
+    EXPECT_EQ(engine::Localization::Language(), "Spanish");
+    language->SetValue(SystemLanguage::English);
+    EXPECT_EQ(engine::Localization::Language(), "English");
+}
+
+TEST_F(Account, AFailedReadOfTheDragonsSaveIsNotAnEmptySave) {
+    const auto dragons = server.Make<DragonsSaveManager>();
+    server.Refuse("getDragonsData");
+    EXPECT_FALSE(Await(dragons->Get(7)));
+    server.Answer("getDragonsData", R"({"userId":7})");
+    EXPECT_EQ(Await(dragons->Get(7)).value().Timestamp(), 0);
+
+    server.Answer("getDragonsData", R"({"userId":7,"data":{"_userId":7,"_timestamp":9,"_fields":{"board":{"a":1}}}})");
+    EXPECT_EQ(Await(dragons->Get(7)).value().Fields().at("board").Dump(), R"({"a":1})");
+    server.Refuse("setDragonsData");
+    EXPECT_FALSE(Await(dragons->Set(7, 10, {})));
+    server.TakeSent();
+    EXPECT_EQ(Await(dragons->Get(7)).value().Timestamp(), 9);
+    EXPECT_THAT(server.TakeLabels(), IsEmpty());
+}
+
+TEST_F(Account, ADragonsLevelIsClaimedOnceByThePlayerWhoReachedIt) {
+    const auto dragons = server.Make<DragonsSaveManager>();
+    server.Answer("getDragonsClaimStatus", R"({"nextClaim":50,"isReady":false})");
+    dragons->SetLevel(5, 2);
+    EXPECT_FALSE(dragons->CanClaim(5, -1));
+    dragons->SetLevel(5, 3);
+    EXPECT_FALSE(dragons->CanClaim(6, -1));
+
+    server.Refuse("claimDragonsPrize");
+    Await(dragons->Claim());
+    EXPECT_TRUE(dragons->CanClaim(5, -1));
+    server.Answer("claimDragonsPrize");
+    Await(dragons->Claim());
+    EXPECT_FALSE(server.Make<DragonsSaveManager>()->CanClaim(5, -1));
+    EXPECT_TRUE(dragons->CanClaim(5, 4));
+    EXPECT_TRUE(!dragons->Status().Current().Ready(50) && dragons->Status().Current().Ready(51));
+}
+
+} // namespace
