@@ -1,3 +1,10 @@
+#include "state/building/extended_pocket.h"
+#include "state/building/pocket_manager.h"
+#include "state/building/townhall_pointer.h"
+#include "state/building/workers_pointer.h"
+#include "state/catalogs/buildings.h"
+#include "state/catalogs/workers.h"
+#include "state/region/player_data_manager.h"
 #include "state/region/region_manager.h"
 #include "support/managers_test.h"
 
@@ -154,6 +161,56 @@ TEST_F(RegionState, AnUnansweredClearingIsJudgedByAReload) {
     Script("[12,3,7,5,6,1,0,10],[13,3,7,0,0,1,0,10]");
     EXPECT_TRUE(Await(region->ClearBuildPoint({2, 1}, {0, 0})));
     EXPECT_TRUE(Await(region->FinishClear(waiting)));
+}
+
+TEST_F(RegionState, TheBuildMenuOffersWhatTheTownhallStillAllows) {
+    const auto townhall = std::make_shared<TownhallPointer>(login, region);
+    const auto pocket = server.Make<PocketManager>();
+    const auto schemes = std::make_shared<Buildings>();
+    server.Answer("getBuildingsData", R"([{"id":1,"maxLevel":6,"limit":[{"levelTownhall":1,"buildingsLimit":5}]},
+        {"id":2,"craft":{"recipes":[{"resourceId":20}]},"limit":[{"levelTownhall":1,"buildingsLimit":2},
+            {"levelTownhall":5,"buildingsLimit":3},{"levelTownhall":6,"buildingsLimit":9}]}])");
+    server.Answer("getBuildingsFromPocket",
+                  R"({"buildings":[{"buildingId":70,"isNFT":true,"details":{"levelTownhall":3}},
+                                                             {"buildingId":71}]})");
+    SignIn();
+    Await(schemes->Update(server.requester));
+    Await(pocket->Update());
+    server.Push("noticePocketBuildingRemoved", R"({"buildingId":71})");
+    server.Push("noticePocketBuildingNew", R"({"source":"gift","building":{"buildingId":72}})");
+    server.Push("noticeBuildingCreated", Wrapped(kMill));
+
+    const auto menu = ExtendedPocket(schemes, login, region, pocket, townhall).Compute();
+    std::vector<std::string> entries;
+    for (const Building& entry : menu) entries.push_back(Format("{0}@{1}", entry.buildingId, entry.MinTownhallLevel()));
+    EXPECT_THAT(entries, ElementsAre("72@0", "-1@3", "70@3", "-1@5"));
+    EXPECT_TRUE(menu.at(1).GetRecipe(0) == 20 && !menu.at(1).IsPlaced());
+}
+
+TEST_F(RegionState, WorkersComeBackAsTheirClearingsEnd) {
+    const auto townhall = std::make_shared<TownhallPointer>(login, region);
+    const auto player = server.Make<PlayerDataManager>();
+    const auto table = std::make_shared<Workers>();
+    server.Answer("getMyData", R"({"region":{"chunkSize":11},"chunks":[{"chunkId":3,"cx":2,"cy":1}]})");
+    server.Answer("getCellsData", R"({"workers":[{"townhallLevel":1,"workers":4},{"townhallLevel":4,"workers":6}],
+                                      "townhallDistance":[{"distance":0,"workersReq":1},{"distance":4,"workersReq":2}]})");
+    SignIn();
+    Await(player->Update());
+    Await(table->Update(server.requester));
+    auto& workers = SceneObject::Create("Workers").Add<WorkersPointer>();
+    workers.Construct(townhall, table, region, std::make_shared<BuildingCoordinatesFunc>(player));
+    workers.Refresh();
+
+    const int64_t now = wallClock.UnixMs();
+    Script(Format("[1,3,7,5,5,1,0,{0}],[2,3,7,1,7,1,0,{1}],[3,3,8,1,1,1,0,{1}]", now + 1000, now + 2000));
+    Await(region->Update());
+    EXPECT_EQ(workers.Busy().Current(), 3);
+    Run(1);
+    EXPECT_EQ(workers.Busy().Current(), 2);
+    Run(1);
+    EXPECT_EQ(workers.Free(), 4);
+    server.Push("levelupBuilding", Wrapped(R"({"buildingId":50,"level":4})"));
+    EXPECT_EQ(workers.Free(), 6);
 }
 
 } // namespace
