@@ -1,0 +1,50 @@
+#pragma once
+
+#include <filesystem>
+
+#include "engine/platform/sdk/store.h"
+#include "engine/prelude.h"
+
+namespace standins {
+
+/// An app store that charges nothing. It sells whatever the game lists, at the prices of
+/// assets/standins/store_listings.json, and keeps each purchase on disk until the game confirms it.
+class TestStore final : public engine::Store {
+public:
+    explicit TestStore(std::filesystem::path pendingFile);
+
+    void Initialize(const std::vector<engine::ProductDefinition>& definitions,
+                    Ref<engine::IStoreListener> listener) override;
+    void InitiatePurchase(const engine::StoreProduct& product) override;
+    void ConfirmPendingPurchase(const engine::StoreProduct& purchase) override;
+
+private:
+    struct Listing {
+        /// A translation key.
+        std::string title = "standin_any_product";
+        std::string icon = "🎁";
+        double price = 0.99;
+        JSON_FIELDS(Listing, title, icon, price)
+    };
+
+    struct Pending {
+        std::string productId;
+        std::string receipt;
+        JSON_FIELDS(Pending, productId, receipt)
+    };
+
+    Task<> Connect(std::vector<engine::ProductDefinition> definitions);
+    Task<> Sell(engine::StoreProduct product);
+    void Deliver(const Pending& pending);
+    Listing ListingOf(const std::string& productId) const;
+    engine::StoreProduct ProductOf(const std::string& productId) const;
+    /// Throws FileError, changing nothing, when the list cannot be stored.
+    void SavePending(std::vector<Pending> pending);
+
+    std::filesystem::path _pendingFile;
+    std::map<std::string, Listing> _listings;
+    std::vector<Pending> _pending;
+    Ref<engine::IStoreListener> _listener;
+};
+
+} // namespace standins
