@@ -2,6 +2,13 @@
 #include "state/account/server_time_mamager.h"
 #include "state/bindings.h"
 #include "state/building/pocket_manager.h"
+#include "state/catalogs/buildings.h"
+#include "state/catalogs/constants.h"
+#include "state/catalogs/contest_info.h"
+#include "state/catalogs/multi_prices.h"
+#include "state/catalogs/quest_templates.h"
+#include "state/catalogs/resources.h"
+#include "state/catalogs/workers.h"
 #include "state/connection/event_test_manager.h"
 #include "state/connection/ping_manager.h"
 #include "state/contests/contest_room_manager.h"
@@ -191,6 +198,21 @@ TEST_F(AllManagers, EconomyRequestsOnTheWire) {
         Expect(CALL(orders->SpeedUpPenalty(queue)), either("skipOrderPenaltyByAd", "contestSkipOrderPenaltyByAd"),
                R"({"queueId":2})", kOnce);
     }
+}
+
+TEST_F(AllManagers, CatalogRequestsOnTheWire) {
+    namespace Tables = Core::Managers;
+    const std::pair<std::shared_ptr<Tables::ICatalog>, std::string> catalogs[] = {
+        {std::make_shared<Tables::Buildings>(), "getBuildingsData"},
+        {std::make_shared<Tables::Constants>(), "getConstantsData"},
+        {std::make_shared<Tables::ContestInfo>(), "getContestData"},
+        {std::make_shared<Tables::MultiPrices>(), "getMultiPricesData"},
+        {std::make_shared<Tables::QuestTemplates>(), "getQuestsData"},
+        {std::make_shared<Tables::Resources>(), "getResourcesData"},
+        {std::make_shared<Tables::Workers>(), "getCellsData"},
+    };
+    for (const auto& [catalog, label] : catalogs)
+        Expect(CALL(catalog->Update(server.requester)), label, "null", kThrice);
 }
 
 TEST_F(AllManagers, BindingsCarryNewsBetweenManagers) {
