@@ -72,6 +72,11 @@ ui::Text& Tag(ui::Parent parent, Tone tone, std::string key) {
     return Caption(Pill(parent, tone).Padding(20, 8), std::move(key)).SetColor(TextColor(tone));
 }
 
+ui::Text& Ribbon(ui::Parent parent, Tone tone, std::string key) {
+    auto& pill = Pill(parent, tone).Padding(16, 4).Pin(anchor::kTop, {0, 28});
+    return Caption(pill, std::move(key)).SetColor(TextColor(tone));
+}
+
 ui::Image& Badge(ui::Parent parent) {
     auto& badge = Face(parent, kDanger, {.radius = skins::kRound, .outline = 4, .outlineColor = kCard});
     return badge.MinSize(44, 44).Padding(14, 4).Pin(anchor::kTopRight, {8, 8});

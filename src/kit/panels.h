@@ -30,6 +30,8 @@ ui::Image& Well(ui::Parent parent);
 ui::Image& Pill(ui::Parent parent, Tone tone = Tone::Night);
 /// A pill with one short text, which is returned; the pill is its parent.
 ui::Text& Tag(ui::Parent parent, Tone tone, std::string key = {});
+/// A tag across the parent's upper edge. Returns the text; the pill is its parent.
+ui::Text& Ribbon(ui::Parent parent, Tone tone, std::string key = {});
 /// A red dot on the parent's upper right corner, which grows around a text put into it.
 ui::Image& Badge(ui::Parent parent);
 /// A coloured circle that centres what is put into it.

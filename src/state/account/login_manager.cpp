@@ -98,8 +98,8 @@ Task<bool> LoginManager::ChangeAvatar(int avatarId) {
     co_return _login.Current().Person.avatars.id == avatarId;
 }
 
-Task<bool> LoginManager::RemoveAccount() {
-    co_return (co_await Send(kRemove)).Success;
+Task<std::optional<Error>> LoginManager::RemoveAccount() {
+    co_return (co_await Send(kRemove)).Error;
 }
 
 void LoginManager::ForceRegionSettle(int regionId) {

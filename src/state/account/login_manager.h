@@ -58,10 +58,10 @@ public:
     /// Reads the player and the wallet again; the token stays.
     Task<> UpdateInfo();
     Task<std::optional<Error>> BindEmail(std::string email, std::string pin);
-    // These three tell whether the server did it.
+    Task<std::optional<Error>> RemoveAccount();
+    // These two tell whether the server did it.
     Task<bool> ChangeName(std::string name);
     Task<bool> ChangeAvatar(int avatarId);
-    Task<bool> RemoveAccount();
     void ForceRegionSettle(int regionId);
 
     // For the debug menu.

@@ -1,0 +1,14 @@
+#include "startup/launch.h"
+
+#include "engine/platform/device.h"
+#include "engine/platform/preferences.h"
+#include "engine/scene/scenes.h"
+#include "startup/scenes/scene_list.h"
+
+void Launch(const LaunchSettings& settings) {
+    engine::Device::UseDataFolder(settings.dataFolder);
+    engine::Preferences::Open(settings.dataFolder / "preferences.db");
+
+    RegisterScenes(settings);
+    engine::Scenes::Load(static_cast<int>(SceneType::Init)).Detach();
+}

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+
+/// What one run of the game is told about its surroundings.
+struct LaunchSettings {
+    std::filesystem::path dataFolder;
+    /// Left out, the addresses in the configuration.
+    std::optional<std::string> serverUrl;
+    /// On top of the configuration's own flag.
+    bool debugMenu = false;
+};
+
+/// Opens the device's data, installs the stand-ins for the phone's services, lists the scenes and loads the first.
+/// The game then runs as the Runtime is stepped.
+void Launch(const LaunchSettings& settings);

@@ -1,0 +1,70 @@
+#include "startup/scenes/scene_list.h"
+
+#include "engine/core/assets.h"
+#include "engine/scene/scenes.h"
+#include "services/hooks/push_messaging_initialization.h"
+#include "startup/bootstrapper.h"
+#include "startup/scenes/lobby_scene_bootstrap.h"
+#include "startup/scenes/login_scene_bootstrap.h"
+
+namespace {
+
+void Configure(Bootstrapper& bootstrapper, const LaunchSettings& settings) {
+    bootstrapper._projectConfig = std::make_shared<ProjectConfig>(ProjectConfig::Load());
+    bootstrapper._projectConfig->_debugMenu |= settings.debugMenu;
+
+    auto& link = bootstrapper._webSocketExchangerConfig;
+    link = engine::Assets::Load<WebSocketExchangerConfig>("config/server.json");
+    link._config = bootstrapper._projectConfig;
+    if (settings.serverUrl) link.UseServer(*settings.serverUrl);
+
+    bootstrapper._products =
+        std::make_shared<ClientProductCatalog>(engine::Assets::Load<ClientProductCatalog>("catalogs/products.json"));
+}
+
+void BuildInit(const LaunchSettings& settings) {
+    SceneObject& host = SceneObject::Create("Bootstrapper");
+    auto& bootstrapper = host.Add<Bootstrapper>();
+    Configure(bootstrapper, settings);
+
+    bootstrapper._windowsRootTemplate = WindowRoot::DefaultTemplate();
+    bootstrapper._eventReportTemplate = [](Component& reporter) { reporter.Node().SetName("EventReport"); };
+    bootstrapper._eventsProvider = host.Add<EngineEventsProvider>();
+    bootstrapper._connectionRefresher = host.Add<ConnectionRefresher>();
+    bootstrapper._music = host.AddChild("Music").Add<Core::Sounds::MusicPlayer>();
+    BuildMusicPlayer(*bootstrapper._music);
+
+    const Json keys = engine::Assets::Load("config/services.json");
+    bootstrapper._mediation = host.Add<MediationInstance>();
+    bootstrapper._mediation->_androidAppKey = keys["adsAndroidAppKey"].AsString();
+    bootstrapper._mediation->_iosAppKey = keys["adsIosAppKey"].AsString();
+    bootstrapper._rewardedVideo = host.Add<MediationRewardedVideo>();
+    bootstrapper._attributionAnalytics = host.Add<AttributionAnalytics>();
+    bootstrapper._attributionAnalytics->_apiKey = keys["attributionApiKey"].AsString();
+    host.Add<PushMessagingInitialization>();
+
+    using namespace Core::AdaptivePerfomance;
+    bootstrapper._perfomanceUpdate = host.Add<PerfomanceUpdate>();
+    bootstrapper._perfomanceStep = host.Add<PerfomanceStep>();
+    bootstrapper._perfomanceStep->_meter = host.Add<PerformanceMeter>();
+}
+
+void BuildLogin() {
+    SceneObject::Create("Login").Add<LoginSceneBootstrap>();
+}
+
+void BuildLobby() {
+    SceneObject::Create("Lobby").Add<LobbySceneBootstrap>();
+}
+
+void Register(SceneType scene, std::function<void()> build) {
+    engine::Scenes::Register(static_cast<int>(scene), ToText(scene), std::move(build));
+}
+
+} // namespace
+
+void RegisterScenes(const LaunchSettings& settings) {
+    Register(SceneType::Init, [settings] { BuildInit(settings); });
+    Register(SceneType::Login, BuildLogin);
+    Register(SceneType::Lobby, BuildLobby);
+}
