@@ -10,8 +10,8 @@ namespace Core::Analytics {
 StepMetrics::Event::Event(std::string name, int step, int amount)
     : AnalyticsEvent(std::move(name), 1, {{"step", step}, {"currentAmount", amount}}) {}
 
-StepMetrics::StepMetrics(std::string eventName, std::string_view className)
-    : _eventName(std::move(eventName)), _key(Format("Core.Analytics.{0}", className)) {}
+StepMetrics::StepMetrics(std::string eventName, std::string key)
+    : _eventName(std::move(eventName)), _key(std::move(key)) {}
 
 void StepMetrics::Construct(std::shared_ptr<GameAnalytics> analytics) {
     _analytics = std::move(analytics);

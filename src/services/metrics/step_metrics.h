@@ -30,8 +30,8 @@ public:
     int GetMaxStep(int amount) const;
 
 protected:
-    /// `className` goes into the key that the total is stored under.
-    StepMetrics(std::string eventName, std::string_view className);
+    /// The total is stored under `key`.
+    StepMetrics(std::string eventName, std::string key);
 
     /// Replaces the subscription that feeds the count.
     void Follow(Subscription sub);
@@ -52,7 +52,7 @@ private:
 
 class BuildingEnergyMetrics : public StepMetrics {
 public:
-    BuildingEnergyMetrics() : StepMetrics("energyChanged", "BuildingEnergyMetrics") {}
+    BuildingEnergyMetrics() : StepMetrics("energyChanged", "Core.Analytics.BuildingEnergyMetrics") {}
 
 private:
     void Construct(std::shared_ptr<RegionManager> region);
@@ -61,7 +61,7 @@ private:
 
 class BuildingMetrics : public StepMetrics {
 public:
-    BuildingMetrics() : StepMetrics("buildingsBuilded", "BuildingMetrics") {}
+    BuildingMetrics() : StepMetrics("buildingsBuilded", "Core.Analytics.BuildingMetrics") {}
 
 private:
     void Construct(std::shared_ptr<RegionManager> region);
@@ -70,7 +70,7 @@ private:
 
 class BuildingUpgradeMetrics : public StepMetrics {
 public:
-    BuildingUpgradeMetrics() : StepMetrics("buildingsUpgraded", "BuildingUpgradeMetrics") {}
+    BuildingUpgradeMetrics() : StepMetrics("buildingsUpgraded", "Core.Analytics.BuildingUpgradeMetrics") {}
 
 private:
     void Construct(std::shared_ptr<RegionManager> region);
@@ -80,7 +80,7 @@ private:
 /// The most gold ever held, beyond what a player starts with.
 class GoldMetrics : public StepMetrics {
 public:
-    GoldMetrics() : StepMetrics("goldGained", "GoldMetrics") {}
+    GoldMetrics() : StepMetrics("goldGained", "Core.Analytics.GoldMetrics") {}
 
 private:
     static constexpr int kStartAmount = 1000;
@@ -91,7 +91,7 @@ private:
 
 class OrderMetrics : public StepMetrics {
 public:
-    OrderMetrics() : StepMetrics("ordersCompleted", "OrderMetrics") {}
+    OrderMetrics() : StepMetrics("ordersCompleted", "Core.Analytics.OrderMetrics") {}
 
 private:
     void Construct(std::shared_ptr<OrdersManager> orders);

@@ -13,7 +13,7 @@ engine::Store& Store() {
 
 } // namespace
 
-Task<std::string> StorePurchaser::ProductRequest::Wait(const CancellationToken& cancellation) const {
+Task<std::string> StorePurchaser::ProductRequest::Wait(CancellationToken cancellation) const {
     const Task<std::string> answer = _receipt.GetTask();
     const Promise<> cancelled;
     const auto registration = cancellation.Register([cancelled] { cancelled.Set(); });

@@ -51,7 +51,7 @@ private:
     class ProductRequest {
     public:
         void Set(std::string receipt) const { _receipt.Set(std::move(receipt)); }
-        Task<std::string> Wait(const CancellationToken& cancellation) const;
+        Task<std::string> Wait(CancellationToken cancellation) const;
 
     private:
         Promise<std::string> _receipt;
