@@ -9,7 +9,7 @@ struct CatalogBuilding;
 
 /// A building in the region or in its owner's pocket. Times are Unix milliseconds.
 struct Building {
-    /// How many times each recipe was improved.
+    /// In percent, for each recipe.
     struct Bonus {
         std::vector<int> amount;
         std::vector<int> speed;

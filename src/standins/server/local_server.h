@@ -30,7 +30,7 @@ public:
     uint16_t Port() const;
     /// "ws://127.0.0.1:N/".
     std::string Url() const;
-    /// Answers any GET with success.
+    /// A GET of it succeeds for as long as the server runs.
     std::string ConnectivityUrl() const;
     /// An ad network's GET of this address, with "?user=AD_USER_ID&reward=hiddenAd" (or "exposedAd"), credits one
     /// video.

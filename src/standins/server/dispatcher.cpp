@@ -1,0 +1,173 @@
+#include "standins/server/dispatcher.h"
+
+#include "server/protocol/message.h"
+#include "standins/server/domains/domains.h"
+
+namespace standins {
+namespace {
+
+constexpr size_t kMostMessageBytes = 1 << 20;
+constexpr size_t kMostNameBytes = 64;
+constexpr size_t kRecentSignIns = 64;
+constexpr int64_t kReplyLifeMs = 24 * 3'600'000;
+constexpr int64_t kTickMs = 500;
+
+std::string ReplyText(const Message& request, Json data) {
+    return Message{request.action, request.id, std::move(data)}.Write();
+}
+
+std::string RefusalText(const Message& request, Refusal reason) {
+    const Error error{engine::EnumName(reason), "The server refused the request"};
+    return ToJson(Message{request.action, request.id, {}, error}).Dump();
+}
+
+/// Why the exception in flight ended a request.
+Refusal CurrentRefusal() {
+    try {
+        throw;
+    } catch (const Refused& refused) {
+        return refused.reason;
+    } catch (const engine::JsonError&) {
+        return ERR_BAD_REQUEST;
+    } catch (const std::exception& error) {
+        Console::Error(Format("The local server failed: {0}", error.what()));
+        return ERR_INTERNAL;
+    }
+}
+
+bool IsAction(Access access) {
+    return access == Access::Action || access == Access::Cheat;
+}
+
+} // namespace
+
+Dispatcher::Dispatcher(Realm& realm, bool cheats, Sender send)
+    : _realm(realm), _cheats(cheats), _send(std::move(send)), _routes(AllRoutes()) {
+    _realm.Transact([this] {
+        _realm.database.Run(
+            "CREATE TABLE IF NOT EXISTS replies "
+            "(user INTEGER, request TEXT, reply TEXT, sent INTEGER, PRIMARY KEY (user, request))");
+        _realm.database.Run("DELETE FROM replies WHERE sent < ?", {_realm.Now() - kReplyLifeMs});
+        FoundFirstRegion(_realm);
+    });
+}
+
+void Dispatcher::OnText(int connection, std::string_view text) {
+    Message request;
+    try {
+        Require(text.size() <= kMostMessageBytes, ERR_TOO_LARGE);
+        request = Message::Parse(text);
+        Handle(connection, request);
+    } catch (const std::exception&) {
+        _send(connection, RefusalText(request, CurrentRefusal()));
+    }
+}
+
+void Dispatcher::Handle(int connection, const Message& request) {
+    Require(!request.id.empty() && request.id.size() <= kMostNameBytes, ERR_BAD_REQUEST);
+    const Routes::Route& route = _routes.Get(request.action);
+
+    if (route.access == Access::SignIn) {
+        const std::string requestHash = Hash(request.Write());
+        if (ReplaySignIn(connection, requestHash)) return;
+        std::string reply = CarryOut(connection, request, route);
+        _recentSignIns.push_back({requestHash, std::move(reply), _sessions[connection].holder});
+        if (_recentSignIns.size() > kRecentSignIns) _recentSignIns.pop_front();
+        return;
+    }
+
+    if (IsAction(route.access) && ReplayAction(connection, request)) return;
+    const int userId = _sessions[connection].holder.userId;
+    if (route.access != Access::Open) {
+        Require(_realm.players.Find(userId), ERR_NOT_SIGNED_IN);
+        Require(_cheats || route.access != Access::Cheat, ERR_CHEATS_OFF);
+        CatchUp(userId);
+    }
+    try {
+        CarryOut(connection, request, route);
+    } catch (const Refused& refused) {
+        if (IsAction(route.access)) StoreReply(userId, request, RefusalText(request, refused.reason));
+        throw;
+    }
+}
+
+bool Dispatcher::ReplaySignIn(int connection, const std::string& requestHash) {
+    const RecentSignIn* recent = FindBy(_recentSignIns, &RecentSignIn::requestHash, requestHash);
+    if (!recent) return false;
+    SetHolder(connection, recent->holder);
+    _send(connection, recent->reply);
+    return true;
+}
+
+bool Dispatcher::ReplayAction(int connection, const Message& request) {
+    const auto stored = _realm.database.Run("SELECT reply FROM replies WHERE user = ? AND request = ?",
+                                            {_sessions[connection].lastUserId, request.id});
+    if (!stored.empty()) _send(connection, std::get<std::string>(stored[0][0]));
+    return !stored.empty();
+}
+
+/// The client expects what an action changed before its reply, and what follows from it, like the next order, after.
+std::string Dispatcher::CarryOut(int connection, const Message& request, const Routes::Route& route) {
+    Call call{_realm, _sessions[connection].holder};
+    const int userId = call.session.userId;
+    std::string reply;
+    size_t beforeReply = 0;
+    const std::vector<Push> pushes = _realm.Transact([&] {
+        reply = ReplyText(request, route.answer(call, request.data));
+        beforeReply = _realm.PushCount();
+        if (!IsAction(route.access)) return;
+        StoreReply(userId, request, reply);
+        Upkeep(_realm, userId);
+    });
+
+    SetHolder(connection, call.session);
+    Deliver(std::span(pushes).first(beforeReply), connection);
+    _send(connection, reply);
+    Deliver(std::span(pushes).subspan(beforeReply), connection);
+    return reply;
+}
+
+void Dispatcher::StoreReply(int userId, const Message& request, const std::string& reply) {
+    _realm.database.Run("INSERT INTO replies VALUES (?, ?, ?, ?)", {userId, request.id, reply, _realm.Now()});
+}
+
+void Dispatcher::SetHolder(int connection, const Credentials::Holder& holder) {
+    Session& session = _sessions[connection];
+    if (holder.userId != 0) {
+        session.lastUserId = holder.userId;
+    } else {
+        std::erase_if(_recentSignIns,
+                      [&](const auto& recent) { return recent.holder.userId == session.holder.userId; });
+    }
+    session.holder = holder;
+}
+
+bool Dispatcher::OnAdWatched(std::string_view adUserId, CurrencyType reward) {
+    const Player* player = _realm.players.Find(_realm.credentials.OfAdUser(adUserId));
+    if (player) Deliver(_realm.Transact([&] { CreditAd(_realm, *player, reward); }));
+    return player != nullptr;
+}
+
+void Dispatcher::Tick() {
+    const int64_t now = engine::WallClock::UnixMs();
+    if (std::abs(now - _lastTick) < kTickMs) return;
+    _lastTick = now;
+    for (const auto& [connection, session] : _sessions) {
+        engine::Guarded([&] { CatchUp(session.holder.userId); });
+    }
+}
+
+void Dispatcher::CatchUp(int userId) {
+    if (userId != 0) Deliver(_realm.Transact([&] { Upkeep(_realm, userId); }));
+}
+
+void Dispatcher::Deliver(std::span<const Push> pushes, int cause) {
+    for (const Push& push : pushes) {
+        for (const auto& [connection, session] : _sessions) {
+            if (session.holder.userId != push.userId || (push.echo && connection == cause)) continue;
+            _send(connection, Message::Create(push.label, push.data).Write());
+        }
+    }
+}
+
+} // namespace standins

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <deque>
+
+#include "standins/server/routes.h"
+
+struct Message;
+
+namespace standins {
+
+/// Turns the texts of every connection into transactions on the realm, and their outcomes into replies and pushes.
+class Dispatcher {
+public:
+    using Sender = std::function<void(int connection, std::string text)>;
+
+    Dispatcher(Realm& realm, bool cheats, Sender send);
+
+    void OnText(int connection, std::string_view text);
+    void OnClosed(int connection) { _sessions.erase(connection); }
+    /// False when nobody has this ad user id.
+    bool OnAdWatched(std::string_view adUserId, CurrencyType reward);
+    /// Lets time pass for the players who are connected.
+    void Tick();
+
+private:
+    struct Session {
+        Credentials::Holder holder;
+        /// Stays after signing out, so that the request which did it can be answered again.
+        int lastUserId = 0;
+    };
+
+    /// Never stored, because the reply holds a token.
+    struct RecentSignIn {
+        std::string requestHash;
+        std::string reply;
+        Credentials::Holder holder;
+    };
+
+    void Handle(int connection, const Message& request);
+    bool ReplaySignIn(int connection, const std::string& requestHash);
+    bool ReplayAction(int connection, const Message& request);
+    std::string CarryOut(int connection, const Message& request, const Routes::Route& route);
+    void StoreReply(int userId, const Message& request, const std::string& reply);
+    void SetHolder(int connection, const Credentials::Holder& holder);
+    void CatchUp(int userId);
+    void Deliver(std::span<const Push> pushes, int cause = 0);
+
+    Realm& _realm;
+    bool _cheats;
+    Sender _send;
+    Routes _routes;
+    std::map<int, Session> _sessions;
+    std::deque<RecentSignIn> _recentSignIns;
+    int64_t _lastTick = 0;
+};
+
+} // namespace standins
