@@ -7,10 +7,11 @@
 /// What one run of the game is told about its surroundings.
 struct LaunchSettings {
     std::filesystem::path dataFolder;
-    /// Left out, the addresses in the configuration.
-    std::optional<std::string> serverUrl;
+    std::string serverUrl;
     /// On top of the configuration's own flag.
     bool debugMenu = false;
+    /// A developer tool's scene to open instead of the game.
+    std::optional<std::string> toolScene;
 };
 
 /// Opens the device's data, installs the stand-ins for the phone's services, lists the scenes and loads the first.
