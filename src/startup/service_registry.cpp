@@ -24,6 +24,7 @@
 #include "state/catalogs/quest_templates.h"
 #include "state/catalogs/resources.h"
 #include "state/catalogs/workers.h"
+#include "state/client_catalogs/requiroment_description_catalog.h"
 #include "state/client_catalogs/resource_icons.h"
 #include "state/connection/lost_connection_notice.h"
 #include "state/connection/ping_manager.h"
@@ -155,6 +156,7 @@ void Bootstrapper::InitServices(DI::Context& context) {
 
     container.Inject(*_analytics);
     container.Inject(Global<ResourceIcons>());
+    container.Inject(Global<RequiromentDescriptionCatalog>());
     container.Inject(*_music);
     for (const auto& object : _objectsToDI) container.Inject(*object);
 }
