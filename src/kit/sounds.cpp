@@ -12,6 +12,10 @@ constexpr Voice kBlip{Wave::Sine, 0.3f};
 constexpr Voice kBell{Wave::Bell, 0.22f};
 constexpr Voice kHorn{Wave::Triangle, 0.2f, 0.02f, 2};
 
+struct Route {
+    std::string mixerGroup = kMixerGroup;
+};
+
 struct Stock {
     ClipPtr click = Score().Slide(kBlip, 0, 0.06f, 900, 600).Clip("Click");
     ClipPtr pop = Score().Slide(kBlip, 0, 0.1f, 350, 900).Clip("Pop");
@@ -28,8 +32,12 @@ struct Stock {
 
 } // namespace
 
+void RouteTo(std::string mixerGroup) {
+    engine::Global<Route>().mixerGroup = std::move(mixerGroup);
+}
+
 void Play(ClipPtr clip) {
-    engine::AudioSource::PlayOnce(std::move(clip), kMixerGroup);
+    engine::AudioSource::PlayOnce(std::move(clip), engine::Global<Route>().mixerGroup);
 }
 
 ClipPtr Click() {

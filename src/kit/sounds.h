@@ -5,9 +5,10 @@
 /// The interface's stock sounds: `kit::sounds::Play(kit::sounds::Coins())`.
 namespace kit::sounds {
 
-/// The mixer group that Play uses.
+/// The mixer group that Play uses, unless a scene with volumes of its own has routed it elsewhere.
 inline constexpr const char* kMixerGroup = "Interface";
 
+void RouteTo(std::string mixerGroup);
 void Play(engine::ClipPtr clip);
 
 engine::ClipPtr Click();

@@ -1,0 +1,23 @@
+#include "minigame/model/board/content_factory.h"
+
+namespace Emberfold {
+
+Ref<CellObject> PieceTemplate::Instantiate(Vec2i cell, Angle angle) const {
+    const Template<CellObject> recipe([this](CellObject& piece) {
+        piece.Node().SetName(engine::EnumName(Type));
+        piece._contentType = Type;
+        piece._configuration = piece.Node().Add<CellConfiguration>();
+        piece._configuration->_configuration = Footprint;
+        Dress(piece.Node());
+    });
+    return recipe.Instantiate(GridToWorld(cell), AngleExtentions::GetQuaternion(angle));
+}
+
+const PieceTemplate& ContentFactory::Get(ContentType type) const {
+    const auto found = std::ranges::find(_content, type, &PieceTemplate::Type);
+    if (found != _content.end()) return *found;
+    Console::Error(Format("{0} not founded in {1}", type, "ContentFactory"));
+    return _errorUnit;
+}
+
+} // namespace Emberfold

@@ -1,0 +1,38 @@
+#include "minigame/model/eggs/random_egg_spawner.h"
+
+#include "minigame/model/board/board.h"
+#include "minigame/model/eggs/random_egg.h"
+#include "minigame/model/game.h"
+
+namespace Emberfold {
+
+BigInteger RandomEggSpawner::Delay() const {
+    if (RandomEgg::Total() > 0 || Game::CurrentLevelIndex() < _minCastleIndex) return kNever;
+    return BigInteger(_startDelaySec + _spawnsCount * _delayIncrementSec) * 1000;
+}
+
+void RandomEggSpawner::Execute(const BigInteger& time) {
+    _progress += time;
+    if (_progress < Delay()) return;
+    _progress = 0;
+    ++_spawnsCount;
+    const auto cell = GetSpawnPoint();
+    if (!cell) return;
+    Board::Instance()->SpawnObject<RandomEgg>(*cell, Angle::Forward, ContentType::EggSurprize, [&](RandomEgg& egg) {
+        egg.Init();
+        egg.Fly(_spawnPoint->Position());
+    });
+}
+
+void RandomEggSpawner::OnEnable() {
+    _spawnsCount = 0;
+    Executor::Add(this);
+    RandomEgg::Destroyed().Add(this, &RandomEggSpawner::ClearProgress);
+}
+
+void RandomEggSpawner::OnDisable() {
+    RandomEgg::Destroyed().Remove(this);
+    Executor::Remove(this);
+}
+
+} // namespace Emberfold

@@ -1,0 +1,60 @@
+#pragma once
+
+#include "minigame/model/common/singleton.h"
+#include "minigame/model/save/level_data.h"
+#include "minigame/model/save/override_prefs.h"
+
+namespace Emberfold {
+class Board;
+class Executor;
+} // namespace Emberfold
+
+namespace Emberfold::SaveLoadData {
+
+/// Fills the board, replays the time since it was saved, and from then on saves it whenever it changes.
+class Level final : public Singleton<Level> {
+public:
+    Ref<Board> _board;
+    Ref<Executor> _executor;
+
+    // In the order that Init raises them.
+    Signal<> NonCompatibleLevelFounded;
+    Signal<BiomeType> BiomeChanged;
+    /// The pieces stand, and no time has been replayed yet.
+    Signal<> Filled;
+    Signal<> TimeSkipping;
+    /// With the milliseconds since the save, which are negative after the clock was set back.
+    Signal<BigInteger> TimeSkipped;
+    Signal<> Loaded;
+
+    const std::string& LevelName() const { return _levelName; }
+    BiomeType Biome() const { return _biome; }
+    bool Inited() const { return _inited; }
+
+    /// A saved board of the same name takes the place of the given one.
+    void Init(const LevelData& data);
+    void Dispose();
+    void Save();
+    LevelData GetCurrentData() const;
+
+private:
+    static constexpr int kSaveVersion = 1;
+
+    /// However many changes a frame brings, the board is gathered once, here.
+    void OnLateUpdate() override;
+    void OnApplicationPause(bool paused) override;
+    void RequestSave() { _saveWanted = true; }
+    std::optional<LevelData> SavedBoardOf(const std::string& name);
+    void Fill(const LevelData& data);
+    void Replay(const BigInteger& elapsed);
+
+    OverridePrefs<LevelData> _save{"LevelInitilizer_save"};
+    OverridePrefs<int64_t> _lastSaveTime{"LevelInitilizer_lastSaveTime"};
+    OverridePrefs<int> _lastSaveVersion{"Level_lastSaveVersion"};
+    std::string _levelName;
+    BiomeType _biome{};
+    bool _inited = false;
+    bool _saveWanted = false;
+};
+
+} // namespace Emberfold::SaveLoadData

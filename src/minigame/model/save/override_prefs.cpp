@@ -1,0 +1,78 @@
+#include "minigame/model/save/override_prefs.h"
+
+#include "engine/scene/runtime.h"
+#include "foundation/storage/prefs_extra.h"
+
+namespace Emberfold {
+namespace {
+
+class SyncedMap final : public Object {
+public:
+    SyncedMap() {
+        try {
+            values = FromJson<OverridePrefs<>::Map>(Json::Parse(engine::Preferences::GetString(StorageKey(), "{}")));
+        } catch (const engine::JsonError&) {
+            // An unreadable save starts afresh.
+        }
+        engine::Runtime::EachFrame(engine::Runtime::Phase::Commit, this, [this] { Flush(); });
+    }
+
+    void Touch() {
+        _unwritten = true;
+        changed();
+    }
+
+    void Flush() {
+        if (!std::exchange(_unwritten, false)) return;
+        engine::Preferences::SetString(StorageKey(), ToJson(values).Dump());
+        engine::Preferences::Flush();
+    }
+
+    OverridePrefs<>::Map values;
+    Signal<> changed, overridden;
+
+private:
+    static std::string StorageKey() { return PrefsExtra::ComposeKey("dragonsLocalData", "Dictionary`2"); }
+
+    bool _unwritten = false;
+};
+
+} // namespace
+
+Signal<>& OverridePrefs<>::Changed() {
+    return Global<SyncedMap>().changed;
+}
+
+Signal<>& OverridePrefs<>::Overridden() {
+    return Global<SyncedMap>().overridden;
+}
+
+void OverridePrefs<>::Override(Map entries) {
+    Global<SyncedMap>().values = std::move(entries);
+    Global<SyncedMap>().Touch();
+    Overridden()();
+}
+
+const OverridePrefs<>::Map& OverridePrefs<>::Collect() {
+    return Global<SyncedMap>().values;
+}
+
+void OverridePrefs<>::Flush() {
+    Global<SyncedMap>().Flush();
+}
+
+const Json* OverridePrefs<>::TryGetValue() const {
+    const auto found = Collect().find(_key);
+    return found == Collect().end() ? nullptr : &found->second;
+}
+
+void OverridePrefs<>::SetValue(Json entry) const {
+    Global<SyncedMap>().values[_key] = std::move(entry);
+    Global<SyncedMap>().Touch();
+}
+
+void OverridePrefs<>::ReportMalformed(const engine::JsonError& error) const {
+    Console::Error(Format("The save entry {0} is malformed: {1}", _key, error.what()));
+}
+
+} // namespace Emberfold

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "engine/platform/sdk/store.h"
+#include "minigame/model/common/singleton.h"
+#include "services/purchases/iap_price.h"
+
+namespace Emberfold {
+
+/// A member's name is the product's id in the store.
+BOOST_DEFINE_ENUM_CLASS(IAPID, FirstOffer, CristalsSet1, CristalsSet2, CristalsSet3, CristalsSet4, CristalsSet5,
+                        CristalsSet6)
+
+struct IAPProduct {
+    std::string _name;
+    IAPID _IAPID{};
+    std::string _id, _googlePlayId, _appStoreId;
+    engine::ProductType _productType{};
+    JSON_FIELDS(IAPProduct, _name, _IAPID, _id, _googlePlayId, _appStoreId, _productType)
+    static std::string_view JsonKey(std::string_view member) { return member.substr(1); }
+};
+
+class IAPProductCatalog : public SingletonAsset<IAPProductCatalog> {
+public:
+    static IAPProductCatalog Load();
+
+    std::vector<IAPProduct> _products;
+
+    std::vector<IAPProduct> GetProducts() const { return _products; }
+    std::optional<IAPProduct> Get(IAPID id) const;
+    std::optional<IAPProduct> Get(std::string_view id) const;
+};
+
+/// Real-money purchases, which the main game's store carries out.
+namespace Purchaser {
+
+using Realization = std::function<Task<bool>(std::string productId)>;
+using PriceLookup = std::function<IAPPrice(std::string productId)>;
+
+void SetRealization(Realization purchase, PriceLookup price);
+Task<> Buy(IAPID id);
+/// Empty for a product that the catalog does not list.
+std::optional<IAPPrice> GetProduct(IAPID id);
+
+Signal<const IAPProduct&>& Purchasing();
+Signal<const IAPProduct&>& Purchased();
+/// Prices should be read again.
+Signal<>& Initialized();
+
+} // namespace Purchaser
+
+} // namespace Emberfold

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "minigame/model/common/point.h"
+#include "minigame/model/money/currency_type.h"
+#include "minigame/ui/audio/sound_type.h"
+#include "minigame/ui/effects/particle_effect.h"
+
+namespace Emberfold {
+
+/// Marks the widget that icons of a currency fly to. The one enabled last wins.
+class FlyingCurrencyGoal final : public Component {
+public:
+    /// Empty when no counter of the currency is shown.
+    static Ref<ui::Box> Get(CurrencyType currency);
+
+    CurrencyType _currencyType{};
+
+private:
+    void OnEnable() override;
+    void OnDisable() override;
+};
+
+/// An icon that flies along a curve to its currency's counter. It only shows a gain; it pays nothing.
+class FlyingCurrency final : public Component {
+public:
+    /// Each does nothing without a goal, or when what the icons should start from is missing.
+    static void Spawn(PointPtr from, CurrencyType currency, int count);
+    static void Spawn(Vec3 canvasPosition, CurrencyType currency, int count);
+    static void Spawn(ui::Box& widget, CurrencyType currency, int count);
+    static void Spawn(const Ref<SceneObject>& worldObject, CurrencyType currency, int count);
+
+    /// Seconds.
+    float _minFlyTime = 3, _maxFlyTime = 5;
+    /// How far the curve swings out from the start, in screen widths.
+    float _centerOffset = 0.3f;
+    /// Degrees a second.
+    float _minSpin = 0, _maxSpin = 0;
+    ParticleEffectType _onDestroy = ParticleEffectType::Blink;
+    SoundType _onDestroySound = SoundType::Click;
+
+private:
+    Routine Fly(PointPtr start, PointPtr goal);
+};
+
+} // namespace Emberfold
