@@ -10,6 +10,8 @@ constexpr size_t kMostMessageBytes = 1 << 20;
 constexpr size_t kMostNameBytes = 64;
 constexpr size_t kRecentSignIns = 64;
 constexpr int64_t kReplyLifeMs = 24 * 3'600'000;
+/// Longer than a client goes on repeating a request, and far shorter than the token in it lasts.
+constexpr int64_t kSignInReplayMs = 60'000;
 constexpr int64_t kTickMs = 500;
 
 std::string ReplyText(const Message& request, Json data) {
@@ -71,7 +73,7 @@ void Dispatcher::Handle(int connection, const Message& request) {
         const std::string requestHash = Hash(request.Write());
         if (ReplaySignIn(connection, requestHash)) return;
         std::string reply = CarryOut(connection, request, route);
-        _recentSignIns.push_back({requestHash, std::move(reply), _sessions[connection].holder});
+        _recentSignIns.push_back({requestHash, std::move(reply), _sessions[connection].holder, _realm.Now()});
         if (_recentSignIns.size() > kRecentSignIns) _recentSignIns.pop_front();
         return;
     }
@@ -92,6 +94,8 @@ void Dispatcher::Handle(int connection, const Message& request) {
 }
 
 bool Dispatcher::ReplaySignIn(int connection, const std::string& requestHash) {
+    const int64_t oldest = engine::WallClock::UnixMs() - kSignInReplayMs;
+    std::erase_if(_recentSignIns, [&](const RecentSignIn& recent) { return recent.answered < oldest; });
     const RecentSignIn* recent = FindBy(_recentSignIns, &RecentSignIn::requestHash, requestHash);
     if (!recent) return false;
     SetHolder(connection, recent->holder);

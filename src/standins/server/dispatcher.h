@@ -34,6 +34,7 @@ private:
         std::string requestHash;
         std::string reply;
         Credentials::Holder holder;
+        int64_t answered = 0;
     };
 
     void Handle(int connection, const Message& request);
