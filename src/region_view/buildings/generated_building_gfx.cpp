@@ -1,0 +1,62 @@
+#include "region_view/buildings/generated_building_gfx.h"
+
+#include "foundation/objects/object_extentions.h"
+
+using Entry = InnerBuildingsCatalog::Entry;
+
+const Entry* InnerBuildingsCatalog::Category::Find(int id) const {
+    for (size_t slot = 0; slot < _buildings.size(); ++slot) {
+        if (!_buildings[slot].model) {
+            Console::Warn(Format("Empty building #{0} in {1} size", slot, _size));
+        } else if (_buildings[slot].id == id) {
+            return &_buildings[slot];
+        }
+    }
+    return nullptr;
+}
+
+const Entry* InnerBuildingsCatalog::Category::Get(int id) const {
+    if (const Entry* found = Find(id)) return found;
+    Console::Warn(Format("There is no id {0} in {1}", id, _size));
+    return !_buildings.empty() && _buildings.front().model ? &_buildings.front() : nullptr;
+}
+
+const Entry* InnerBuildingsCatalog::Get(InnerBuildingSize size, int id) const {
+    const auto category = std::ranges::find(_categories, size, &Category::_size);
+    if (category != _categories.end()) return category->Get(id);
+    Console::Error(Format("There is no category of {0} inner buildings", size));
+    return nullptr;
+}
+
+const Entry* InnerBuildingsCatalog::Get(int id) const {
+    for (const Category& category : _categories) {
+        if (const Entry* found = category.Find(id)) return found;
+    }
+    return Get(_categories.empty() ? InnerBuildingSize::Small : _categories.front()._size, id);
+}
+
+void Basement::Init(const std::vector<int>& indexes) {
+    Clear();
+    for (size_t i = 0; i < std::min(indexes.size(), _origins.size()); ++i) {
+        const Entry* entry = _catalog->Get(_origins[i].Size, indexes[i]);
+        const TransformLocation place = _origins[i].Location();
+        if (entry) _spawnedBuildings.push_back(entry->model.Instantiate(place.Position, place.Rotation, &Node()));
+    }
+}
+
+void Basement::Clear() {
+    ComponentListExtentions::DestroyAll(_spawnedBuildings);
+}
+
+const Template<Basement>& GeneratedBuildingGfx::GetBasement(int index) const {
+    const auto found = std::ranges::find(_baseTemplates, index, &Platform::Id);
+    if (found != _baseTemplates.end()) return found->basement;
+    Console::Error(Format("There is no {0} in baseTemplates", index));
+    return _baseTemplates.at(0).basement;
+}
+
+void GeneratedBuildingGfx::OnIniting(const Building& building) {
+    ObjectExtentions::TryDestroySceneObject(_current);
+    _current = GetBasement(building.ComputePlatformIndex()).Instantiate(Node().Position() + _spawnOffset, Node().Rotation(), &Node());
+    _current->Init(building.ComputeInnerBuildingsIndexes());
+}
