@@ -39,7 +39,7 @@ void BoidMarker::OnLateUpdate() {
 }
 
 void BoidMarkers::Register(BoidMarker& marker) {
-    if (std::ranges::count(_markers, Ref(&marker), &Member::marker) > 0) return;
+    if (std::ranges::count(_markers, Ref<BoidMarker>(marker), &Member::marker) > 0) return;
     _markers.push_back({marker});
     marker.Refresh();
 }

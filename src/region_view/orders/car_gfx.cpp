@@ -13,15 +13,15 @@ void AbstractCarGfx::Demolish() {
 }
 
 void AnimationCarGfx::StartRize() {
-    static_cast<void>(_rize.Call());
+    _rize.Play();
     CallAfter(_rize.DurationFloat(), [this] { Idle(); });
 }
 
 void AnimationCarGfx::Idle() {
-    if (!_demolished) static_cast<void>(_idle.Call());
+    if (!_demolished) _idle.Play();
 }
 
 void AnimationCarGfx::StartDemolish() {
     _demolished = true;
-    static_cast<void>(_demolish.Call());
+    _demolish.Play();
 }

@@ -17,7 +17,7 @@ void Territory::Register(AbstractTerritoryUnit& unit) {
 
 void Territory::Unregister(AbstractTerritoryUnit& unit) {
     unit.SetDrawn(false);
-    std::erase(_units, Ref(&unit));
+    std::erase(_units, Ref<AbstractTerritoryUnit>(unit));
 }
 
 void Territory::OnLateUpdate() {

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "foundation/prelude.h"
+#include "server/records/building.h"
+
+namespace Core::Managers {
+class Buildings;
+class Constants;
+} // namespace Core::Managers
+
+/// Follows a building's energy as it refills. A subclass shows it; nothing is reported while it stays at 0.
+class BuildingEnergyView : public Component {
+public:
+    /// Throws until the constants have loaded.
+    void Construct(std::shared_ptr<Core::Managers::Constants> constants, std::shared_ptr<Core::Managers::Buildings> buildings);
+    void Init(const UnitPtr<Building>& building);
+
+protected:
+    virtual void OnEnergyChanged(int currentEnergy, int maxEnergy) = 0;
+
+private:
+    INJECT(Construct);
+
+    void OnUpdate() override { Recompute(); }
+    void OnDestroy() override { _sub.Dispose(); }
+    void OnBuildingChanged(const Building& building);
+    void Recompute();
+
+    std::shared_ptr<Core::Managers::Buildings> _buildings;
+    float _energyPerSec = 0;
+    int _maxEnergy = 0;
+    std::optional<Building> _building;
+    int _current = 0;
+    Subscription _sub;
+};
