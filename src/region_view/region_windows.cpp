@@ -1,5 +1,6 @@
 #include "region_view/region_windows.h"
 
+#include "game_ui/contests/ticket_windows.h"
 #include "windows/framework/windows_manager.h"
 
 namespace RegionWindows {
@@ -24,8 +25,8 @@ void ShowPenalty(WindowsManager&, UnitPtr<QueueOrder>) {
     // Wire: windows.GetOrSpawn<PenaltyWindow>()->Init(queue);
 }
 
-void ShowContestTickets(WindowsManager&) {
-    // Wire: windows.GetOrSpawn<CompetitionsNotEnoughTicketsWindow>()->Init();
+void ShowContestTickets(WindowsManager& windows) {
+    windows.GetOrSpawn<CompetitionsNotEnoughTicketsWindow>()->Init();
 }
 
 void ShowOrder(WindowsManager&, const QueueOrder&, OrderActions, int) {

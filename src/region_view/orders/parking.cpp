@@ -44,7 +44,7 @@ void Parking::CreateCar(const QueueOrder& queue) {
     });
     _current = _template.Instantiate(Node().Position(), Node().Rotation(), &Node());
     _current->Init(order, [order, onClick, fabric = _orderFabric, marker = _orderMarker](Vec3 position, SceneObject& parent) {
-        return fabric->Instantiate(marker, position, parent)->Init(order, onClick);
+        return Ref<UI::Markers::Marker>(fabric->Instantiate(marker, position, parent)->Init(order, onClick));
     });
     _markers->Register(_current);
 }

@@ -3,6 +3,7 @@
 #include "region_view/markers/markers_manager.h"
 #include "region_view/markers/parking_marker.h"
 #include "region_view/orders/orders_presenter.h"
+#include "region_view/orders/parkings.h"
 
 void ParkingBuildingView::Construct(Ref<OrdersPresenter> ordersPresenter, std::shared_ptr<ParkingMarker::Fabric> fabric, Ref<MarkersManager> markers) {
     _ordersPresenter = std::move(ordersPresenter);

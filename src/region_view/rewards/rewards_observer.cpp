@@ -1,6 +1,6 @@
 #include "region_view/rewards/rewards_observer.h"
 
-#include "windows/framework/rewards/reward_window.h"
+#include "windows/rewards/reward_window.h"
 #include "windows/framework/windows_manager.h"
 
 void RewardsObserver::Construct(std::shared_ptr<RewardsManager> rewards, std::shared_ptr<ContestRoomManager> contestRoom,

@@ -1,0 +1,129 @@
+#include "startup/scenes/region_scene_bootstrap.h"
+
+#include "game_ui/posters/posters_window.h"
+#include "minigame/ui/windows/plain_windows.h"
+#include "region_view/buildings/region_presenter.h"
+#include "region_view/camera/camera_mover.h"
+#include "region_view/camera/player_area_bounds.h"
+#include "region_view/fog/fog_of_war.h"
+#include "region_view/markers/boid_markers.h"
+#include "region_view/markers/markers_manager.h"
+#include "region_view/orders/orders_presenter.h"
+#include "region_view/outline/ountline_painter_list.h"
+#include "region_view/outline/territories.h"
+#include "region_view/points/build_points.h"
+#include "region_view/points/dirty_points_presenter.h"
+#include "region_view/previews/preview_generator.h"
+#include "region_view/rewards/rewards_observer.h"
+#include "region_view/terrain/terrain_spawner.h"
+#include "services/analytics/events.h"
+#include "services/analytics/game_analytics.h"
+#include "state/account/login_manager.h"
+#include "state/building/pocket_manager.h"
+#include "state/building/workers_pointer.h"
+#include "state/catalogs/catalogs.h"
+#include "state/contests/competitions_args.h"
+#include "state/craft/craft_manager.h"
+#include "state/market/market_manager.h"
+#include "state/market/offers_manager.h"
+#include "PRODUCTS"
+#include "state/orders/orders_manager.h"
+#include "QUESTS"
+#include "state/region/player_data_manager.h"
+#include "state/region/region_manager.h"
+#include "state/warehouse/warehouse_manager.h"
+#include "windows/framework/dialogs/lost_connection_window.h"
+#include "windows/framework/windows_manager.h"
+
+void RegionSceneBootstrap::OnSceneLoaded(RegionArgs args) {
+    InitContext(std::move(args.Container));
+    Run().Detach();
+}
+
+void RegionSceneBootstrap::InitContext(std::shared_ptr<SceneObjectDIContainer> container) {
+    DI::Context& context = Enter(std::move(container));
+    context.Register(_regionPresenter);
+    context.Register(_orderPresenter);
+    context.Register(_buildPoints);
+    context.Register(_dirtyPoints);
+    context.Register(_container->Instantiate<PlayerAreaBounds>());
+    context.Register(_cameraMover);
+    context.Register(_cameraMover->Camera());
+    context.Register(_previewGenerator);
+    context.Register(_territories);
+    context.Register(_workers);
+    context.Register(_markers);
+    context.Register(_boids);
+    _container->Inject(Node());
+}
+
+Task<> RegionSceneBootstrap::Run() {
+    Service<GameAnalytics>()->Send(WorldStart());
+    const auto self = Ref<RegionSceneBootstrap>(this);
+    co_await _windows->GetOrSpawn<PostersWindow>()->HideAfter({[self] { return self->UpdateServerData(); }, [self] { return self->InitPresenters(); }});
+    StopIfLeft();
+    if (!_windows->Contains<LostConnectionWindow>()) Service<GameAnalytics>()->Send(WorldFinish());
+    // Wire: _windows->Spawn<HudWindow>();
+    TrySpawnCompetitionsAvalableWindow();
+}
+
+Task<> RegionSceneBootstrap::UpdateServerData() {
+    const auto refresh = [this](auto task) {
+        StopIfLeft();
+        return task;
+    };
+    REFRESH
+}
+
+Task<> RegionSceneBootstrap::InitPresenters() {
+    constexpr int kSettleMs = 500;
+    _fog->Init(_regionPresenter->PlayerBuildPointSpawned());
+    _regionPresenter->Init();
+    _buildPoints->Init(_cameraMover->Camera());
+    _forest->Init(Service<RegionManager>()->Chunks(), _regionPresenter->Forest());
+    _dirtyPoints->Init();
+    _painter->Init();
+    _orderPresenter->Init();
+    _workers->Refresh();
+    _cameraMover->GoTo(GetPlayerPosition(), false);
+    // Wire: _flyingCurrencyResources->Init(Service<LoginManager>()->Wallet());
+    // Wire: _flyingWarehouseResources->Init(Service<WarehouseManager>()->Items());
+
+    co_await Delay(kSettleMs, Token());
+    _rewardsObserver->Init(engine::Weakly(this, &RegionSceneBootstrap::OnRewarded));
+}
+
+Vec3 RegionSceneBootstrap::GetPlayerPosition() const {
+    const int playerId = Service<LoginManager>()->Login().Current().UserId;
+    const auto townhall = Service<RegionManager>()->Buildings().Find(
+        [playerId](const Building& building) { return building.ownerId == playerId && building.schemeId == Schemes::kTownhall; });
+    return townhall ? _regionPresenter->GetBuildingLocation(townhall->Current().buildingId).Position : Vec3();
+}
+
+void RegionSceneBootstrap::TrySpawnCompetitionsAvalableWindow() {
+    const auto contest = Service<ContestRoomManager>();
+    if (!contest->CurrentSchedule().Current().isActive || contest->CurrentRoom().Current().Exists()) return;
+    // Wire: if (CompetitionsAvalableWindow::CanShow()) _windows->Spawn<CompetitionsAvalableWindow>();
+}
+
+void RegionSceneBootstrap::OnRewarded(const RewardsManager::Reward& reward, const ContestRoomManager::Room& room,
+                                      const std::vector<ContestRoomManager::Member>& members) {
+    if (Token().IsCancelled()) return;
+    Leave();
+    SceneLoader::LoadSceneAsync(CompetitionsArgs{_container, reward, room, members}).Detach();
+}
+
+void RegionSceneBootstrap::Load(SceneType scene) {
+    switch (scene) {
+        case SceneType::Emberfold: return LoadEmberfold();
+        case SceneType::Login: return LogOut().Detach();
+        case SceneType::Init: return Restart();
+        default: Refuse(scene);
+    }
+}
+
+void RegionSceneBootstrap::LoadEmberfold() {
+    Leave();
+    SPLASH
+    SceneLoader::LoadSceneAsync(EmberfoldArgs{_container, Service<RegionManager>()->Info().Current().regionId}).Detach();
+}

@@ -1,0 +1,67 @@
+#pragma once
+
+#include "startup/scenes/scene_bootstrap.h"
+#include "state/contests/contest_room_manager.h"
+#include "state/rewards/rewards_manager.h"
+
+class BoidMarkers;
+class BuildPoints;
+class DirtyPointsPresenter;
+class FogOfWar;
+class MarkersManager;
+class OrdersPresenter;
+class OuntlinePainterList;
+class PreviewGenerator;
+class RegionPresenter;
+class RewardsObserver;
+class TerrainSpawner;
+class Territories;
+class WorkersPointer;
+namespace Core::CameraMovement {
+class CameraMover;
+}
+
+/// Where the main game is played. It reads the state from the server behind a poster, starts the presenters, puts
+/// the camera on the player's townhall and opens the HUD.
+class RegionSceneBootstrap final : public SceneBootstrap, public ISceneLoadedHandler<RegionArgs> {
+public:
+    Ref<RegionPresenter> _regionPresenter;
+    Ref<DirtyPointsPresenter> _dirtyPoints;
+    Ref<BuildPoints> _buildPoints;
+    Ref<OuntlinePainterList> _painter;
+    Ref<Territories> _territories;
+    Ref<TerrainSpawner> _forest;
+    Ref<FogOfWar> _fog;
+    Ref<OrdersPresenter> _orderPresenter;
+    Ref<Core::CameraMovement::CameraMover> _cameraMover;
+    Ref<WorkersPointer> _workers;
+    Ref<PreviewGenerator> _previewGenerator;
+    Ref<RewardsObserver> _rewardsObserver;
+    Ref<MarkersManager> _markers;
+    Ref<BoidMarkers> _boids;
+
+    /// Shows the player's own region, whichever the record names.
+    void OnSceneLoaded(RegionArgs args) override;
+    void Load(SceneType scene) override;
+
+private:
+    /// The scene needs some twenty of the root's services, each about once.
+    template <class T>
+    std::shared_ptr<T> Service() const {
+        return _container->CursedGet<T>();
+    }
+
+    void InitContext(std::shared_ptr<SceneObjectDIContainer> container);
+    Task<> Run();
+    Task<> UpdateServerData();
+    Task<> InitPresenters();
+    /// The origin, for a player without a townhall.
+    Vec3 GetPlayerPosition() const;
+    void TrySpawnCompetitionsAvalableWindow();
+    void OnRewarded(const RewardsManager::Reward& reward, const ContestRoomManager::Room& room,
+                    const std::vector<ContestRoomManager::Member>& members);
+    void LoadEmberfold();
+};
+
+/// Creates the scene's objects, all below its handler.
+void BuildRegionScene();
