@@ -34,7 +34,9 @@ NoisePtr Perlin(int min, int max, float scale, Vec2 offset, Curve distortion = C
 
 TerrainChunkSubmesh& AddLayer(SceneObject& level, std::shared_ptr<Material> material) {
     auto& layer = level.AddChild("Layer").Add<TerrainChunkSubmesh>();
-    layer._template = [material](TerrainChunkRenderer& run) { run._renderer = run.Node().Add<MeshRenderer>(nullptr, material); };
+    layer._template = [material](TerrainChunkRenderer& run) {
+        run._renderer = run.Node().Add<MeshRenderer>(nullptr, material);
+    };
     return layer;
 }
 
@@ -60,6 +62,7 @@ void BuildTerrainChunk(TerrainChunk& chunk) {
 engine::Camera& BuildCameraRig(Core::CameraMovement::CameraMover& rig) {
     auto& camera = rig.Node().AddChild("Camera").Add<engine::Camera>();
     camera._fieldOfView = 46;
+    camera._sun = art::Daylight();
     camera._clearColor = kit::palette::kFog;
     camera._cullingMask = ~engine::MaskOf(PreviewGenerator::kLayer);
     auto& tapper = rig.Node().Add<Tapper>();
@@ -69,8 +72,9 @@ engine::Camera& BuildCameraRig(Core::CameraMovement::CameraMover& rig) {
     rig._cameras = std::make_shared<CamerasDecorator>(std::vector<Ref<engine::Camera>>{camera});
     rig._zoom = {150, 520};
     rig._pitch = {40, 50};
-    rig._defaultLocation = {.Origin = {kCellSize / 2, kGroundLevel, kCellSize / 2}, .Rotation = 40, .Zoom = 370, .Pitch = 46};
-    rig._buildLocation = {.Zoom = 290, .Pitch = 50};
+    rig._defaultLocation = {
+        .Origin = {kCellSize / 2, kGroundLevel, kCellSize / 2}, .Rotation = 40, .Zoom = 330, .Pitch = 45};
+    rig._buildLocation = {.Zoom = 270, .Pitch = 50};
     rig._clippingHeight = {0, 70};
     rig._tranzitionDuration = 0.35f;
     TransformLocationExtentions::SetLocation(rig.Node(), rig._defaultLocation.GetLocation());
@@ -82,7 +86,8 @@ void BuildTerrain(TerrainSpawner& spawner) {
     spawner._group = art::Landscape();
     // Flat, but for enough of a jitter that neighbouring tiles do not flicker where they overlap.
     spawner._terrainHeight = {._heightCounter = 0, ._warmCounter = 0, ._randomHeight = 0.13f};
-    spawner._height = Perlin(0, 4, 0.43f, {0.4f, 7.7f}, {{0.18f, 0}, {0.27f, 0.25f}, {0.45f, 0.5f}, {0.68f, 0.75f}, {1, 0.99f}});
+    spawner._height =
+        Perlin(0, 4, 0.43f, {0.4f, 7.7f}, {{0.18f, 0}, {0.27f, 0.25f}, {0.45f, 0.5f}, {0.68f, 0.75f}, {1, 0.99f}});
     spawner._warm = Perlin(0, 3, 0.27f, {31.3f, 12.9f}, {{0.25f, 0}, {0.75f, 0.99f}});
     spawner._random = Perlin(0, 100'000, 3.71f, {0.17f, 0.53f});
     spawner._template = BuildTerrainChunk;
@@ -135,6 +140,6 @@ void BuildTerritories(Territories& territories, SceneObject& camera) {
         territory._camera = eye;
         territory._minDistance = 310;
         territory._maxDistance = 400;
-        territory._maxOpacity = 0.35f;
+        territory._maxOpacity = 0.75f;
     };
 }

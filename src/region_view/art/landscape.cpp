@@ -30,12 +30,17 @@ TerrainUnit Unit(std::string_view name, TerrainUnit::Condition where, int chance
 
 void Pond(Shape& shape, bool detail) {
     shape.At({1, 0, 1}, Euler(0, 20, 0), {1.1f, 1, 0.9f}, [](Shape& pond) {
-        pond.Disc({0, 0.1f, 0}, 12.4f, kSand, 9).Disc({0, 0.2f, 0}, 10.8f, kWater.Lighter(0.25f), 9).Disc({0.6f, 0.3f, 0}, 7.6f, kWater, 7);
+        pond.Disc({0, 0.1f, 0}, 12.4f, kSand, 9)
+            .Disc({0, 0.2f, 0}, 10.8f, kWater.Lighter(0.25f), 9)
+            .Disc({0.6f, 0.3f, 0}, 7.6f, kWater, 7);
     });
     Rock(shape, {-10, 0, -9}, 2.4f);
     if (!detail) return;
-    shape.Disc({6, 0.4f, 4}, 1.5f, kLeaf, 6).Disc({3.6f, 0.4f, 7}, 1.1f, kLeaf, 6).Cone({6, 0.4f, 4}, 0.7f, 0.8f, kBlossom, 4);
-    for (const Vec3& reed : {Vec3(10, 0, -7), Vec3(11.4f, 0, -5.4f), Vec3(8.6f, 0, -8.4f)}) shape.Cone(reed, 0.6f, 4.4f, kPine, 3);
+    shape.Disc({6, 0.4f, 4}, 1.5f, kLeaf, 6)
+        .Disc({3.6f, 0.4f, 7}, 1.1f, kLeaf, 6)
+        .Cone({6, 0.4f, 4}, 0.7f, 0.8f, kBlossom, 4);
+    for (const Vec3& reed : {Vec3(10, 0, -7), Vec3(11.4f, 0, -5.4f), Vec3(8.6f, 0, -8.4f)})
+        shape.Cone(reed, 0.6f, 4.4f, kPine, 3);
 }
 
 Patch Meadow(Color bloom) {
@@ -108,19 +113,26 @@ void AddPuff(engine::MeshMerger& cloud, Vec3 center, Vec3 radii, int sides) {
 
 } // namespace
 
+engine::Sun Daylight() {
+    return {.direction = engine::Normalized(Vec3(0.62f, -0.72f, 0.2f)),
+            .color = {0.4f, 0.36f, 0.27f},
+            .sky = {0.73f, 0.75f, 0.81f},
+            .ground = {0.76f, 0.74f, 0.8f}};
+}
+
 TerrainGroup Landscape() {
     const Color shade = kGrass.Darker(0.04f), sunny = Lerp(kGrass, kMeadow, 0.5f);
     const TerrainUnit meadow = Unit("meadow", Where(kOpen), 2, sunny, Meadow(kGold));
-    return {{Unit("pond", Where(kWet), 1, sunny, Pond), meadow, Shore(),
-             Unit("poppies", Where(kOpen), 1, kMeadow, Meadow(kRed)),
-             Unit("oak", Where(kOpen), 3, kGrass, LoneTree(kLeaf)),
-             Unit("cherry", Where(kOpen), 1, sunny, LoneTree(kBlossom)),
-             Unit("pines", Where(kWooded, kCold), 3, shade, Pines(kPine)),
-             Unit("firs", Where({2, 9}), 2, kGrass, Pines(Lerp(kPine, kLeaf, 0.4f))),
-             Unit("grove", Where(kWooded, kMild), 3, kGrass, Grove(kLeaf, kLime)),
-             Unit("autumn", Where(kWooded, kWarm), 3, sunny, Grove(kAutumn, kLime)),
-             Unit("crags", Where(kHigh), 2, shade, Crags)},
-            meadow};
+    return {
+        {Unit("pond", Where(kWet), 1, sunny, Pond), meadow, Shore(),
+         Unit("poppies", Where(kOpen), 1, kMeadow, Meadow(kRed)), Unit("oak", Where(kOpen), 3, kGrass, LoneTree(kLeaf)),
+         Unit("cherry", Where(kOpen), 1, sunny, LoneTree(kBlossom)),
+         Unit("pines", Where(kWooded, kCold), 3, shade, Pines(kPine)),
+         Unit("firs", Where({2, 9}), 2, kGrass, Pines(Lerp(kPine, kLeaf, 0.4f))),
+         Unit("grove", Where(kWooded, kMild), 3, kGrass, Grove(kLeaf, kLime)),
+         Unit("autumn", Where(kWooded, kWarm), 3, sunny, Grove(kAutumn, kLime)),
+         Unit("crags", Where(kHigh), 2, shade, Crags)},
+        meadow};
 }
 
 kit::MeshPtr CloudBank(int angle) {
@@ -138,7 +150,8 @@ kit::MeshPtr CloudBank(int angle) {
 }
 
 Color FogShade(Vec3 position) {
-    return Lerp(kit::palette::kFog, kCloudShade, engine::PerlinNoise(position.x / 70 + 0.3f, position.z / 70 + 0.6f) * 0.7f - 0.1f);
+    return Lerp(kit::palette::kFog, kCloudShade,
+                engine::PerlinNoise(position.x / 70 + 0.3f, position.z / 70 + 0.6f) * 0.7f - 0.1f);
 }
 
 } // namespace art

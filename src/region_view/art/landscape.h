@@ -1,9 +1,13 @@
 #pragma once
 
+#include "engine/render/draw_list.h"
 #include "kit/shapes/shape_builder.h"
 #include "region_view/terrain/terrain_rules.h"
 
 namespace art {
+
+/// Bright enough that plaster stays white in the shade.
+engine::Sun Daylight();
 
 /// The ponds, meadows, woods and rocks that go with heights 0 to 3 and warmths 0 to 2, in two levels of detail.
 /// Each leaves the middle of its cell free for an expansion point's sign.

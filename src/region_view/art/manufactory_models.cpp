@@ -14,7 +14,9 @@ constexpr float kDeck = 1.6f;
 void SmallBuilding(Shape& shape, int id, Color accent) {
     shape.Shadow({0, 0.06f, 0}, Vec2(4));
     if (id % 2 == 0) {
-        shape.Cylinder({}, 2.8f, 5.4f, kSteel).Cylinder({0, 2.2f, 0}, 2.9f, 1.2f, accent).Dome({0, 5.4f, 0}, 2.8f, 1.8f, accent);
+        shape.Cylinder({}, 2.8f, 5.4f, kSteel)
+            .Cylinder({0, 2.2f, 0}, 2.9f, 1.2f, accent)
+            .Dome({0, 5.4f, 0}, 2.8f, 1.8f, accent);
     } else {
         Walls(shape, {}, {5, 4.6f, 5}, kPlaster, accent);
         HipRoof(shape, {0, 4.6f, 0}, {5, 3, 5}, accent);
@@ -41,7 +43,9 @@ InnerBuildingsCatalog::Category CategoryOf(InnerBuildingSize size, void (*draw)(
     InnerBuildingsCatalog::Category category{size};
     for (int id = 0; id < std::ssize(kAccents); ++id) {
         category._buildings.push_back({id, [=](engine::MeshRenderer& model) {
-                                           model._mesh = kit::SharedMesh(Format("region/inner/{0}/{1}", size, id), [=](Shape& shape) { draw(shape, id, kAccents[id]); });
+                                           model._mesh =
+                                               kit::SharedMesh(Format("region/inner/{0}/{1}", size, id),
+                                                               [=](Shape& shape) { draw(shape, id, kAccents[id]); });
                                        }});
     }
     return category;
@@ -52,15 +56,20 @@ struct Place {
     Vec2 position;
 };
 
-GeneratedBuildingGfx::Platform PlatformOf(int id, Color trim, std::vector<Place> places, std::shared_ptr<const InnerBuildingsCatalog> catalog) {
+GeneratedBuildingGfx::Platform PlatformOf(int id, Color trim, std::vector<Place> places,
+                                          std::shared_ptr<const InnerBuildingsCatalog> catalog) {
     return {id, [=](Basement& basement) {
                 basement._catalog = catalog;
                 kit::AddModel(basement.Node(), kit::SharedMesh(Format("region/platform/{0}", id), [=](Shape& shape) {
-                                  shape.Taper({}, {kPlotSide, kDeck - 0.06f, kPlotSide}, Vec2(kPlotSide - 1), trim).Tile({0, kDeck, 0}, Vec2(kPlotSide - 3), kPaving);
-                                  shape.Around({0, kDeck, 0}, 4, [](Shape& corner) { corner.Pyramid({11.6f, 0, 11.6f}, {1.6f, 2.4f, 1.6f}, kGold); });
+                                  shape.Taper({}, {kPlotSide, kDeck - 0.06f, kPlotSide}, Vec2(kPlotSide - 1), trim)
+                                      .Tile({0, kDeck, 0}, Vec2(kPlotSide - 3), kPaving);
+                                  shape.Around({0, kDeck, 0}, 4, [](Shape& corner) {
+                                      corner.Pyramid({11.6f, 0, 11.6f}, {1.6f, 2.4f, 1.6f}, kGold);
+                                  });
                               }));
                 for (const auto& [size, position] : places) {
-                    basement._origins.push_back({size, basement.Node().AddChild("Origin").SetLocalPosition({position.x, kDeck, position.y})});
+                    basement._origins.push_back(
+                        {size, basement.Node().AddChild("Origin").SetLocalPosition({position.x, kDeck, position.y})});
                 }
             }};
 }
@@ -68,8 +77,8 @@ GeneratedBuildingGfx::Platform PlatformOf(int id, Color trim, std::vector<Place>
 } // namespace
 
 void Manufactory(GeneratedBuildingGfx& gfx) {
-    const auto catalog = std::make_shared<const InnerBuildingsCatalog>(
-        InnerBuildingsCatalog{{CategoryOf(Small, SmallBuilding), CategoryOf(Medium, MediumBuilding), CategoryOf(Big, BigBuilding)}});
+    const auto catalog = std::make_shared<const InnerBuildingsCatalog>(InnerBuildingsCatalog{
+        {CategoryOf(Small, SmallBuilding), CategoryOf(Medium, MediumBuilding), CategoryOf(Big, BigBuilding)}});
     gfx._baseTemplates = {
         PlatformOf(0, kGold, {{Big, {5, 5}}, {Medium, {-6, 4}}, {Small, {5, -6.5f}}, {Small, {-5, -7}}}, catalog),
         PlatformOf(1, kTeal, {{Big, {-5, 5}}, {Medium, {6, -5}}, {Small, {7, 6}}, {Small, {-6, -7}}}, catalog),

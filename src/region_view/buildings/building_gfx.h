@@ -41,6 +41,8 @@ public:
     InspectorDictionary<int, Template<BuildingGfx>> _gfxs;
     Template<BuildingGfx> _default;
 
-    const Template<BuildingGfx>& Get(int schemeId) const { return _gfxs.AsDictionary().contains(schemeId) ? _gfxs[schemeId] : _default; }
+    const Template<BuildingGfx>& Get(int schemeId) const {
+        return _gfxs.AsDictionary().contains(schemeId) ? _gfxs[schemeId] : _default;
+    }
     const Template<BuildingGfx>& operator[](int schemeId) const { return Get(schemeId); }
 };

@@ -4,7 +4,8 @@
 #include "region_view/markers/markers_manager.h"
 #include "region_view/region_windows.h"
 
-void CraftBuildingView::Construct(Ref<MarkersManager> markers, std::shared_ptr<BuildingMarker::Fabric> fabric, std::shared_ptr<WindowsManager> windows) {
+void CraftBuildingView::Construct(Ref<MarkersManager> markers, std::shared_ptr<BuildingMarker::Fabric> fabric,
+                                  std::shared_ptr<WindowsManager> windows) {
     _markers = std::move(markers);
     _fabric = std::move(fabric);
     _windows = std::move(windows);

@@ -16,7 +16,8 @@ public:
     Ref<engine::BoxCollider> _collider;
     Vec3 _localOffset;
 
-    void Construct(Ref<MarkersManager> markers, std::shared_ptr<::Fabric<BuildingMarker>> fabric, std::shared_ptr<WindowsManager> windows);
+    void Construct(Ref<MarkersManager> markers, std::shared_ptr<::Fabric<BuildingMarker>> fabric,
+                   std::shared_ptr<WindowsManager> windows);
 
     engine::Bounds Bounds() const override { return _collider->WorldBounds(); }
     Vec3 Position() const override { return Node().TransformPoint(_localOffset); }

@@ -57,6 +57,7 @@ const Template<Basement>& GeneratedBuildingGfx::GetBasement(int index) const {
 
 void GeneratedBuildingGfx::OnIniting(const Building& building) {
     ObjectExtentions::TryDestroySceneObject(_current);
-    _current = GetBasement(building.ComputePlatformIndex()).Instantiate(Node().Position() + _spawnOffset, Node().Rotation(), &Node());
+    _current = GetBasement(building.ComputePlatformIndex())
+                   .Instantiate(Node().Position() + _spawnOffset, Node().Rotation(), &Node());
     _current->Init(building.ComputeInnerBuildingsIndexes());
 }

@@ -58,12 +58,14 @@ void RegionPresenter::ReportCell(const BuildCell& cell) {
 Ref<BuildingView> RegionPresenter::OnBuildingCreated(const UnitPtr<Building>& unit) {
     const Building& building = unit->Current();
     if (std::ranges::count(_catalogBuildings->Catalog().Current(), building.schemeId, &CatalogBuilding::id) == 0) {
-        Console::Error(Format("There is no catalog building with id {0}, building id: {1}", building.schemeId, building.buildingId));
+        Console::Error(Format("There is no catalog building with id {0}, building id: {1}", building.schemeId,
+                              building.buildingId));
         return nullptr;
     }
     const Vec3 position = _coordinates->Get(building).GetWorldBuildingPosition() + Vec3(0, _verticalOffset, 0);
     const bool userOwner = building.ownerId == _playerId;
-    const auto view = _fabric->Instantiate(_catalog.GetTemplate(building.schemeId), position, Euler(0, static_cast<float>(building.rot), 0), Node());
+    const auto view = _fabric->Instantiate(_catalog.GetTemplate(building.schemeId), position,
+                                           Euler(0, static_cast<float>(building.rot), 0), Node());
     view->Init(unit, userOwner);
     _spawnedBuildings[building.buildingId] = view;
     if (userOwner) _playerBuildPointSpawned.Update(position);

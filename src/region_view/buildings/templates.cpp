@@ -13,6 +13,7 @@
 #include "region_view/markers/parking_marker.h"
 #include "region_view/markers/templates.h"
 #include "region_view/orders/parking_building_view.h"
+#include "region_view/orders/parkings.h"
 #include "region_view/orders/templates.h"
 #include "region_view/outline/territories.h"
 
@@ -86,13 +87,17 @@ BuildingGfxCatalog::BuildingGfxCatalog()
 
 void AddCellGround(SceneObject& ground, AbstractTerritoryUnit& territory) {
     const Vec2 cell(RegionGrid::kCellSize);
-    kit::AddModel(ground, kit::SharedMesh("region/street", [&](art::Shape& shape) { shape.Tile({0, 0.1f, 0}, cell, art::kSand.Darker(0.04f)); }));
-    const auto tint = kit::SharedMesh("region/tint", [&](art::Shape& shape) { shape.Tile({0, 0.68f, 0}, cell, art::kSnow); });
+    kit::AddModel(ground, kit::SharedMesh("region/street", [&](art::Shape& shape) {
+                      shape.Tile({0, 0.1f, 0}, cell, art::kSand.Darker(0.04f));
+                  }));
+    const auto tint =
+        kit::SharedMesh("region/tint", [&](art::Shape& shape) { shape.Tile({0, 0.2f, 0}, cell, art::kSnow); });
     territory._meshRenderer = kit::AddModel(ground, tint, {}, engine::Material::Transparent(engine::kClear));
 }
 
 void BuildRegionPresenter(RegionPresenter& presenter) {
-    presenter._catalog = {Template<CraftBuildingView>(BuildTownhallView), Template<CraftBuildingView>(BuildCraftView), ParkingView(false), ParkingView(true)};
+    presenter._catalog = {Template<CraftBuildingView>(BuildTownhallView), Template<CraftBuildingView>(BuildCraftView),
+                          ParkingView(false), ParkingView(true)};
     presenter._buildEffect = BuildBuildEffect;
     presenter._verticalOffset = RegionGrid::kGroundLevel;
 }

@@ -51,7 +51,8 @@ private:
 /// The cameras of a rig: the first answers every question, and all take every setting.
 class CamerasDecorator final : public CameraDecorator {
 public:
-    explicit CamerasDecorator(std::vector<Ref<engine::Camera>> cameras) : CameraDecorator(cameras.at(0)), _cameras(std::move(cameras)) {}
+    explicit CamerasDecorator(std::vector<Ref<engine::Camera>> cameras)
+        : CameraDecorator(cameras.at(0)), _cameras(std::move(cameras)) {}
 
     void SetOrthographicSize(float size) override;
     void SetCippingPlanes(float near, float far);

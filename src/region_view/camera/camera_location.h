@@ -14,7 +14,8 @@ struct CameraLocation {
 
     /// Turns the shorter way; `t` is clamped.
     static CameraLocation Lerp(const CameraLocation& from, const CameraLocation& to, float t) {
-        return {engine::Lerp(from.Origin, to.Origin, t), from.Rotation + engine::DeltaAngle(from.Rotation, to.Rotation) * Clamp01(t),
+        return {engine::Lerp(from.Origin, to.Origin, t),
+                from.Rotation + engine::DeltaAngle(from.Rotation, to.Rotation) * Clamp01(t),
                 engine::Lerp(from.Zoom, to.Zoom, t), engine::Lerp(from.Pitch, to.Pitch, t)};
     }
 

@@ -35,7 +35,8 @@ Routine CameraMover::LateSetState(CameraLocation location, float seconds) {
 }
 
 void CameraMover::BuildMotion(Vec3 position) {
-    SetState(std::make_shared<GoToCameraMovingState>(CameraLocation{position, CurrentLocation().Rotation, _buildLocation.Zoom, _buildLocation.Pitch}));
+    SetState(std::make_shared<GoToCameraMovingState>(
+        CameraLocation{position, CurrentLocation().Rotation, _buildLocation.Zoom, _buildLocation.Pitch}));
 }
 
 void CameraMover::Move(Vec3 motion, bool relativeToCamera) {
@@ -66,7 +67,9 @@ void CameraMover::OnLateUpdate() {
 void CameraMover::FitClippingPlanes() {
     const TransformLocation eye = _cameras->Location();
     const float halfView = _cameras->FOW().y / 2;
-    const auto edge = [&](float pitch) { return engine::Ray{eye.Position, eye.Rotation * Euler(pitch, 0, 0) * engine::kForward}; };
+    const auto edge = [&](float pitch) {
+        return engine::Ray{eye.Position, eye.Rotation * Euler(pitch, 0, 0) * engine::kForward};
+    };
     _cameras->SetCippingPlanes(CalculateClippingPlane(_clippingHeight.y, eye.Forward(), edge(halfView)),
                                CalculateClippingPlane(_clippingHeight.x, eye.Forward(), edge(-halfView)));
 }

@@ -17,9 +17,14 @@ float AngleOf(Vec2 span) {
 
 } // namespace
 
-FreeCameraMovingState::FreeCameraMovingState(std::shared_ptr<PlayerAreaBounds> bounds, std::shared_ptr<ICamera> camera, Vec2 zoom,
-                                             Vec2 pitch, std::shared_ptr<WindowsManager> gui)
-    : _bounds(std::move(bounds)), _camera(std::move(camera)), _gui(std::move(gui)), _zoom(zoom), _pitch(pitch), _fow(_camera->FOW()) {}
+FreeCameraMovingState::FreeCameraMovingState(std::shared_ptr<PlayerAreaBounds> bounds, std::shared_ptr<ICamera> camera,
+                                             Vec2 zoom, Vec2 pitch, std::shared_ptr<WindowsManager> gui)
+    : _bounds(std::move(bounds)),
+      _camera(std::move(camera)),
+      _gui(std::move(gui)),
+      _zoom(zoom),
+      _pitch(pitch),
+      _fow(_camera->FOW()) {}
 
 void FreeCameraMovingState::Enter(const CameraLocation& location) {
     if (!std::exchange(_inited, true)) SetOrigin(location);

@@ -10,8 +10,8 @@ class WindowsManager;
 class FreeCameraMovingState final : public ICameraMovingState {
 public:
     /// `zoom` holds the least and the greatest zoom, and `pitch` the pitch at each.
-    FreeCameraMovingState(std::shared_ptr<PlayerAreaBounds> bounds, std::shared_ptr<ICamera> camera, Vec2 zoom, Vec2 pitch,
-                          std::shared_ptr<WindowsManager> gui);
+    FreeCameraMovingState(std::shared_ptr<PlayerAreaBounds> bounds, std::shared_ptr<ICamera> camera, Vec2 zoom,
+                          Vec2 pitch, std::shared_ptr<WindowsManager> gui);
 
     /// Only the first call takes the location over; later the state resumes where it was.
     void Enter(const CameraLocation& location) override;

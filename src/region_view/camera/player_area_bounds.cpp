@@ -20,7 +20,8 @@ float Clamp(float value, float min, float max) {
 } // namespace
 
 PlayerAreaBounds::PlayerAreaBounds(std::shared_ptr<RegionManager> region, std::shared_ptr<LoginManager> login,
-                                   std::shared_ptr<PlayerDataManager> playerData, std::shared_ptr<BuildingCoordinatesFunc> coordinates)
+                                   std::shared_ptr<PlayerDataManager> playerData,
+                                   std::shared_ptr<BuildingCoordinatesFunc> coordinates)
     : _region(std::move(region)), _login(std::move(login)), _coordinates(std::move(coordinates)) {
     _subs.push_back(_region->BuildPoints().UnitCreated().Subscribe(this, &PlayerAreaBounds::OnBuildingCreated));
     _subs.push_back(_region->Info().Subscribe(this, &PlayerAreaBounds::RefreshAll));

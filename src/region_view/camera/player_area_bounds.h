@@ -11,7 +11,8 @@ class RegionManager;
 class PlayerAreaBounds final : public Object, public IDisposable {
 public:
     PlayerAreaBounds(std::shared_ptr<RegionManager> region, std::shared_ptr<LoginManager> login,
-                     std::shared_ptr<PlayerDataManager> playerData, std::shared_ptr<BuildingCoordinatesFunc> coordinates);
+                     std::shared_ptr<PlayerDataManager> playerData,
+                     std::shared_ptr<BuildingCoordinatesFunc> coordinates);
 
     /// `fow` is the camera's field of view in degrees, both ways.
     float CheckZoom(float zoom, Vec2 fow) const;

@@ -30,7 +30,8 @@ void TryRelease(const Ref<PooledComponent>& component);
 template <std::derived_from<PooledComponent> T = PooledComponent>
 class ComponentPool {
 public:
-    ComponentPool(Template<T> original, Ref<SceneObject> parent) : _template(std::move(original)), _parent(std::move(parent)) {}
+    ComponentPool(Template<T> original, Ref<SceneObject> parent)
+        : _template(std::move(original)), _parent(std::move(parent)) {}
 
     /// Takes the oldest free member, or a new one.
     Ref<T> Get() {

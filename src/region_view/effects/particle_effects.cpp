@@ -28,7 +28,8 @@ struct Registry {
 };
 
 Ref<ParticleEffects::Effect> Instantiate(const std::string& path) {
-    return Template<ParticleEffects::Effect>::From(engine::TemplateLibrary::Load(path)).Instantiate(ParticleEffects::Root());
+    return Template<ParticleEffects::Effect>::From(engine::TemplateLibrary::Load(path))
+        .Instantiate(ParticleEffects::Root());
 }
 
 } // namespace
@@ -51,7 +52,8 @@ const std::map<ParticleEffects::Type, std::string>& ParticleEffects::Templates()
         // A template says what it holds only by being run.
         const Ref<Effect> sample = Instantiate(path);
         if (const auto [kept, added] = templates->try_emplace(sample->Type(), path); !added) {
-            Log<ParticleEffects>::Error(Format("There is more than one {0} effect. Templates: {1}, {2}", sample->Type(), kept->second, path));
+            Log<ParticleEffects>::Error(
+                Format("There is more than one {0} effect. Templates: {1}, {2}", sample->Type(), kept->second, path));
         }
         sample->Node().Destroy();
     }

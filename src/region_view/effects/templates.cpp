@@ -12,7 +12,8 @@ using EffectType = ParticleEffects::Type;
 
 /// A ring of puffs that spreads over this much ground.
 engine::TemplateLibrary::Entry Burst(EffectType type, float count, Vec2 area, float size, Color color) {
-    return {Format("{0}/{1}", ParticleEffects::kPath, type), Template<ParticleEffects::Effect>([=](ParticleEffects::Effect& effect) {
+    return {Format("{0}/{1}", ParticleEffects::kPath, type),
+            Template<ParticleEffects::Effect>([=](ParticleEffects::Effect& effect) {
                 effect._type = type;
                 if (count == 0) return;
                 auto& puffs = AddPuffs(effect.Node(), {}, {color, color.Lighter(0.5f)});

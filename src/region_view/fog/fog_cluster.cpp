@@ -11,7 +11,9 @@ Vec2i FogCluster::Of(Vec2i cell, int resolution) {
 void FogCluster::Init(Vec2i clusterPosition, int clusterResolution, float cellSize, bool defaultValue, float height) {
     _resolution = clusterResolution;
     const Vec2 corner = Vec2(clusterPosition * _resolution) * cellSize;
-    Node().SetPosition({corner.x, height, corner.y}).SetName(Format("Fog Cluster {0}:{1}", clusterPosition.x, clusterPosition.y));
+    Node()
+        .SetPosition({corner.x, height, corner.y})
+        .SetName(Format("Fog Cluster {0}:{1}", clusterPosition.x, clusterPosition.y));
     InitMesh(cellSize);
     _points.assign(static_cast<size_t>(_resolution * _resolution), defaultValue);
     _dirty = true;

@@ -19,8 +19,9 @@ void FogOfWarBorderRenderer::SetPositions(const std::vector<Vec3>& line, size_t 
     std::vector<engine::Mesh::Placement> pieces;
     for (size_t i = startIndex; i < std::min(startIndex + length, line.size()); ++i) {
         const Vec3 previous = line[(i + line.size() - 1) % line.size()], current = line[i];
-        pieces.push_back({Find(previous, current, line[(i + 1) % line.size()])._mesh, 0,
-                          engine::Compose(current + Vec3(0, _heightOffset, 0), engine::LookRotation(current - previous))});
+        pieces.push_back(
+            {Find(previous, current, line[(i + 1) % line.size()])._mesh, 0,
+             engine::Compose(current + Vec3(0, _heightOffset, 0), engine::LookRotation(current - previous))});
     }
     _mesh->Combine(pieces);
 }
@@ -54,7 +55,8 @@ void FogOfWarBorder::ChangeCell(int x, int y, bool value) {
 void FogOfWarBorder::RecalculateMesh() {
     const auto borders = OutlineBuilder::BorderSearch::GetBorders(_matrix, [](bool fogged) { return !fogged; });
     _lines.SetLength(borders.size());
-    for (size_t i = 0; i < borders.size(); ++i) _lines[i]->SetPositions(borders[i].AsLine(RegionGrid::kCellSize, _yOffset));
+    for (size_t i = 0; i < borders.size(); ++i)
+        _lines[i]->SetPositions(borders[i].AsLine(RegionGrid::kCellSize, _yOffset));
     _dirty = false;
 }
 

@@ -2,7 +2,8 @@
 
 float BoidMarker::Bounds2D::Distance(Vec2 radiuses, float angle) {
     const float radians = glm::radians(angle);
-    return std::min(std::hypot(radiuses.y, radiuses.x * std::cos(radians)), std::hypot(radiuses.x, radiuses.y * std::sin(radians)));
+    return std::min(std::hypot(radiuses.y, radiuses.x * std::cos(radians)),
+                    std::hypot(radiuses.x, radiuses.y * std::sin(radians)));
 }
 
 void BoidMarker::Construct(Ref<BoidMarkers> markers) {
@@ -74,8 +75,9 @@ void BoidMarkers::OnLateUpdate() {
         const Vec2 avoidance = std::exchange(push, {}) / static_cast<float>(std::max(std::exchange(overlaps, 0), 1));
         const Vec2 motion = avoidance * _avoidancePower + marker->ToOriginDirection() * _originMagnetismPower;
         Vec2& position = marker->WorldPosition;
-        position = _useSmoothDamp ? engine::SmoothDamp(position, position + motion, velocity, _motionSmooth, Time::Delta())
-                                  : position + motion * Time::Delta();
+        position = _useSmoothDamp
+                       ? engine::SmoothDamp(position, position + motion, velocity, _motionSmooth, Time::Delta())
+                       : position + motion * Time::Delta();
     }
 }
 

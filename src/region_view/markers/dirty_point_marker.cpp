@@ -16,7 +16,8 @@ DirtyPointMarker& DirtyPointMarker::Init(const BuildingCoordinate& coordinate, U
     _sub.Dispose();
     _sub = buildPoint->Subscribe(this, &DirtyPointMarker::OnUpdated);
     OnUpdated(buildPoint->Current());
-    _expand->SetListener(this, [this, coordinate, buildPoint] { RegionWindows::OpenClearing(*_windows, coordinate, buildPoint); });
+    _expand->SetListener(
+        this, [this, coordinate, buildPoint] { RegionWindows::OpenClearing(*_windows, coordinate, buildPoint); });
     return *this;
 }
 

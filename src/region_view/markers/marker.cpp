@@ -14,7 +14,8 @@ void Marker::SetFocus(bool focus) {
     if (std::exchange(_focused, focus) == focus) return;
     if (_graphics.empty()) {
         _graphics = Node().GetAllInChildren<Component>(engine::Search::IncludeInactive);
-        std::erase_if(_graphics, [](const Ref<Component>& part) { return part.As<ui::Text>() || part.As<LocalizedTextArgs>(); });
+        std::erase_if(_graphics,
+                      [](const Ref<Component>& part) { return part.As<ui::Text>() || part.As<LocalizedTextArgs>(); });
     }
     for (const auto& part : _graphics) {
         if (part) part->SetEnabled(focus);

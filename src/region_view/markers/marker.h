@@ -12,7 +12,8 @@ public:
     public:
         enum class Mode : uint8_t { Less, Greater };
 
-        Visibility(Mode mode, float distance, std::vector<Ref<SceneObject>> roots) : _mode(mode), _distance(distance), _roots(std::move(roots)) {}
+        Visibility(Mode mode, float distance, std::vector<Ref<SceneObject>> roots)
+            : _mode(mode), _distance(distance), _roots(std::move(roots)) {}
 
         void Update(float distance) { Update((distance <= _distance) == (_mode == Mode::Less)); }
         void Update(bool active);

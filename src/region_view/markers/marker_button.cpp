@@ -9,7 +9,8 @@ void MarkerButton::OnPointerDown(const ui::PointerEvent& event) {
 }
 
 void MarkerButton::OnDrag(const ui::PointerEvent& event) {
-    if (_press) _press->totalDistance += glm::distance(std::exchange(_press->previousPoint, event.position), event.position);
+    if (_press)
+        _press->totalDistance += glm::distance(std::exchange(_press->previousPoint, event.position), event.position);
 }
 
 bool MarkerButton::IsTap(const ui::PointerEvent& release) const {

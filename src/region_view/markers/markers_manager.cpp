@@ -41,7 +41,8 @@ void MarkersManager::UpdateUnit(Unit& unit) {
 void MarkersManager::SyncMarkerPosition(Unit& unit) {
     UI::Markers::Marker& marker = *unit.Pin;
     const float distance = glm::distance(unit.target->Position(), _camera->Location().Position);
-    const bool visible = distance >= static_cast<float>(marker._minDistance) && distance <= static_cast<float>(marker._maxDistance);
+    const bool visible =
+        distance >= static_cast<float>(marker._minDistance) && distance <= static_cast<float>(marker._maxDistance);
     if (!std::exchange(unit.visible, visible) && visible) unit.awakeTime = Time::Now();
 
     float scale = GetRizeScale(unit) * static_cast<float>(_scaleFactor) / std::max(distance, 1.f);
@@ -62,7 +63,8 @@ float MarkersManager::GetRizeScale(const Unit& unit) const {
 }
 
 void MarkersManager::Sort() {
-    if (!std::exchange(_orderStale, false) && std::ranges::is_sorted(_sortPool, std::greater(), &Unit::SqrDistance)) return;
+    if (!std::exchange(_orderStale, false) && std::ranges::is_sorted(_sortPool, std::greater(), &Unit::SqrDistance))
+        return;
     std::ranges::stable_sort(_sortPool, std::greater(), &Unit::SqrDistance);
     for (int place = 0; const auto& unit : _sortPool) {
         if (unit->Pin) unit->Pin->Node().SetSiblingIndex(place++);

@@ -5,7 +5,8 @@
 #include "region_view/region_windows.h"
 #include "state/contests/contest_room_manager.h"
 
-void ScheduleMarker::Construct(std::shared_ptr<ContestRoomManager> contestRoom, std::shared_ptr<WindowsManager> windows) {
+void ScheduleMarker::Construct(std::shared_ptr<ContestRoomManager> contestRoom,
+                               std::shared_ptr<WindowsManager> windows) {
     _contestRoom = std::move(contestRoom);
     _activateTicket->SetListener(this, [windows] { RegionWindows::ShowContestTickets(*windows); });
 }

@@ -24,7 +24,7 @@ using UI::Markers::Marker;
 namespace {
 
 /// From farther than this, the small markers give way to those that stand for a whole parking or town.
-constexpr int kDetailDistance = 480;
+constexpr int kDetailDistance = 450;
 constexpr int kAnyDistance = 2000;
 
 /// "04:59", with hours in front when there are any.
@@ -64,7 +64,8 @@ ui::Box& YieldingBody(Marker& marker, int maxDistance, Vec2 size) {
 template <class Control = MarkerButton>
 Control& Bubble(ui::Parent parent, kit::Tone tone = kit::Tone::Paper) {
     auto& bubble = parent->Child<Control>();
-    bubble.SetColor(kit::FaceColor(tone)).SetSkin({.radius = kit::skins::kRound, .sheen = 0.15f, .lip = 6, .shadow = 18});
+    bubble.SetColor(kit::FaceColor(tone))
+        .SetSkin({.radius = kit::skins::kRound, .sheen = 0.15f, .lip = 6, .shadow = 18});
     bubble.Row(10).Padding({10, 10, 24, 16}).Named("Bubble");
     bubble._sink = 4;
     kit::AddClick(bubble);
@@ -161,9 +162,11 @@ void BuildBuildPointMarker(BuildPointMarker& marker) {
 
     marker._tap = bubble;
     marker._forceDisable = bubble.Node();
-    marker._show = kit::motion::Clip(marker.Node(), engine::AnimationClip(0.4f)
-                                                        .Scale(bubble, Curve::Overshoot())
-                                                        .At(0, [shown = marker._forceDisable] { shown->SetActive(true); }));
+    marker._show = kit::motion::Clip(
+        marker.Node(),
+        engine::AnimationClip(0.4f).Scale(bubble, Curve::Overshoot()).At(0, [shown = marker._forceDisable] {
+            shown->SetActive(true);
+        }));
 }
 
 void BuildDirtyPointMarker(DirtyPointMarker& marker) {

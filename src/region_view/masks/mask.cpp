@@ -6,7 +6,8 @@ namespace Core::Presentation::Masks {
 
 Mask::Changes Mask::Square(int radius, int centreWeight) {
     Changes changes;
-    for (const Vec2i& offset : RegionGrid::Square(radius)) changes.push_back({offset, offset == Vec2i() ? centreWeight : 1});
+    for (const Vec2i& offset : RegionGrid::Square(radius))
+        changes.push_back({offset, offset == Vec2i() ? centreWeight : 1});
     return changes;
 }
 

@@ -56,7 +56,9 @@ public:
         : Mask(std::move(coordinates)), _playerId(playerId), _changes(Square(radius, 1)) {}
 
 private:
-    const Changes& GetChanges(const BuildCell& cell) const override { return cell.ownerId == _playerId ? _changes : _empty; }
+    const Changes& GetChanges(const BuildCell& cell) const override {
+        return cell.ownerId == _playerId ? _changes : _empty;
+    }
 
     int _playerId;
     Changes _changes;
@@ -74,7 +76,9 @@ private:
     /// More than all the neighbours together can make up for.
     static constexpr int kShadowDepth = -3000;
 
-    const Changes& GetChanges(const BuildCell& cell) const override { return cell.ownerId == _playerId ? _building : _enemyBuilding; }
+    const Changes& GetChanges(const BuildCell& cell) const override {
+        return cell.ownerId == _playerId ? _building : _enemyBuilding;
+    }
 
     int _playerId;
     Changes _building;

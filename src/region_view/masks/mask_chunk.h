@@ -29,7 +29,9 @@ public:
     MaskChunk(int resolution, int minValue, int defaultValue);
 
     int Resolution() const { return _resolution; }
-    bool operator[](Vec2i relative) const override { return Holds(relative) && _rawMask[IndexOf(relative)] > _minValue; }
+    bool operator[](Vec2i relative) const override {
+        return Holds(relative) && _rawMask[IndexOf(relative)] > _minValue;
+    }
     const IEvent<>& Changed() const override { return _changed; }
 
     /// A position outside the chunk is ignored.

@@ -26,7 +26,9 @@ public:
     engine::Bounds Bounds() const override { return _collider->WorldBounds(); }
     Vec3 Position() const override { return Node().TransformPoint(_localOffset); }
     bool ShouldShow() const override { return _gfx->Rized() && !_order->Info().IsCompleted(); }
-    Ref<UI::Markers::Marker> InstantiateMarker(Vec3 position, SceneObject& parent) override { return _markerSource(position, parent); }
+    Ref<UI::Markers::Marker> InstantiateMarker(Vec3 position, SceneObject& parent) override {
+        return _markerSource(position, parent);
+    }
 
 private:
     void OnDestroy() override { TryDispose(_order); }

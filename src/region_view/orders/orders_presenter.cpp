@@ -19,8 +19,10 @@ void OrdersPresenter::Construct(std::shared_ptr<OrdersManager> orders, std::shar
 void OrdersPresenter::Init() {
     using Entry = IEventableDictionary<int, OrdersManager::Queues>::Entry;
     Clear();
-    _subs.push_back(_orders->Orders().UnitCreated().Subscribe(this, [this](const Entry& building) { Bind(building.Key); }));
-    _subs.push_back(_orders->Orders().UnitDestroyed().Subscribe(this, [this](const Entry& building) { Unbind(building.Key); }));
+    _subs.push_back(
+        _orders->Orders().UnitCreated().Subscribe(this, [this](const Entry& building) { Bind(building.Key); }));
+    _subs.push_back(
+        _orders->Orders().UnitDestroyed().Subscribe(this, [this](const Entry& building) { Unbind(building.Key); }));
     for (const Entry& building : _orders->Orders().Values()) Bind(building.Key);
     _inited = true;
 }
@@ -45,7 +47,8 @@ void OrdersPresenter::Unregister(int buildingId, const Ref<Parkings>& only) {
 
 void OrdersPresenter::Bind(int buildingId) {
     if (!_parkings.contains(buildingId) || !_orders->Orders().ContainsKey(buildingId)) return;
-    _parkings.at(buildingId)->Init(*_orders->Orders()[buildingId]->Current(), engine::Weakly(this, &OrdersPresenter::OnOrderTapped));
+    _parkings.at(buildingId)
+        ->Init(*_orders->Orders()[buildingId]->Current(), engine::Weakly(this, &OrdersPresenter::OnOrderTapped));
 }
 
 void OrdersPresenter::Unbind(int buildingId) {

@@ -8,7 +8,8 @@
 #include "state/warehouse/warehouse_manager.h"
 
 void Parking::Construct(std::shared_ptr<WarehouseManager> warehouse, Ref<MarkersManager> markers,
-                        std::shared_ptr<PenaltyMarker::Fabric> fabric, std::shared_ptr<OrderProgressMarker::Fabric> orderFabric) {
+                        std::shared_ptr<PenaltyMarker::Fabric> fabric,
+                        std::shared_ptr<OrderProgressMarker::Fabric> orderFabric) {
     _warehouse = std::move(warehouse);
     _markers = std::move(markers);
     _fabric = std::move(fabric);
@@ -43,9 +44,10 @@ void Parking::CreateCar(const QueueOrder& queue) {
         if (_onClicked) _onClicked(queue);
     });
     _current = _template.Instantiate(Node().Position(), Node().Rotation(), &Node());
-    _current->Init(order, [order, onClick, fabric = _orderFabric, marker = _orderMarker](Vec3 position, SceneObject& parent) {
-        return Ref<UI::Markers::Marker>(fabric->Instantiate(marker, position, parent)->Init(order, onClick));
-    });
+    _current->Init(
+        order, [order, onClick, fabric = _orderFabric, marker = _orderMarker](Vec3 position, SceneObject& parent) {
+            return Ref<UI::Markers::Marker>(fabric->Instantiate(marker, position, parent)->Init(order, onClick));
+        });
     _markers->Register(_current);
 }
 

@@ -23,7 +23,8 @@ public:
     Ref<engine::BoxCollider> _bounds;
 
     void Construct(std::shared_ptr<WarehouseManager> warehouse, Ref<MarkersManager> markers,
-                   std::shared_ptr<Fabric<PenaltyMarker>> fabric, std::shared_ptr<Fabric<OrderProgressMarker>> orderFabric);
+                   std::shared_ptr<Fabric<PenaltyMarker>> fabric,
+                   std::shared_ptr<Fabric<OrderProgressMarker>> orderFabric);
     void Init(UnitPtr<QueueOrder> queue, OnClicked onClicked);
     void Clear();
 

@@ -5,7 +5,8 @@
 #include "region_view/orders/orders_presenter.h"
 #include "region_view/orders/parkings.h"
 
-void ParkingBuildingView::Construct(Ref<OrdersPresenter> ordersPresenter, std::shared_ptr<ParkingMarker::Fabric> fabric, Ref<MarkersManager> markers) {
+void ParkingBuildingView::Construct(Ref<OrdersPresenter> ordersPresenter, std::shared_ptr<ParkingMarker::Fabric> fabric,
+                                    Ref<MarkersManager> markers) {
     _ordersPresenter = std::move(ordersPresenter);
     _fabric = std::move(fabric);
     _markers = std::move(markers);

@@ -17,7 +17,8 @@ public:
     Vec3 _markerOffset;
     Template<ParkingMarker> _marker;
 
-    void Construct(Ref<OrdersPresenter> ordersPresenter, std::shared_ptr<::Fabric<ParkingMarker>> fabric, Ref<MarkersManager> markers);
+    void Construct(Ref<OrdersPresenter> ordersPresenter, std::shared_ptr<::Fabric<ParkingMarker>> fabric,
+                   Ref<MarkersManager> markers);
 
     engine::Bounds Bounds() const override { return _bounds->WorldBounds(); }
     Vec3 Position() const override { return Node().TransformPoint(_markerOffset); }

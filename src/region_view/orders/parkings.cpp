@@ -4,7 +4,8 @@ void Parkings::Init(const Queues& queues, Parking::OnClicked onClicked) {
     Clear();
     _onClicked = std::move(onClicked);
     _subs.push_back(queues.UnitCreated().Subscribe(this, &Parkings::ActivateParking));
-    _subs.push_back(queues.UnitDestroyed().Subscribe(this, [this](const Queues::Entry& queue) { DeactivateParking(queue.Key); }));
+    _subs.push_back(
+        queues.UnitDestroyed().Subscribe(this, [this](const Queues::Entry& queue) { DeactivateParking(queue.Key); }));
     for (const auto& queue : queues.Values()) ActivateParking(queue);
 }
 
@@ -14,7 +15,8 @@ void Parkings::Clear() {
 }
 
 void Parkings::ActivateParking(const Queues::Entry& queue) {
-    if (_activeParkings.contains(queue.Key)) throw InvalidOperationError(Format("Parking with id {0} already exists", queue.Key));
+    if (_activeParkings.contains(queue.Key))
+        throw InvalidOperationError(Format("Parking with id {0} already exists", queue.Key));
     if (_parkings.empty()) return Console::Error("There is no enough parkings");
     const auto bay = _activeParkings[queue.Key] = _parkings.front();
     _parkings.pop_front();

@@ -16,7 +16,9 @@ namespace {
 void DrawTruck(Shape& shape, Color paint) {
     shape.Shadow({0, 0.15f, 0}, {4.2f, 7.6f}).Box({0, 0.9f, 0}, {4.6f, 0.8f, 11.6f}, kIron);
     shape.Box({0, 1.7f, 1.9f}, {5.4f, 5, 8}, kSnow).Box({0, 3.4f, 1.9f}, {5.5f, 1.3f, 8.1f}, paint);
-    shape.Box({0, 1.4f, -4.1f}, {5, 2, 3.8f}, paint).Taper({0, 3.4f, -3.8f}, {4.8f, 1.7f, 3.2f}, {4.4f, 2.4f}, kGlass).Box({0, 5.1f, -3.8f}, {4.6f, 0.4f, 2.7f}, paint);
+    shape.Box({0, 1.4f, -4.1f}, {5, 2, 3.8f}, paint)
+        .Taper({0, 3.4f, -3.8f}, {4.8f, 1.7f, 3.2f}, {4.4f, 2.4f}, kGlass)
+        .Box({0, 5.1f, -3.8f}, {4.6f, 0.4f, 2.7f}, paint);
     shape.Mirrored([](Shape& side) {
         side.Panel({1.6f, 2.1f, -6.06f}, {0.9f, 0.7f}, kGold);
         for (const float z : {-3.8f, 3.6f}) side.Beam({1.9f, 1.1f, z}, {2.85f, 1.1f, z}, 2.1f, kIron.Darker(0.3f), 6);
@@ -29,14 +31,22 @@ Template<Car> Truck(Color paint) {
         constexpr float kArrival = 1, kDeparture = 1;
         const Vec3 road(0, 0, -16);
         SceneObject& root = car.Node();
-        auto& body = kit::AddModel(root, kit::SharedMesh("region/truck/" + paint.ToHex(), [=](Shape& shape) { DrawTruck(shape, paint); })).Node();
+        auto& body = kit::AddModel(root, kit::SharedMesh("region/truck/" + paint.ToHex(),
+                                                         [=](Shape& shape) { DrawTruck(shape, paint); }))
+                         .Node();
         auto& player = root.Add<engine::AnimationPlayer>();
         auto& gfx = root.Add<AnimationCarGfx>();
         gfx._rizeDuration = kArrival;
         gfx._demolishDuration = kDeparture;
-        gfx._rize = {player, AnimationClip(kArrival).Move(body, road, {}, Curve::EaseOut()).Scale(body, {{0, 0}, {0.3f, 1.08f}, {0.45f, 1}})};
-        gfx._idle = {player, AnimationClip(0.5f).Move(body, {}, {0, 0.14f, 0}, {{0, 0}, {0.5f, 1}, {1, 0}}).Scale(body, Curve::Constant(1)).Loop()};
-        gfx._demolish = {player, AnimationClip(kDeparture).Move(body, {}, road, Curve::EaseIn()).Scale(body, {{0.7f, 1}, {1, 0}})};
+        gfx._rize = {player, AnimationClip(kArrival)
+                                 .Move(body, road, {}, Curve::EaseOut())
+                                 .Scale(body, {{0, 0}, {0.3f, 1.08f}, {0.45f, 1}})};
+        gfx._idle = {player, AnimationClip(0.5f)
+                                 .Move(body, {}, {0, 0.14f, 0}, {{0, 0}, {0.5f, 1}, {1, 0}})
+                                 .Scale(body, Curve::Constant(1))
+                                 .Loop()};
+        gfx._demolish = {
+            player, AnimationClip(kDeparture).Move(body, {}, road, Curve::EaseIn()).Scale(body, {{0.7f, 1}, {1, 0}})};
 
         // Only measured: a tap on a truck belongs to the parking under it.
         car._collider = root.Add<engine::BoxCollider>(Vec3(0, 3.5f, 0), Vec3(6, 7, 12));

@@ -3,7 +3,8 @@
 #include "foundation/objects/object_extentions.h"
 #include "region_view/players.h"
 
-void OuntlinePainterList::Construct(std::shared_ptr<RegionManager> region, std::shared_ptr<BuildingCoordinatesFunc> coordinates) {
+void OuntlinePainterList::Construct(std::shared_ptr<RegionManager> region,
+                                    std::shared_ptr<BuildingCoordinatesFunc> coordinates) {
     _region = std::move(region);
     _coordinates = std::move(coordinates);
 }
@@ -18,7 +19,8 @@ void OuntlinePainterList::Init() {
 
 void OuntlinePainterList::Clear() {
     _subs.TryDispose();
-    for (const auto& [owner, painter] : std::exchange(_spawnedUnits, {})) ObjectExtentions::TryDestroySceneObject(painter);
+    for (const auto& [owner, painter] : std::exchange(_spawnedUnits, {}))
+        ObjectExtentions::TryDestroySceneObject(painter);
 }
 
 void OuntlinePainterList::OnChunkCreated(const UnitPtr<Chunk>& chunk) {

@@ -45,7 +45,8 @@ std::array<BorderSearch::ScanPattern, 3> BorderSearch::GetPatterns(Vec2i directi
     return {{{direction + right, right}, {direction, direction + right}, {{}, direction}}};
 }
 
-std::optional<BorderSearch::BorderUnit> BorderSearch::ScanBorder(Vec2i origin, ScanPattern pattern, const IsMarked& marked) {
+std::optional<BorderSearch::BorderUnit> BorderSearch::ScanBorder(Vec2i origin, ScanPattern pattern,
+                                                                 const IsMarked& marked) {
     const Vec2i from = origin + pattern.FromOffset, to = origin + pattern.ToOffset;
     if (!marked(to) || marked(from)) return std::nullopt;
     return BorderUnit{from, to, GetBorderDirection(from, to)};
@@ -105,7 +106,8 @@ void OutlineBuilder::OnUpdate() {
         const auto borders = BorderSearch::GetBorders(_matrix, [&](int cell) { return cell == value; });
         for (size_t i = 0; i < group.Lines.size(); ++i) {
             group.Lines[i]->SetEnabled(i < borders.size());
-            if (i < borders.size()) group.Lines[i]->_points = BorderOffset::Offset(_offset, borders[i].AsLine(_cellSize, _y));
+            if (i < borders.size())
+                group.Lines[i]->_points = BorderOffset::Offset(_offset, borders[i].AsLine(_cellSize, _y));
         }
         ++value;
     }

@@ -37,7 +37,8 @@ public:
 
         /// In the order that a scan, column by column, meets them. Cells that touch at a corner are apart.
         template <class T, class Condition>
-        static std::vector<Border> GetBorders(const AdvMatrix::IReadonly2DMatrix<T>& matrix, Condition cellMarkCondition) {
+        static std::vector<Border> GetBorders(const AdvMatrix::IReadonly2DMatrix<T>& matrix,
+                                              Condition cellMarkCondition) {
             return Trace({matrix.XMin(), matrix.YMin()}, {matrix.XMax(), matrix.YMax()},
                          [&](Vec2i cell) { return cellMarkCondition(matrix.Get(cell.x, cell.y)); });
         }

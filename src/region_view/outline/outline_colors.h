@@ -8,5 +8,7 @@
 struct OutlineColors {
     std::vector<Color> _colors;
 
-    Color operator[](const User& user) const { return _colors.at(MathExtentions::Looped(user.userId, static_cast<int>(_colors.size()))); }
+    Color operator[](const User& user) const {
+        return _colors.at(MathExtentions::Looped(user.userId, static_cast<int>(_colors.size())));
+    }
 };

@@ -3,7 +3,8 @@
 #include "region_view/grid.h"
 #include "region_view/outline/outline_builder.h"
 
-void OutlinePainter::Init(const UnitPtr<User>& user, RegionInfo regionInfo, std::shared_ptr<BuildingCoordinatesFunc> coordinatesFunc) {
+void OutlinePainter::Init(const UnitPtr<User>& user, RegionInfo regionInfo,
+                          std::shared_ptr<BuildingCoordinatesFunc> coordinatesFunc) {
     _sub.Dispose();
     _color = _empty;
     if (user) {
@@ -30,7 +31,8 @@ void OutlinePainter::UpdateLines() {
     const auto borders = OutlineBuilder::BorderSearch::GetBorders(_matrix, std::identity());
     _lines.SetLength(borders.size());
     for (size_t i = 0; i < borders.size(); ++i) {
-        _lines[i]->_points = OutlineBuilder::BorderOffset::Offset(_innerOffset, borders[i].AsLine(RegionGrid::kCellSize, _yOffset));
+        _lines[i]->_points =
+            OutlineBuilder::BorderOffset::Offset(_innerOffset, borders[i].AsLine(RegionGrid::kCellSize, _yOffset));
         _lines[i]->_color = _color;
     }
 }

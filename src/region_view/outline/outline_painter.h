@@ -18,7 +18,8 @@ public:
     float _innerOffset = 4.13f;
 
     /// `user` may be null.
-    void Init(const UnitPtr<User>& user, RegionInfo regionInfo, std::shared_ptr<BuildingCoordinatesFunc> coordinatesFunc);
+    void Init(const UnitPtr<User>& user, RegionInfo regionInfo,
+              std::shared_ptr<BuildingCoordinatesFunc> coordinatesFunc);
     /// Adds the chunk's private zone.
     void UpdateChunk(const Chunk& chunk);
     template <IRegionObject T>

@@ -61,9 +61,11 @@ void AbstractTerritoryUnit::Register(int ownerId) {
 }
 
 void AbstractTerritoryUnit::Unregister() {
-    if (const auto owner = std::exchange(_owner, std::nullopt); owner && _territories) _territories->Unregister(*this, *owner);
+    if (const auto owner = std::exchange(_owner, std::nullopt); owner && _territories)
+        _territories->Unregister(*this, *owner);
 }
 
 void TerritoryUnit::OnCreate() {
-    _building->Inited().Subscribe(this, [this](const UnitPtr<Building>& building) { Register(building->Current().ownerId); });
+    _building->Inited().Subscribe(this,
+                                  [this](const UnitPtr<Building>& building) { Register(building->Current().ownerId); });
 }

@@ -15,7 +15,8 @@ void BuildPoint::Construct(std::shared_ptr<LoginManager> login, std::shared_ptr<
     _markers->Register(this);
 }
 
-void BuildPoint::Init(UnitPtr<BuildCell> cell, std::function<void(UnitPtr<BuildCell>)> onBusy, std::function<void(Ref<BuildPoint>)> onTapped) {
+void BuildPoint::Init(UnitPtr<BuildCell> cell, std::function<void(UnitPtr<BuildCell>)> onBusy,
+                      std::function<void(Ref<BuildPoint>)> onTapped) {
     _sub.Dispose();
     _cell = std::move(cell);
     _onBusy = std::move(onBusy);
@@ -47,7 +48,8 @@ void BuildPoint::SetSignature(bool signature) {
 }
 
 void BuildPoint::UpdateSignature() {
-    for (const auto& renderer : _renderers) renderer->_material = _signature && Ready() && _ownedByPlayer ? _signatured : _default;
+    for (const auto& renderer : _renderers)
+        renderer->_material = _signature && Ready() && _ownedByPlayer ? _signatured : _default;
 }
 
 void BuildPoint::OnUpdate() {

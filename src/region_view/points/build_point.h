@@ -33,7 +33,8 @@ public:
 
     void Construct(std::shared_ptr<LoginManager> login, std::shared_ptr<BuildingCoordinatesFunc> coordinates,
                    std::shared_ptr<::Fabric<DirtyPointMarker>> fabric, Ref<MarkersManager> markers);
-    void Init(UnitPtr<BuildCell> cell, std::function<void(UnitPtr<BuildCell>)> onBusy, std::function<void(Ref<BuildPoint>)> onTapped);
+    void Init(UnitPtr<BuildCell> cell, std::function<void(UnitPtr<BuildCell>)> onBusy,
+              std::function<void(Ref<BuildPoint>)> onTapped);
 
     bool Ready() const;
     bool PlayerOwner() const { return _ownedByPlayer; }

@@ -27,7 +27,8 @@ void BuildPoints::Clear() {
 
 void BuildPoints::TrySpawn(const UnitPtr<BuildCell>& cell) {
     if (cell->Current().Busy()) return;
-    const auto point = _fabric->Instantiate(_template, _coordinates->Get(cell->Current()).GetWorldBuildingPosition(), Node());
+    const auto point =
+        _fabric->Instantiate(_template, _coordinates->Get(cell->Current()).GetWorldBuildingPosition(), Node());
     point->Init(cell, engine::Weakly(this, &BuildPoints::TryDestroy),
                 engine::Weakly(this, [this](const Ref<BuildPoint>& tapped) { _tapped.Update(tapped); }));
     point->SetSignature(_signature);

@@ -15,7 +15,8 @@ bool IsEnemyTerritory(Vec2i cell, Vec2i playerChunk, const RegionInfo& region) {
 
 } // namespace
 
-std::vector<Vec2i> DirtyPointsPresenter::FindCandidates(const RegionInfo& region, Vec2i playerChunk, const std::vector<BuildCell>& cells, int ownerId) {
+std::vector<Vec2i> DirtyPointsPresenter::FindCandidates(const RegionInfo& region, Vec2i playerChunk,
+                                                        const std::vector<BuildCell>& cells, int ownerId) {
     std::unordered_set<Vec2i> taken;
     for (const BuildCell& cell : cells) taken.insert(cell.GetAbsolutePosition(region.chunkSize));
 
@@ -64,6 +65,7 @@ void DirtyPointsPresenter::UpdateBuildPoints() {
                                            _region->BuildPoints().Values(), PlayerId());
     _dirtyPoints.SetLength(candidates.size());
     for (size_t i = 0; i < candidates.size(); ++i) {
-        _dirtyPoints[i]->Init(_coordinates->Get(candidates[i]), engine::Weakly(this, [this](const Ref<DirtyPoint>& point) { _tapped.Update(point); }));
+        _dirtyPoints[i]->Init(_coordinates->Get(candidates[i]),
+                              engine::Weakly(this, [this](const Ref<DirtyPoint>& point) { _tapped.Update(point); }));
     }
 }

@@ -15,7 +15,8 @@ public:
     Ref<SceneObject> _root;
 
     /// The absolute cells that border the owner's, are nobody's, and lie in no other chunk's private zone.
-    static std::vector<Vec2i> FindCandidates(const RegionInfo& region, Vec2i playerChunk, const std::vector<BuildCell>& cells, int ownerId);
+    static std::vector<Vec2i> FindCandidates(const RegionInfo& region, Vec2i playerChunk,
+                                             const std::vector<BuildCell>& cells, int ownerId);
 
     void Construct(std::shared_ptr<LoginManager> login, std::shared_ptr<RegionManager> region,
                    std::shared_ptr<BuildingCoordinatesFunc> coordinates);

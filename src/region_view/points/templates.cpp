@@ -18,13 +18,16 @@ using RegionGrid::kCellSize, RegionGrid::kGroundLevel;
 namespace {
 
 void DrawPlus(Shape& shape, Vec3 center, float span, Color color) {
-    shape.Tile(center, {span, span * 0.3f}, color).Tile(center, {span * 0.3f, span}, color);
+    // Square to the camera as it starts out, from where it would otherwise read as a cross.
+    shape.At(center, 45,
+             [&](Shape& plus) { plus.Tile({}, {span, span * 0.3f}, color).Tile({}, {span * 0.3f, span}, color); });
 }
 
 /// White, to take the colour of its material.
 void DrawBareEarth(Shape& shape) {
     shape.Taper({}, {kPlotSide, kPlotHeight, kPlotSide}, Vec2(kPlotSide - 1), kSnow);
-    for (const float z : {-8.f, -4.f, 0.f, 4.f, 8.f}) shape.Tile({0, kPlotHeight + 0.04f, z}, {20, 1.2f}, kSnow.Darker(0.05f));
+    for (const float z : {-8.f, -4.f, 0.f, 4.f, 8.f})
+        shape.Tile({0, kPlotHeight + 0.04f, z}, {20, 1.2f}, kSnow.Darker(0.05f));
 }
 
 /// A surveyor's pegs and string.
@@ -57,7 +60,10 @@ void BuildBuildPoint(BuildPoint& point) {
     point._playerOwner = kit::AddModel(ground, kit::SharedMesh("region/pegs", DrawPegs)).Node();
 
     auto& site = kit::AddModel(ground, kit::SharedMesh("region/felling", DrawFelling)).Node();
-    auto& tree = kit::AddModel(site, kit::SharedMesh("region/last_tree", [](Shape& shape) { Pine(shape, {}, 13, kPine); }), {7, kPlotHeight, 7}).Node();
+    auto& tree =
+        kit::AddModel(site, kit::SharedMesh("region/last_tree", [](Shape& shape) { Pine(shape, {}, 13, kPine); }),
+                      {7, kPlotHeight, 7})
+            .Node();
     const Curve shudder{{0, 0}, {0.1f, 1}, {0.25f, -0.6f}, {0.4f, 0.25f}, {0.55f, 0}};
     tree.Add<engine::AnimationPlayer>(engine::AnimationClip(0.9f).Turn(tree, {}, {0, 0, 6}, shudder).Loop());
     auto& dust = AddPuffs(site, {0, 2, 0}, {kSand, kPlaster});

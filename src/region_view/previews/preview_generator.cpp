@@ -2,6 +2,7 @@
 
 #include "engine/render/camera.h"
 #include "engine/render/render_texture.h"
+#include "region_view/art/landscape.h"
 #include "region_view/buildings/building_gfx.h"
 
 namespace {
@@ -32,8 +33,12 @@ PreviewGenerator& PreviewGenerator::AddTo(SceneObject& parent) {
     generator._pivot = studio.AddChild("Pivot");
 
     const Quat angle = Euler(28, 35, 0);
-    auto& camera = studio.AddChild("Camera").SetLocalPosition(angle * Vec3(0, 0, -200)).SetLocalRotation(angle).Add<engine::Camera>();
+    auto& camera = studio.AddChild("Camera")
+                       .SetLocalPosition(angle * Vec3(0, 0, -200))
+                       .SetLocalRotation(angle)
+                       .Add<engine::Camera>();
     camera._orthographic = true;
+    camera._sun = art::Daylight();
     camera._clearColor = engine::kClear;
     camera._cullingMask = engine::MaskOf(kLayer);
     camera.SetEnabled(false);

@@ -1,9 +1,10 @@
 #include "region_view/rewards/rewards_observer.h"
 
-#include "windows/rewards/reward_window.h"
 #include "windows/framework/windows_manager.h"
+#include "windows/rewards/reward_window.h"
 
-void RewardsObserver::Construct(std::shared_ptr<RewardsManager> rewards, std::shared_ptr<ContestRoomManager> contestRoom,
+void RewardsObserver::Construct(std::shared_ptr<RewardsManager> rewards,
+                                std::shared_ptr<ContestRoomManager> contestRoom,
                                 std::shared_ptr<WindowsManager> windows) {
     _sub.Dispose();
     _sub = rewards->Rewards().UnitCreated().Subscribe(this, &RewardsObserver::OnRewardCreated);
@@ -26,8 +27,12 @@ Task<> RewardsObserver::OnRewardCreated(UnitPtr<RewardsManager::Reward> unit) {
             if (_onRewarded && !_tokenSource.IsCancelled()) _onRewarded(unit->Current(), room, members);
             co_return;
         }
-        case Type::Wipe: co_await _windows->Spawn<WipeRewardWindow>()->Init(reward.data.reward, _tokenSource.Token()); break;
-        case Type::Gift: co_await _windows->Spawn<GiftRewardWindow>()->Init(reward.data.reward, _tokenSource.Token()); break;
+        case Type::Wipe:
+            co_await _windows->Spawn<WipeRewardWindow>()->Init(reward.data.reward, _tokenSource.Token());
+            break;
+        case Type::Gift:
+            co_await _windows->Spawn<GiftRewardWindow>()->Init(reward.data.reward, _tokenSource.Token());
+            break;
         default: co_return;
     }
     co_await _rewards->Collect(reward.rewardId);

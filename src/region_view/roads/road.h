@@ -18,7 +18,9 @@ public:
     /// The grid's step.
     float _epsilion = 1;
 
-    Vec2i Convert(Vec3 position) const { return {RoundToInt(position.x / _epsilion), RoundToInt(position.z / _epsilion)}; }
+    Vec2i Convert(Vec3 position) const {
+        return {RoundToInt(position.x / _epsilion), RoundToInt(position.z / _epsilion)};
+    }
     /// Throws when a tile lies there already.
     void Add(Vec3 position, Ref<Core::Presentation::Road> road);
     void Remove(Vec3 position) { _roads.erase(Convert(position)); }

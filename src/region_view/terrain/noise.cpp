@@ -19,13 +19,16 @@ int SquareNoise::GetValue(Vec2i cell) const {
 }
 
 bool RiverAddNoise::IsRiverPoint(Vec2i cell) const {
-    return std::ranges::any_of(_rivers, [&](const NoisePtr& river) { return MathExtentions::InRange(river->GetValue(cell), _minRiver, _maxRiver); });
+    return std::ranges::any_of(_rivers, [&](const NoisePtr& river) {
+        return MathExtentions::InRange(river->GetValue(cell), _minRiver, _maxRiver);
+    });
 }
 
 int RiverAddNoise::GetValue(Vec2i cell) const {
     const int value = _base->GetValue(cell);
-    const bool river = value == _modLevel && IsRiverPoint(cell) &&
-                       std::ranges::any_of(_neighboursDirections, [&](Vec2i step) { return IsRiverPoint(cell + step); });
+    const bool river =
+        value == _modLevel && IsRiverPoint(cell) &&
+        std::ranges::any_of(_neighboursDirections, [&](Vec2i step) { return IsRiverPoint(cell + step); });
     return river ? value + _delta : value;
 }
 

@@ -4,11 +4,13 @@
 
 namespace {
 
-PlacedMeshes ComputeTerrain(const TerrainGroup& group, const TerrainHeight& height, const NoiseGroup& noises, Vec2i globalChunk, int resolution) {
+PlacedMeshes ComputeTerrain(const TerrainGroup& group, const TerrainHeight& height, const NoiseGroup& noises,
+                            Vec2i globalChunk, int resolution) {
     AdvMatrix::Array2D<PlacedMesh> cells(static_cast<size_t>(std::max(resolution, 0)));
     for (int x = 0; x < resolution; ++x) {
         for (int y = 0; y < resolution; ++y) {
-            cells[x].push_back(PlacedMesh::Compute(group, height, noises, globalChunk * resolution + Vec2i(x, y), RegionGrid::CornerOf({x, y})));
+            cells[x].push_back(PlacedMesh::Compute(group, height, noises, globalChunk * resolution + Vec2i(x, y),
+                                                   RegionGrid::CornerOf({x, y})));
         }
     }
     return PlacedMeshes(std::move(cells));
@@ -28,7 +30,8 @@ void TerrainChunkRenderer::UpdateGfx(const PlacedMeshes& terrain, const IReadOnl
     std::vector<engine::Mesh::Placement> shown;
     for (int i = _flattenIndex; i < _flattenIndex + _length; ++i) {
         if (!mask[terrain.FlattenToPosition(i)]) continue;
-        shown.push_back({terrain[i].MeshAt(_lod, _submesh), static_cast<size_t>(_submesh), terrain[i].RelativeLocation.AsMatrix()});
+        shown.push_back(
+            {terrain[i].MeshAt(_lod, _submesh), static_cast<size_t>(_submesh), terrain[i].RelativeLocation.AsMatrix()});
     }
     _mesh->Combine(shown);
 }
@@ -62,7 +65,8 @@ void TerrainChunkSubmesh::UpdateGfx(const PlacedMeshes& terrain, const IReadOnly
 
 std::vector<Ref<engine::Renderer>> TerrainChunkLod::Init(const PlacedMeshes& terrain, int lod) {
     std::vector<Ref<engine::Renderer>> renderers;
-    for (int layer = 0; const auto& submesh : _submeshes) std::ranges::copy(submesh->Init(terrain, lod, layer++), std::back_inserter(renderers));
+    for (int layer = 0; const auto& submesh : _submeshes)
+        std::ranges::copy(submesh->Init(terrain, lod, layer++), std::back_inserter(renderers));
     return renderers;
 }
 
@@ -71,7 +75,8 @@ void TerrainChunkLod::UpdateGfx(const PlacedMeshes& terrain, const IReadOnlyMask
 }
 
 void TerrainChunk::Init(const TerrainGroup& group, const TerrainHeight& height, const NoiseGroup& noises,
-                        std::shared_ptr<const IReadOnlyMask> mask, Vec2i centredChunk, Vec2i globalChunk, int resolution) {
+                        std::shared_ptr<const IReadOnlyMask> mask, Vec2i centredChunk, Vec2i globalChunk,
+                        int resolution) {
     Node().SetLocalPosition(RegionGrid::CornerOf(centredChunk * resolution));
     _terrain = ComputeTerrain(group, height, noises, globalChunk, resolution);
     InitLods();

@@ -24,11 +24,13 @@ bool TerrainUnit::CheckConditions(const GroupResult& point, const Neighbours& ne
     return true;
 }
 
-std::vector<TerrainGroup::SelectedMesh> TerrainGroup::SelectPossibleUnits(const GroupResult& point, const Neighbours& neighbours) const {
+std::vector<TerrainGroup::SelectedMesh> TerrainGroup::SelectPossibleUnits(const GroupResult& point,
+                                                                          const Neighbours& neighbours) const {
     std::vector<SelectedMesh> selected;
     for (const TerrainUnit& unit : _units) {
         for (int turn = 0; turn < RotationsCount; ++turn) {
-            if (unit.CheckConditions(point, neighbours, Rotation(turn))) selected.push_back({{unit._mesh, Rotation(turn)}, unit.Chance()});
+            if (unit.CheckConditions(point, neighbours, Rotation(turn)))
+                selected.push_back({{unit._mesh, Rotation(turn)}, unit.Chance()});
         }
     }
     return selected;
@@ -53,7 +55,8 @@ float TerrainHeight::Compute(const GroupResult& point) const {
     return jitter + (_heightCounter * static_cast<float>(point.Height) + _warmCounter * static_cast<float>(point.Warm));
 }
 
-PlacedMesh PlacedMesh::Compute(const TerrainGroup& group, const TerrainHeight& height, const NoiseGroup& noises, Vec2i cell, Vec3 position) {
+PlacedMesh PlacedMesh::Compute(const TerrainGroup& group, const TerrainHeight& height, const NoiseGroup& noises,
+                               Vec2i cell, Vec3 position) {
     const GroupResult point = noises.GetValue(cell);
     Neighbours neighbours;
     noises.FillNeighbours(cell, neighbours);
@@ -71,6 +74,7 @@ std::shared_ptr<const engine::Mesh> PlacedMesh::MeshAt(int lod, int layer) const
 }
 
 PlacedMeshes::PlacedMeshes(AdvMatrix::Array2D<PlacedMesh> meshes) : _meshes(std::move(meshes)) {
-    const bool square = std::ranges::all_of(_meshes, [this](const auto& column) { return column.size() == _meshes.size(); });
+    const bool square =
+        std::ranges::all_of(_meshes, [this](const auto& column) { return column.size() == _meshes.size(); });
     if (_meshes.empty() || !square) throw InvalidOperationError("Cannot create from non square array");
 }

@@ -107,7 +107,8 @@ struct PlacedMesh {
     TransformLocation RelativeLocation;
 
     /// Applies the rules to an absolute cell, and puts the result at `position`.
-    static PlacedMesh Compute(const TerrainGroup& group, const TerrainHeight& height, const NoiseGroup& noises, Vec2i cell, Vec3 position);
+    static PlacedMesh Compute(const TerrainGroup& group, const TerrainHeight& height, const NoiseGroup& noises,
+                              Vec2i cell, Vec3 position);
     /// Null unless the cell has a mesh with this layer at this level.
     std::shared_ptr<const engine::Mesh> MeshAt(int lod, int layer) const;
 };

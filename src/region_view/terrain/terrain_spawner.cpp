@@ -16,17 +16,19 @@ void TerrainSpawner::Init(const IUpdatableCollection<Chunk>& chunks, std::shared
 
 void TerrainSpawner::Clear() {
     _subs.TryDispose();
-    for (const auto& [position, chunk] : std::exchange(_spawnedChunks, {})) ObjectExtentions::TryDestroySceneObject(chunk);
+    for (const auto& [position, chunk] : std::exchange(_spawnedChunks, {}))
+        ObjectExtentions::TryDestroySceneObject(chunk);
 }
 
 void TerrainSpawner::OnChunkCreated(const UnitPtr<Chunk>& chunk) {
     const Vec2i position = chunk->Current().GetPosition();
     if (_spawnedChunks.contains(position)) return;
     const auto terrain = _spawnedChunks[position] = _template.Instantiate(Node());
-    terrain->Init(_group, _terrainHeight, {_height, _warm, _random}, _mask, _coordinatesFunc->ChunkToChunkCentered(position), position,
-                  _coordinatesFunc->ChunkSize());
+    terrain->Init(_group, _terrainHeight, {_height, _warm, _random}, _mask,
+                  _coordinatesFunc->ChunkToChunkCentered(position), position, _coordinatesFunc->ChunkSize());
 }
 
 void TerrainSpawner::OnChunkDestroying(const UnitPtr<Chunk>& chunk) {
-    if (const auto entry = _spawnedChunks.extract(chunk->Current().GetPosition())) ObjectExtentions::TryDestroySceneObject(entry.mapped());
+    if (const auto entry = _spawnedChunks.extract(chunk->Current().GetPosition()))
+        ObjectExtentions::TryDestroySceneObject(entry.mapped());
 }

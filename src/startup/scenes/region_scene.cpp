@@ -1,3 +1,4 @@
+#include "engine/render/camera.h"
 #include "region_view/buildings/region_presenter.h"
 #include "region_view/buildings/templates.h"
 #include "region_view/camera/camera_mover.h"
@@ -15,7 +16,6 @@
 #include "region_view/rewards/rewards_observer.h"
 #include "region_view/scenery.h"
 #include "region_view/terrain/terrain_spawner.h"
-#include "engine/render/camera.h"
 #include "services/metrics/templates.h"
 #include "startup/scenes/region_scene_bootstrap.h"
 #include "state/building/workers_pointer.h"

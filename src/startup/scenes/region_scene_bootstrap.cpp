@@ -1,7 +1,6 @@
 #include "startup/scenes/region_scene_bootstrap.h"
 
 #include "game_ui/posters/posters_window.h"
-#include "minigame/ui/windows/plain_windows.h"
 #include "region_view/buildings/region_presenter.h"
 #include "region_view/camera/camera_mover.h"
 #include "region_view/camera/player_area_bounds.h"
@@ -26,9 +25,9 @@
 #include "state/craft/craft_manager.h"
 #include "state/market/market_manager.h"
 #include "state/market/offers_manager.h"
-#include "PRODUCTS"
 #include "state/orders/orders_manager.h"
-#include "QUESTS"
+#include "state/products/product_catalog_manager.h"
+#include "state/quests/quests_manager.h"
 #include "state/region/player_data_manager.h"
 #include "state/region/region_manager.h"
 #include "state/warehouse/warehouse_manager.h"
@@ -60,19 +59,33 @@ void RegionSceneBootstrap::InitContext(std::shared_ptr<SceneObjectDIContainer> c
 Task<> RegionSceneBootstrap::Run() {
     Service<GameAnalytics>()->Send(WorldStart());
     const auto self = Ref<RegionSceneBootstrap>(this);
-    co_await _windows->GetOrSpawn<PostersWindow>()->HideAfter({[self] { return self->UpdateServerData(); }, [self] { return self->InitPresenters(); }});
+    co_await _windows->GetOrSpawn<PostersWindow>()->HideAfter(
+        {[self] { return self->UpdateServerData(); }, [self] { return self->InitPresenters(); }});
     StopIfLeft();
     if (!_windows->Contains<LostConnectionWindow>()) Service<GameAnalytics>()->Send(WorldFinish());
     // Wire: _windows->Spawn<HudWindow>();
     TrySpawnCompetitionsAvalableWindow();
 }
 
+template <class T>
+Task<> RegionSceneBootstrap::Step(Task<T> work) {
+    co_await work;
+    StopIfLeft();
+}
+
 Task<> RegionSceneBootstrap::UpdateServerData() {
-    const auto refresh = [this](auto task) {
-        StopIfLeft();
-        return task;
-    };
-    REFRESH
+    co_await Step(Service<RegionManager>()->Update());
+    co_await Step(Service<PocketManager>()->Update());
+    co_await Step(Service<ProductCatalogManager>()->Update());
+    co_await Step(Service<MarketManager>()->Update());
+    co_await Step(Service<WarehouseManager>()->Update());
+    co_await Step(Service<Catalogs>()->UpdateAll(true));
+    co_await Step(Service<PlayerDataManager>()->Update());
+    co_await Step(Service<ContestRoomManager>()->Update());
+    co_await Step(Service<OrdersManager>()->Update());
+    co_await Step(Service<OffersManager>()->Update());
+    co_await Step(Service<QuestsManager>()->Update());
+    co_await Step(Service<CraftManager>()->UpdateRestore());
 }
 
 Task<> RegionSceneBootstrap::InitPresenters() {
@@ -95,8 +108,9 @@ Task<> RegionSceneBootstrap::InitPresenters() {
 
 Vec3 RegionSceneBootstrap::GetPlayerPosition() const {
     const int playerId = Service<LoginManager>()->Login().Current().UserId;
-    const auto townhall = Service<RegionManager>()->Buildings().Find(
-        [playerId](const Building& building) { return building.ownerId == playerId && building.schemeId == Schemes::kTownhall; });
+    const auto townhall = Service<RegionManager>()->Buildings().Find([playerId](const Building& building) {
+        return building.ownerId == playerId && building.schemeId == Schemes::kTownhall;
+    });
     return townhall ? _regionPresenter->GetBuildingLocation(townhall->Current().buildingId).Position : Vec3();
 }
 
@@ -124,6 +138,7 @@ void RegionSceneBootstrap::Load(SceneType scene) {
 
 void RegionSceneBootstrap::LoadEmberfold() {
     Leave();
-    SPLASH
-    SceneLoader::LoadSceneAsync(EmberfoldArgs{_container, Service<RegionManager>()->Info().Current().regionId}).Detach();
+    // Wire: Emberfold::UI::Window::Spawn<Emberfold::UI::Windows::SplashScreenWindow>();
+    SceneLoader::LoadSceneAsync(EmberfoldArgs{_container, Service<RegionManager>()->Info().Current().regionId})
+        .Detach();
 }

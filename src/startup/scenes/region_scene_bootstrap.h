@@ -53,6 +53,9 @@ private:
 
     void InitContext(std::shared_ptr<SceneObjectDIContainer> container);
     Task<> Run();
+    /// Waits for the work, and ends the sequence if the scene was left meanwhile.
+    template <class T>
+    Task<> Step(Task<T> work);
     Task<> UpdateServerData();
     Task<> InitPresenters();
     /// The origin, for a player without a townhall.

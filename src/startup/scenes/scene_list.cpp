@@ -6,6 +6,7 @@
 #include "startup/bootstrapper.h"
 #include "startup/scenes/lobby_scene_bootstrap.h"
 #include "startup/scenes/login_scene_bootstrap.h"
+#include "startup/scenes/region_scene_bootstrap.h"
 
 namespace {
 
@@ -67,4 +68,5 @@ void RegisterScenes(const LaunchSettings& settings) {
     Register(SceneType::Init, [settings] { BuildInit(settings); });
     Register(SceneType::Login, BuildLogin);
     Register(SceneType::Lobby, BuildLobby);
+    Register(SceneType::Region, BuildRegionScene);
 }

@@ -12,7 +12,8 @@ class Constants;
 class BuildingEnergyView : public Component {
 public:
     /// Throws until the constants have loaded.
-    void Construct(std::shared_ptr<Core::Managers::Constants> constants, std::shared_ptr<Core::Managers::Buildings> buildings);
+    void Construct(std::shared_ptr<Core::Managers::Constants> constants,
+                   std::shared_ptr<Core::Managers::Buildings> buildings);
     void Init(const UnitPtr<Building>& building);
 
 protected:
