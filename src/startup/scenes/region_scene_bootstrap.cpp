@@ -1,6 +1,7 @@
 #include "startup/scenes/region_scene_bootstrap.h"
 
 #include "game_ui/posters/posters_window.h"
+#include "minigame/ui/windows/plain_windows.h"
 #include "region_view/buildings/region_presenter.h"
 #include "region_view/camera/camera_mover.h"
 #include "region_view/camera/player_area_bounds.h"
@@ -138,7 +139,7 @@ void RegionSceneBootstrap::Load(SceneType scene) {
 
 void RegionSceneBootstrap::LoadEmberfold() {
     Leave();
-    // Wire: Emberfold::UI::Window::Spawn<Emberfold::UI::Windows::SplashScreenWindow>();
+    Emberfold::UI::Window::Spawn<Emberfold::UI::Windows::SplashScreenWindow>();
     SceneLoader::LoadSceneAsync(EmberfoldArgs{_container, Service<RegionManager>()->Info().Current().regionId})
         .Detach();
 }

@@ -1,7 +1,9 @@
 #include "startup/scenes/scene_list.h"
 
 #include "engine/core/assets.h"
+#include "engine/platform/network/url.h"
 #include "engine/scene/scenes.h"
+#include "minigame/ui/scene/templates.h"
 #include "services/hooks/push_messaging_initialization.h"
 #include "startup/bootstrapper.h"
 #include "startup/scenes/lobby_scene_bootstrap.h"
@@ -58,6 +60,12 @@ void BuildLobby() {
     SceneObject::Create("Lobby").Add<LobbySceneBootstrap>();
 }
 
+/// Its connectivity check asks the game's own server, so that a local game needs no internet.
+void BuildEmberfold(const LaunchSettings& settings) {
+    const auto server = engine::Url::Parse(settings.serverUrl);
+    Emberfold::BuildScene((server.IsSecure() ? "https://" : "http://") + server.authority + "/online");
+}
+
 void Register(SceneType scene, std::function<void()> build) {
     engine::Scenes::Register(static_cast<int>(scene), ToText(scene), std::move(build));
 }
@@ -69,4 +77,5 @@ void RegisterScenes(const LaunchSettings& settings) {
     Register(SceneType::Login, BuildLogin);
     Register(SceneType::Lobby, BuildLobby);
     Register(SceneType::Region, BuildRegionScene);
+    Register(SceneType::Emberfold, [settings] { BuildEmberfold(settings); });
 }

@@ -3,14 +3,16 @@
 namespace Emberfold {
 
 Ref<CellObject> PieceTemplate::Instantiate(Vec2i cell, Angle angle) const {
-    const Template<CellObject> recipe([this](CellObject& piece) {
+    const Template<CellObject> recipe([&](CellObject& piece) {
+        // First, since a look may depend on the place.
+        piece.Node().SetPosition(GridToWorld(cell)).SetRotation(AngleExtentions::GetQuaternion(angle));
         piece.Node().SetName(engine::EnumName(Type));
         piece._contentType = Type;
         piece._configuration = piece.Node().Add<CellConfiguration>();
         piece._configuration->_configuration = Footprint;
         Dress(piece.Node());
     });
-    return recipe.Instantiate(GridToWorld(cell), AngleExtentions::GetQuaternion(angle));
+    return recipe.Instantiate();
 }
 
 const PieceTemplate& ContentFactory::Get(ContentType type) const {

@@ -1,19 +1,19 @@
-#include "minigame/model/board/content_factory.h"
-#include "minigame/model/lootboxes/lootbox_info.h"
-#include "minigame/ui/effects/particle_effect.h"
+#include "minigame/ui/models/items.h"
+#include "minigame/ui/pieces/piece_parts.h"
 
 namespace Emberfold {
 
 ContentFactory ContentFactory::Load() {
-    return {};
-}
-
-std::vector<LootboxInfo> LootboxInfo::LoadAll() {
-    return {};
-}
-
-std::vector<std::pair<ParticleEffectType, Template<ParticleEffect>>> ParticleEffect::LoadTemplates() {
-    return {};
+    ContentFactory factory;
+    AddVillagePieces(factory._content);
+    AddCampPieces(factory._content);
+    AddCastlePieces(factory._content);
+    AddTreasurePieces(factory._content);
+    factory._errorUnit = {ContentType::None, Cells(1, 1), [](SceneObject& piece) {
+                              AddSign(piece, "Unknown piece",
+                                      [](kit::ShapeBuilder& shape) { models::CellFrame(shape, kit::world::kRed); });
+                          }};
+    return factory;
 }
 
 } // namespace Emberfold

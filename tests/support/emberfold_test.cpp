@@ -1,0 +1,77 @@
+#include "support/emberfold_test.h"
+
+#include "engine/platform/screen.h"
+#include "minigame/model/camera/camera_mover.h"
+#include "minigame/model/camera/main_camera.h"
+#include "minigame/model/game.h"
+#include "minigame/model/screens.h"
+#include "windows/framework/windows_manager.h"
+
+using namespace Emberfold;
+
+EmberfoldTest::EmberfoldTest() {
+    // Leaving disables the game, and so does the end of its scene.
+    log.Allow("Game already disabled");
+}
+
+void EmberfoldTest::StartEmberfold() {
+    Launch();
+    SignInAsGuest();
+    EnterEmberfold();
+}
+
+void EmberfoldTest::WaitForRegion() {
+    WaitUntil("the region is loaded", [] { return SceneLoader::Current().Current() == SceneType::Region; });
+    WaitUntilGone("PostersWindow");
+}
+
+void EmberfoldTest::EnterEmberfold() {
+    WaitForRegion();
+    Service<ISceneLoader>()->Load(SceneType::Emberfold);
+    WaitUntil("the scene is built", [] { return SceneLoader::Current().Current() == SceneType::Emberfold; });
+    if (!tutorials) {
+        if (Game::Instance()->Inited()) Screens::Instance()->DisableTutorials();
+        Screens::Instance()->EnableTutorials.Clear();
+        Screens::Instance()->DisableTutorials.Clear();
+    }
+    WaitUntil("the save is loaded", [] { return Game::Instance()->Inited(); });
+    WaitUntilGone("SplashScreenWindow");
+}
+
+void EmberfoldTest::LeaveEmberfold() {
+    Game::Instance()->LoadRegion();
+    WaitForRegion();
+}
+
+void EmberfoldTest::GoToCastle(int number) {
+    while (Game::CurrentLevelHumanIndex() != number) {
+        Game::Instance()->MoveToNextLevel(false);
+        Step();
+    }
+}
+
+void EmberfoldTest::Pass(double seconds) {
+    wallClock.Shift(seconds);
+    Step();
+}
+
+Vec2 EmberfoldTest::ScreenPointOf(Vec2i cell) {
+    return MainCamera::Instance()->GetCanvasPosition(GridToWorld(cell));
+}
+
+void EmberfoldTest::TapCell(Vec2i cell) {
+    BringIntoView(cell);
+    TapAt(ScreenPointOf(cell));
+}
+
+void EmberfoldTest::DragCell(Vec2i from, Vec2i to) {
+    BringIntoView(from);
+    Drag(ScreenPointOf(from), ScreenPointOf(to));
+}
+
+void EmberfoldTest::BringIntoView(Vec2i cell) {
+    const float height = ScreenPointOf(cell).y / engine::Screen::Size().y;
+    if (height > 0.2f && height < 0.8f) return;
+    CameraMoverSingleton::Instance()->Mover().LookAt(GridToWorld(cell));
+    Step();
+}

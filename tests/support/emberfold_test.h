@@ -1,0 +1,35 @@
+#pragma once
+
+#include "minigame/model/board/board.h"
+#include "minigame/model/money/currency.h"
+#include "support/journey_test.h"
+
+/// The whole application, with a way into Emberfold and fingers for its board.
+class EmberfoldTest : public JourneyTest {
+public:
+    EmberfoldTest();
+
+    /// Launches a new device as a guest and goes in.
+    void StartEmberfold();
+    /// From the region, or from a launch that is on its way there.
+    void EnterEmberfold();
+    void LeaveEmberfold();
+    void WaitForRegion();
+    /// Skips ahead, as the debug menu does. Castles are counted from 1.
+    void GoToCastle(int number);
+
+    /// Time that the running game sees go by in one frame.
+    void Pass(double seconds);
+    /// Both pan the camera first if the cell is out of sight.
+    void TapCell(Vec2i cell);
+    void DragCell(Vec2i from, Vec2i to);
+
+    static Vec2 ScreenPointOf(Vec2i cell);
+    static BigInteger Gold() { return Emberfold::Currency::GetValue(Emberfold::CurrencyType::Gold); }
+
+    /// Set it before going in. Without them the board is free to play from the first frame.
+    bool tutorials = false;
+
+private:
+    void BringIntoView(Vec2i cell);
+};
