@@ -21,9 +21,31 @@ const Entry* InnerBuildingsCatalog::Category::Get(int id) const {
     return !_buildings.empty() && _buildings.front().model ? &_buildings.front() : nullptr;
 }
 
+std::vector<int> InnerBuildingsCatalog::Category::GetBuildingsIds() const {
+    std::vector<int> ids;
+    for (const Entry& entry : _buildings) {
+        if (entry.model) ids.push_back(entry.id);
+    }
+    return ids;
+}
+
+const InnerBuildingsCatalog::Category* InnerBuildingsCatalog::CategoryOf(InnerBuildingSize size) const {
+    const auto found = std::ranges::find(_categories, size, &Category::_size);
+    return found == _categories.end() ? nullptr : &*found;
+}
+
+std::vector<Entry> InnerBuildingsCatalog::GetCollection(InnerBuildingSize size) const {
+    std::vector<Entry> entries = CategoryOf(size) ? CategoryOf(size)->_buildings : std::vector<Entry>();
+    std::erase_if(entries, [](const Entry& entry) { return !entry.model; });
+    return entries;
+}
+
+size_t InnerBuildingsCatalog::GetCollectionLength(InnerBuildingSize size) const {
+    return CategoryOf(size) ? CategoryOf(size)->_buildings.size() : 0;
+}
+
 const Entry* InnerBuildingsCatalog::Get(InnerBuildingSize size, int id) const {
-    const auto category = std::ranges::find(_categories, size, &Category::_size);
-    if (category != _categories.end()) return category->Get(id);
+    if (const Category* category = CategoryOf(size)) return category->Get(id);
     Console::Error(Format("There is no category of {0} inner buildings", size));
     return nullptr;
 }

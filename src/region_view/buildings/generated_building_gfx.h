@@ -23,6 +23,15 @@ struct InnerBuildingsCatalog {
         const Entry* Find(int id) const;
         /// Falls back to the first slot; null when that is empty too.
         const Entry* Get(int id) const;
+        /// Of the slots that are not empty.
+        std::vector<int> GetBuildingsIds() const;
+    };
+
+    /// A category as it is exported.
+    struct Family {
+        std::string name;
+        std::vector<int> buildings;
+        JSON_FIELDS(Family, name, buildings)
     };
 
     std::vector<Category> _categories;
@@ -31,6 +40,12 @@ struct InnerBuildingsCatalog {
     const Entry* Get(InnerBuildingSize size, int id) const;
     /// From the first category that has the id.
     const Entry* Get(int id) const;
+    /// The slots of a size: those that are filled, and how many there are in all.
+    std::vector<Entry> GetCollection(InnerBuildingSize size) const;
+    size_t GetCollectionLength(InnerBuildingSize size) const;
+
+private:
+    const Category* CategoryOf(InnerBuildingSize size) const;
 };
 
 /// A platform with places for inner buildings.
@@ -41,6 +56,20 @@ public:
         Ref<SceneObject> _origin;
 
         TransformLocation Location() const { return *_origin; }
+    };
+
+    /// A platform as it is exported.
+    struct Data {
+        struct Place {
+            std::string family;
+            std::vector<float> offset;
+            JSON_FIELDS(Place, family, offset)
+        };
+
+        int id = 0;
+        std::string image;
+        std::vector<Place> origins;
+        JSON_FIELDS(Data, id, image, origins)
     };
 
     std::shared_ptr<const InnerBuildingsCatalog> _catalog;
