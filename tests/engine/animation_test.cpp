@@ -7,7 +7,9 @@ namespace {
 
 class Animation : public EngineTest {
 public:
-    AnimationClip Slide(float from, float to) { return AnimationClip(1).Move(*object, {from, 0, 0}, {to, 0, 0}, Curve::Linear()); }
+    AnimationClip Slide(float from, float to) {
+        return AnimationClip(1).Move(*object, {from, 0, 0}, {to, 0, 0}, Curve::Linear());
+    }
     float X() const { return object->LocalPosition().x; }
 
     Ref<SceneObject> object = SceneObject::Create();

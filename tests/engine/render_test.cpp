@@ -110,7 +110,9 @@ TEST_F(Rendering, ACutHidesWhatIsAboveIt) {
 TEST_F(Rendering, DetailFollowsDistanceAndQuality) {
     auto& group = root->AddChild().Add<LodGroup>();
     group.SetLevels({{0.5f}, {0.1f}});
-    const auto levelAt = [&](float distance) { return group.Node().SetPosition({0, 0, distance}), group.LevelFor(*camera); };
+    const auto levelAt = [&](float distance) {
+        return group.Node().SetPosition({0, 0, distance}), group.LevelFor(*camera);
+    };
     EXPECT_EQ(levelAt(1.5f), 0u);
     EXPECT_EQ(levelAt(5), 1u);
     EXPECT_EQ(levelAt(50), std::nullopt);
@@ -120,7 +122,10 @@ TEST_F(Rendering, DetailFollowsDistanceAndQuality) {
 
 TEST_F(Rendering, RaysHitTheNearestEnabledBoxAsItIsTurned) {
     const auto box = [&](float z, float yaw) -> BoxCollider& {
-        return root->AddChild().SetPosition({2, 0, z}).SetRotation(Euler(0, yaw, 0)).Add<BoxCollider>(Vec3(), Vec3(1, 1, 6));
+        return root->AddChild()
+            .SetPosition({2, 0, z})
+            .SetRotation(Euler(0, yaw, 0))
+            .Add<BoxCollider>(Vec3(), Vec3(1, 1, 6));
     };
     auto& far = box(20, 90);
     box(5, 0);
@@ -151,13 +156,18 @@ TEST_F(Rendering, ParticlesComeInBurstsOrStreamsAndDie) {
 TEST_F(Rendering, ShapesFaceOutwardsEvenWhenMirrored) {
     kit::ShapeBuilder shapes;
     shapes.WithUndersides().Mirrored([](kit::ShapeBuilder& half) {
-        half.Box({0, -1, 0}, Vec3(2), kRed).Cone({0, -1, 0}, 1, 2, kRed).Sphere({}, 1, kRed).Roof({0, -1, 0}, Vec3(2), kRed);
+        half.Box({0, -1, 0}, Vec3(2), kRed)
+            .Cone({0, -1, 0}, 1, 2, kRed)
+            .Sphere({}, 1, kRed)
+            .Roof({0, -1, 0}, Vec3(2), kRed);
     });
     const auto mesh = shapes.Build();
     const auto indices = mesh->Triangles();
     for (size_t i = 0; i < indices.size(); i += 3) {
         const auto corner = [&](size_t k) { return mesh->Vertices()[indices[i + k]]; };
-        EXPECT_GT(glm::dot(glm::cross(corner(1).position - corner(0).position, corner(2).position - corner(0).position), corner(0).normal), 0);
+        EXPECT_GT(glm::dot(glm::cross(corner(1).position - corner(0).position, corner(2).position - corner(0).position),
+                           corner(0).normal),
+                  0);
         EXPECT_GT(glm::dot(corner(0).position, corner(0).normal), 0);
     }
 }

@@ -15,6 +15,7 @@
 #include "region_view/points/build_points.h"
 #include "region_view/points/dirty_points_presenter.h"
 #include "standins/server/served_test.h"
+#include "startup/scenes/region_scene_bootstrap.h"
 #include "support/journey_test.h"
 #include "windows/framework/windows_manager.h"
 
@@ -38,7 +39,8 @@ public:
     }
 
     void WaitForRegion() {
-        WaitUntil("the region is shown", [&] { return Find<BuildingView>() && !Service<WindowsManager>()->Contains<PostersWindow>(); });
+        WaitUntil("the region is shown",
+                  [&] { return Find<BuildingView>() && !Service<WindowsManager>()->Contains<PostersWindow>(); });
         Find<MarkersManager>()->SetMarkersRoot(kit::Screen(SceneObject::Create(), 0).Node().Add<TestRoot>());
         Run(3);
     }
@@ -57,13 +59,15 @@ public:
 
     static size_t FogTriangles() {
         size_t count = 0;
-        for (const auto& cluster : engine::Scenes::FindAll<FogCluster>()) count += cluster->_filter->_mesh->Triangles().size() / 3;
+        for (const auto& cluster : engine::Scenes::FindAll<FogCluster>())
+            count += cluster->_filter->_mesh->Triangles().size() / 3;
         return count;
     }
 
     std::vector<QueueOrder> Queues() const {
         std::vector<QueueOrder> queues;
-        for (const auto& [id, queue] : Service<OrdersManager>()->Orders().Values().at(0).Value->Current()->Values()) queues.push_back(queue->Current());
+        for (const auto& [id, queue] : Service<OrdersManager>()->Orders().Values().at(0).Value->Current()->Values())
+            queues.push_back(queue->Current());
         return queues;
     }
 
@@ -77,9 +81,21 @@ public:
         const auto region = Service<RegionManager>();
         const BuildingCoordinate at = Coordinate(cell);
         const int id = ++_lastId;
-        Editable(region->BuildPoints()).UpdateUnit({.cellId = id, .ownerId = ownerId, .relative = at.Relative, .chunk = at.Chunk, .buildingId = id});
-        Editable(region->Buildings()).UpdateUnit({.buildingId = id, .schemeId = schemeId, .level = level, .ownerId = ownerId, .x = at.Relative.x, .y = at.Relative.y,
-                         .cx = at.Chunk.x, .cy = at.Chunk.y, .energy = id % 50, .energyTime = TimeUtils::UnixNowMs(), .code = "01-020100"});
+        Editable(region->BuildPoints())
+            .UpdateUnit(
+                {.cellId = id, .ownerId = ownerId, .relative = at.Relative, .chunk = at.Chunk, .buildingId = id});
+        Editable(region->Buildings())
+            .UpdateUnit({.buildingId = id,
+                         .schemeId = schemeId,
+                         .level = level,
+                         .ownerId = ownerId,
+                         .x = at.Relative.x,
+                         .y = at.Relative.y,
+                         .cx = at.Chunk.x,
+                         .cy = at.Chunk.y,
+                         .energy = id % 50,
+                         .energyTime = TimeUtils::UnixNowMs(),
+                         .code = "01-020100"});
     }
 
 private:
@@ -164,7 +180,8 @@ TEST_F(JourneyRegion, ClearingPushesTheFogBackAndABuildingRisesThere) {
 
 TEST_F(JourneyRegion, ANeighboursBuildingRisesFromAPush) {
     ServedClient neighbour(server->Url(), "neighbour");
-    WaitUntil("the neighbour is connected", [&] { return neighbour.socket->IsConnected(); });
+    ASSERT_TRUE(Await(neighbour.socket->Connect(false)));
+    neighbour.socket->SetMinimumPriority(0);
     Await(neighbour.login->SignInDeviceId());
     Await(neighbour.regions->Settle(Service<RegionManager>()->Info().Current().regionId));
     Await(neighbour.playerData->Update());
@@ -176,7 +193,8 @@ TEST_F(JourneyRegion, ANeighboursBuildingRisesFromAPush) {
     const TransformLocation location = Find<RegionPresenter>()->GetBuildingLocation(sawmill.buildingId);
     EXPECT_EQ(location.Position.x, Service<BuildingCoordinatesFunc>()->Get(sawmill).GetWorldBuildingPosition().x);
     EXPECT_NEAR(location.Forward().x, 1, 1e-4f);
-    EXPECT_TRUE(std::ranges::any_of(engine::Scenes::FindAll<BuildingBuild>(), [](const auto& effect) { return !effect->Free(); }));
+    EXPECT_TRUE(std::ranges::any_of(engine::Scenes::FindAll<BuildingBuild>(),
+                                    [](const auto& effect) { return !effect->Free(); }));
 
     // Their town lies under this player's fog.
     Find<FogOfWar>()->SetActive(false);
@@ -225,12 +243,6 @@ TEST_F(JourneyRegion, AGrownTownStaysWithinTheBudget) {
     Look("region-grown");
     EXPECT_LE(engine::Frame::Counters().draws, 150);
     EXPECT_LE(engine::Frame::Counters().triangles, 40'000);
-    printf("draws %d tris %d\n", engine::Frame::Counters().draws, engine::Frame::Counters().triangles);
-    auto t0 = std::chrono::steady_clock::now();
-    for (int i = 0; i < 20; ++i) engine::Frame::Capture();
-    auto t1 = std::chrono::steady_clock::now();
-    Step(600);
-    printf("draw %f ms step %f ms\n", (t1 - t0).count() / 20e6, (std::chrono::steady_clock::now() - t1).count() / 600e6);
 }
 
 TEST_F(JourneyRegion, UnknownSchemesAndOwnersAreReportedAndSkipped) {
@@ -244,18 +256,20 @@ TEST_F(JourneyRegion, UnknownSchemesAndOwnersAreReportedAndSkipped) {
 }
 
 TEST_F(JourneyRegion, LeavingAndComingBackLeaksNothing) {
-    const auto census = [] { return engine::Scenes::FindAll<engine::Renderer>(engine::Search::IncludeInactive).size(); };
+    const auto census = [] {
+        return engine::Scenes::FindAll<engine::Renderer>(engine::Search::IncludeInactive).size();
+    };
     const size_t renderers = census();
     const std::weak_ptr<const IReadOnlyMask> forest = Find<RegionPresenter>()->Forest();
-    EXPECT_THROW(Find<ISceneLoader>()->Load(SceneType::Lobby), InvalidOperationError);
+    EXPECT_THROW(Find<RegionSceneBootstrap>()->Load(SceneType::Lobby), InvalidOperationError);
 
-    Find<ISceneLoader>()->Load(SceneType::Init);
+    Find<RegionSceneBootstrap>()->Load(SceneType::Init);
     Step(3);
     EXPECT_EQ(Count<Car>() + Count<BuildingView>(), 0u);
     // Once more, in the middle of loading.
     WaitUntil("the region loads", [] { return static_cast<bool>(Find<RegionPresenter>()); });
     Step(4);
-    Find<ISceneLoader>()->Load(SceneType::Init);
+    Find<RegionSceneBootstrap>()->Load(SceneType::Init);
     Step(3);
     WaitForRegion();
     EXPECT_TRUE(forest.expired());
@@ -267,7 +281,7 @@ TEST_F(JourneyRegion, ARewardThatArrivesIsShownAndCollected) {
     Await(rewards->AddWipeReward());
     Await(rewards->Update());
     WaitFor("WipeRewardWindow");
-    Tap("WipeRewardWindow/ui_collect");
+    Tap("WipeRewardWindow/ui_reward_collect");
     WaitUntil("it is collected", [&] { return rewards->Rewards().Collection().empty(); });
 }
 

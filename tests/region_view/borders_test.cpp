@@ -17,7 +17,8 @@ public:
     template <class Owner>
     size_t TrianglesOf(FogOfWar& fog) {
         size_t count = 0;
-        for (const auto& owner : fog.Node().GetAllInChildren<Owner>()) count += owner->_filter->_mesh->Triangles().size() / 3;
+        for (const auto& owner : fog.Node().GetAllInChildren<Owner>())
+            count += owner->_filter->_mesh->Triangles().size() / 3;
         return count;
     }
 };
@@ -38,7 +39,8 @@ TEST_F(RegionBorders, EveryAreaAndHoleGetsALoop) {
 
 TEST_F(RegionBorders, LinesRunClockwiseOnTheCornersAndMoveInwards) {
     const auto line = Trace({{1, 1}}).front().AsLine(30, 5);
-    EXPECT_THAT(line, ElementsAre(Vec3(0, 5, 0), Vec3(0, 5, 30), Vec3(30, 5, 30), Vec3(60, 5, 30), Vec3(60, 5, 0), Vec3(30, 5, 0)));
+    EXPECT_THAT(line, ElementsAre(Vec3(0, 5, 0), Vec3(0, 5, 30), Vec3(30, 5, 30), Vec3(60, 5, 30), Vec3(60, 5, 0),
+                                  Vec3(30, 5, 0)));
     const auto moved = OutlineBuilder::BorderOffset::Offset(4, line);
     EXPECT_LT(glm::distance(moved[0], Vec3(4, 5, 4)), 1e-4f);
     EXPECT_LT(glm::distance(moved[2], Vec3(30, 5, 26)), 1e-4f);

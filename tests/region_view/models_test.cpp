@@ -1,3 +1,4 @@
+#include "engine/render/texture.h"
 #include "kit/kit.h"
 #include "region_view/buildings/generated_building_gfx.h"
 #include "region_view/effects/particle_effects.h"
@@ -32,7 +33,8 @@ TEST_F(RegionModels, EverySchemeHasAPreviewAtItsFirstAndLastLevel) {
 
 TEST_F(RegionModels, PreviewsComeOneAFrameAndSkipPicturesThatAreGone) {
     std::vector<Ref<ui::Image>> pictures;
-    for (int i = 0; i < 4; ++i) generator->Generate({.schemeId = 1}, pictures.emplace_back(kit::Icon(screen).Size(130.5f, 97.4f)));
+    for (int i = 0; i < 4; ++i)
+        generator->Generate({.schemeId = 1}, pictures.emplace_back(kit::Icon(screen).Size(130.5f, 97.4f)));
     pictures[1]->Node().DestroyImmediate();
     Step();
     EXPECT_EQ(pictures[0]->GetSprite().GetTexture()->Size(), Vec2i(128, 96));

@@ -1,9 +1,9 @@
 #include "region_view/aids/road_demos.h"
+#include "region_view/camera/camera_mover.h"
 #include "region_view/effects/templates.h"
+#include "region_view/grid.h"
 #include "region_view/roads/templates.h"
 #include "region_view/scenery.h"
-#include "region_view/camera/camera_mover.h"
-#include "region_view/grid.h"
 #include "support/engine_test.h"
 
 namespace {

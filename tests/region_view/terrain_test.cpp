@@ -35,7 +35,8 @@ UnitPtr<BuildCell> UnitAt(Vec2i absolute, int owner = kPlayer) {
 class RegionTerrain : public ManagersTest {
 public:
     RegionTerrain() {
-        server.Answer("getMyData", R"({"region":{"regionId":1,"chunkSize":10},"chunks":[{"chunkId":1,"cx":0,"cy":0}]})");
+        server.Answer("getMyData",
+                      R"({"region":{"regionId":1,"chunkSize":10},"chunks":[{"chunkId":1,"cx":0,"cy":0}]})");
         Await(playerData->Update());
         BuildTerrain(*spawner);
     }
@@ -48,7 +49,8 @@ public:
 
     static size_t Triangles(SceneObject& root) {
         size_t count = 0;
-        for (const auto& run : root.GetAllInChildren<TerrainChunkRenderer>()) count += run->_renderer->_mesh->Triangles().size() / 3;
+        for (const auto& run : root.GetAllInChildren<TerrainChunkRenderer>())
+            count += run->_renderer->_mesh->Triangles().size() / 3;
         return count;
     }
 
@@ -117,9 +119,11 @@ TEST_F(RegionTerrain, NoisesWrapBlendAndCarveRivers) {
 }
 
 TEST_F(RegionTerrain, TheRulesPickByNeighboursAndChance) {
-    const auto shore = std::make_shared<LODMesh>(), plain = std::make_shared<LODMesh>(), fallback = std::make_shared<LODMesh>();
+    const auto shore = std::make_shared<LODMesh>(), plain = std::make_shared<LODMesh>(),
+               fallback = std::make_shared<LODMesh>();
     TerrainGroup group;
-    group._units = {{shore, Height(1, 1), 1, true, {Height(0, 0), Height(0, 9), Height(0, 9), Height(0, 9)}}, {plain, Height(2, 2)}};
+    group._units = {{shore, Height(1, 1), 1, true, {Height(0, 0), Height(0, 9), Height(0, 9), Height(0, 9)}},
+                    {plain, Height(2, 2)}};
     group._default._mesh = fallback;
     const Neighbours waterBelow{{{1}, {1}, {0}, {1}}};
     const auto pick = [&](int height, int random) {
@@ -163,7 +167,8 @@ TEST_F(RegionTerrain, AChunkWaitsForItsMaskAndThenFollowsIt) {
 }
 
 TEST_F(RegionTerrain, HeavyCellsAreSplitIntoRuns) {
-    const auto heavy = std::make_shared<engine::Mesh>(std::vector<engine::Vertex>(30000), std::vector<engine::Mesh::Indices>{{0, 1, 2}});
+    const auto heavy = std::make_shared<engine::Mesh>(std::vector<engine::Vertex>(30000),
+                                                      std::vector<engine::Mesh::Indices>{{0, 1, 2}});
     const PlacedMesh cell{std::make_shared<LODMesh>(LODMesh{{heavy}})};
     const auto layer = spawner->_template.Instantiate()->_lods[0]->_submeshes[0];
     EXPECT_EQ(layer->Init(PlacedMeshes({3, {cell, cell, cell}}), 0, 0).size(), 5u);

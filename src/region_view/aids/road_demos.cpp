@@ -33,7 +33,8 @@ Routine MockBuildingsSpawner::Run() {
     for (const Vec2i& cell : cells) {
         co_await Seconds(std::max(_timePerBuilding, 0.f));
         const bool central = cell == cells.front();
-        Place(central ? _central : PickGfx(), RegionGrid::CornerOf(cell, _height), central ? 0 : 90.f * static_cast<float>(Random::Shared().Range(0, 4)));
+        Place(central ? _central : PickGfx(), RegionGrid::CornerOf(cell, _height),
+              central ? 0 : 90.f * static_cast<float>(Random::Shared().Range(0, 4)));
     }
 }
 

@@ -10,7 +10,8 @@ namespace {
 /// The same drawn cells in every chunk.
 class DrawnMask final : public IReadOnlyMask {
 public:
-    DrawnMask(const AdvMatrix::InspectorMatrix<int>& cells, int resolution) : _chunk(std::make_shared<MaskChunk>(resolution, 0, 0)) {
+    DrawnMask(const AdvMatrix::InspectorMatrix<int>& cells, int resolution)
+        : _chunk(std::make_shared<MaskChunk>(resolution, 0, 0)) {
         for (int x = 0; x <= cells.XMax(); ++x) {
             for (int y = 0; y <= cells.YMax(); ++y) _chunk->Change({x, y}, cells(x, y));
         }
@@ -45,7 +46,8 @@ void TerrainCell::Init(const TerrainGroup& group, const TerrainHeight& height, c
 
 std::vector<Vec2i> NoiseTest::Cells() const {
     std::vector<Vec2i> cells;
-    for (int index = 0; index < _resolution * _resolution; ++index) cells.emplace_back(index / _resolution, index % _resolution);
+    for (int index = 0; index < _resolution * _resolution; ++index)
+        cells.emplace_back(index / _resolution, index % _resolution);
     return cells;
 }
 
@@ -63,7 +65,8 @@ void NoiseTest::SpawnChunks(int side) {
 
 void NoiseTest::DrawColumns(const INoise& noise) {
     kit::ShapeBuilder columns;
-    for (const Vec2i& cell : Cells()) columns.Box(RegionGrid::CornerOf(cell), {4, noise.GetValue(cell), 4}, kit::world::kRed);
+    for (const Vec2i& cell : Cells())
+        columns.Box(RegionGrid::CornerOf(cell), {4, noise.GetValue(cell), 4}, kit::world::kRed);
     kit::AddModel(Node(), columns.Build());
 }
 
@@ -77,7 +80,8 @@ void NoiseTest::SaveImages(const std::filesystem::path& folder) const {
 
         engine::Bitmap picture{Vec2i(_resolution)};
         for (size_t i = 0; i < cells.size(); ++i) {
-            picture.At(cells[i].x, cells[i].y) = engine::kBlack.Lighter(engine::InverseLerp(least, greatest, values[i])).Bytes();
+            picture.At(cells[i].x, cells[i].y) =
+                engine::kBlack.Lighter(engine::InverseLerp(least, greatest, values[i])).Bytes();
         }
         picture.FlipVertically();
         picture.SavePng(folder / (Format("noise_{0}", index++) + ".png"));
@@ -85,8 +89,9 @@ void NoiseTest::SaveImages(const std::filesystem::path& folder) const {
 }
 
 void NoiseTest::LogCounts() const {
-    Console::Info(Format("renderers: {0}, objects: {1}, components: {2}", Node().GetAllInChildren<engine::Renderer>().size(),
-                         CountObjects(Node()), Node().GetAllInChildren<Component>().size()));
+    Console::Info(Format("renderers: {0}, objects: {1}, components: {2}",
+                         Node().GetAllInChildren<engine::Renderer>().size(), CountObjects(Node()),
+                         Node().GetAllInChildren<Component>().size()));
 }
 
 namespace Core::TerrainGeneration {
@@ -125,11 +130,14 @@ void TerrainPainter::OnUpdate() {
     for (int pass = 0; pass < _iterations; ++pass) heights = Smoothed(heights);
 
     const auto span = static_cast<float>(_resolution - 1);
-    const auto point = [&](int x, int y) { return Vec3(static_cast<float>(x) / span, heights[x][y], static_cast<float>(y) / span) * _scale; };
+    const auto point = [&](int x, int y) {
+        return Vec3(static_cast<float>(x) / span, heights[x][y], static_cast<float>(y) / span) * _scale;
+    };
     kit::ShapeBuilder land;
     for (int x = 0; x + 1 < _resolution; ++x) {
         for (int y = 0; y + 1 < _resolution; ++y) {
-            land.Face({point(x, y), point(x, y + 1), point(x + 1, y + 1), point(x + 1, y)}, LayerColor(Sample(_layerIndices, {x, y}, _resolution, -1)));
+            land.Face({point(x, y), point(x, y + 1), point(x + 1, y + 1), point(x + 1, y)},
+                      LayerColor(Sample(_layerIndices, {x, y}, _resolution, -1)));
         }
     }
     _terrain->_mesh = land.Build();
@@ -142,7 +150,8 @@ void BatchList::Add(const Mat4& matrix) {
     _batches.back().push_back(matrix);
 }
 
-void BatchList::Draw(engine::DrawList& list, const std::shared_ptr<const engine::Mesh>& mesh, const engine::Material& material) const {
+void BatchList::Draw(engine::DrawList& list, const std::shared_ptr<const engine::Mesh>& mesh,
+                     const engine::Material& material) const {
     for (const auto& batch : _batches) {
         for (const Mat4& matrix : batch) list.Add(mesh, 0, material, matrix);
     }

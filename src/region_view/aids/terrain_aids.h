@@ -78,7 +78,8 @@ public:
 
     size_t BatchCount() const { return _batches.size(); }
     void Add(const Mat4& matrix);
-    void Draw(engine::DrawList& list, const std::shared_ptr<const engine::Mesh>& mesh, const engine::Material& material) const;
+    void Draw(engine::DrawList& list, const std::shared_ptr<const engine::Mesh>& mesh,
+              const engine::Material& material) const;
     void Clear() { _batches.clear(); }
 
 private:

@@ -43,7 +43,7 @@ engine::BoxCollider& FillView(BuildingView& view, float height) {
 void BuildCraftView(CraftBuildingView& view) {
     view._collider = FillView(view, 12);
     view._marker = BuildBuildingMarker;
-    view._localOffset = {0, 24, 0};
+    view._localOffset = {0, 21, 0};
 }
 
 void BuildTownhallView(CraftBuildingView& view) {
@@ -53,7 +53,7 @@ void BuildTownhallView(CraftBuildingView& view) {
     origin._building = view;
     origin._collider = view._collider;
     origin._origin = view.Node();
-    origin._offset = {0, 41, 0};
+    origin._offset = {0, 31, 0};
     origin._player = BuildOwnTownhallMarker;
     origin._neighbour = BuildNeighbourTownhallMarker;
 }

@@ -46,7 +46,7 @@ private:
 /// The column that holds a marker's parts and stands on its target.
 ui::Box& Body(Marker& marker, int maxDistance) {
     marker._maxDistance = maxDistance;
-    marker._distanceAffect = 0.4f;
+    marker._distanceAffect = 0.5f;
     auto& root = ui::BoxOf(marker).Pin(kit::anchor::kBottomLeft).Pivot(kit::anchor::kBottom);
     return kit::Column(root, 6).AlignChildren(kit::Align::Center).Pivot(kit::anchor::kBottom).Named("Body");
 }
@@ -118,11 +118,13 @@ void BuildScheduleMarker(ScheduleMarker& marker) {
     marker._activeRoot = countdown(running, "region_contest_ends");
 }
 
-void NamePlate(TownhallMarker& marker, kit::Tone tone) {
+/// The picture always shows, and the name at the distances given.
+void NamePlate(TownhallMarker& marker, kit::Tone tone, std::pair<Marker::Visibility::Mode, float> named) {
     auto& plate = kit::Pill(Body(marker, kAnyDistance), tone).Padding(8).Row(0);
     marker._avatar = kit::Icon(kit::Disc(plate, kCard, 64), {}, 48);
     auto& caption = kit::Row(plate).Padding({12, 0, 18, 0});
     marker._name = kit::Label(caption).Markup(false).SetColor(kit::TextColor(tone)).MaxWidth(340);
+    marker._visibility = {{named.first, named.second, {caption.Node()}}};
 }
 
 } // namespace
@@ -155,8 +157,8 @@ void BuildBuildingMarker(BuildingMarker& marker) {
 
 void BuildBuildPointMarker(BuildPointMarker& marker) {
     auto& body = Body(marker, kAnyDistance);
-    auto& bubble = Bubble(body, kit::Tone::Confirm).Padding({22, 14, 30, 20}).Pivot(kit::anchor::kBottom);
-    kit::Icon(bubble, "🔨", 48);
+    auto& bubble = Bubble(body, kit::Tone::Confirm).Padding({10, 10, 28, 16}).Pivot(kit::anchor::kBottom);
+    kit::Icon(kit::Disc(bubble, kCard, 60), "🔨", 42);
     kit::OnDark(kit::Label(bubble, "region_build_here"));
     kit::motion::Pulse(body.Node(), 0.04f);
 
@@ -177,11 +179,11 @@ void BuildDirtyPointMarker(DirtyPointMarker& marker) {
 }
 
 void BuildOrderProgressMarker(OrderProgressMarker& marker) {
-    auto& bubble = Bubble(YieldingBody(marker, kDetailDistance, {210, 104}));
-    auto& rim = kit::Disc(bubble, kCard, 76);
+    auto& bubble = Bubble(YieldingBody(marker, kDetailDistance, {190, 88})).Row(6).Padding({6, 6, 18, 12});
+    auto& rim = kit::Disc(bubble, kCard, 68);
     marker._button = bubble;
     marker._background = rim;
-    marker._icon = kit::Icon(kit::Disc(rim, kCard, 64), {}, 48);
+    marker._icon = kit::Icon(kit::Disc(rim, kCard, 58), {}, 44);
     marker._coloredText = kit::Label(bubble);
     marker._currentProgress = marker._coloredText->Node().Add<TextArgs>();
     marker._currentProgress->_text = "{0}/{1}";
@@ -207,10 +209,10 @@ void BuildContestParkingMarker(ParkingMarker& marker) {
 }
 
 void BuildOwnTownhallMarker(TownhallMarker& marker) {
-    NamePlate(marker, kit::Tone::Inform);
+    // Up close the name would only cover the markers of the player's own town.
+    NamePlate(marker, kit::Tone::Inform, {Marker::Visibility::Mode::Greater, kDetailDistance});
 }
 
 void BuildNeighbourTownhallMarker(TownhallMarker& marker) {
-    NamePlate(marker, kit::Tone::Night);
-    marker._visibility = {{Marker::Visibility::Mode::Less, 700, {*marker._name->Node().Parent()}}};
+    NamePlate(marker, kit::Tone::Night, {Marker::Visibility::Mode::Less, 700});
 }

@@ -16,8 +16,12 @@ bool InBuildingArea(Vec2i offset) {
 } // namespace
 
 BuildPointMask::BuildPointMask(int radius, int playerId, std::shared_ptr<BuildingCoordinatesFunc> coordinates)
-    : Mask(std::move(coordinates)), _playerId(playerId), _townhall(Area(radius, InTownhallArea)), _building(Area(radius, InBuildingArea)),
-      _enemyTownhall(Area(kTownhallReach, InTownhallArea)), _enemyBuilding(Area(1, InBuildingArea)) {}
+    : Mask(std::move(coordinates)),
+      _playerId(playerId),
+      _townhall(Area(radius, InTownhallArea)),
+      _building(Area(radius, InBuildingArea)),
+      _enemyTownhall(Area(kTownhallReach, InTownhallArea)),
+      _enemyBuilding(Area(1, InBuildingArea)) {}
 
 BuildPointMask::Changes BuildPointMask::Area(int radius, bool (*contains)(Vec2i)) {
     Changes changes = Square(radius, kShadowDepth);

@@ -22,10 +22,13 @@ private:
 /// Set on the five by five cells around one user's townhall.
 class TerritoryMask final : public Core::Presentation::Masks::Mask {
 public:
-    TerritoryMask(int userId, std::shared_ptr<BuildingCoordinatesFunc> coordinates) : Mask(std::move(coordinates)), _userId(userId) {}
+    TerritoryMask(int userId, std::shared_ptr<BuildingCoordinatesFunc> coordinates)
+        : Mask(std::move(coordinates)), _userId(userId) {}
 
 private:
-    const Changes& GetChanges(const BuildCell& cell) const override { return cell.ownerId == _userId && IsTownhall(cell) ? _townhall : _nothing; }
+    const Changes& GetChanges(const BuildCell& cell) const override {
+        return cell.ownerId == _userId && IsTownhall(cell) ? _townhall : _nothing;
+    }
 
     int _userId;
     Changes _townhall = Square(2, 1);

@@ -51,7 +51,8 @@ Template<Car> Truck(Color paint) {
         // Only measured: a tap on a truck belongs to the parking under it.
         car._collider = root.Add<engine::BoxCollider>(Vec3(0, 3.5f, 0), Vec3(6, 7, 12));
         car._collider->SetEnabled(false);
-        car._localOffset = {0, 9, 0};
+        // Ahead of the bumper, so that three markers leave the trucks and the town behind them in view.
+        car._localOffset = {0, -7, -13};
         car._gfx = gfx;
     };
 }

@@ -20,7 +20,9 @@ ComponentPools<RoadGfx>::Original Piece(float length, int sides) {
                           shape.Tile({}, {kWidth, length}, kAsphalt);
                           for (int side = 0; side < 4; ++side) {
                               if (!(sides >> side & 1)) continue;
-                              shape.At({}, 90.f * static_cast<float>(side), [=](Shape& line) { line.Tile({0, 0.05f, length / 4}, {0.3f, length * 0.4f}, kSnow); });
+                              shape.At({}, 90.f * static_cast<float>(side), [=](Shape& line) {
+                                  line.Tile({0, 0.05f, length / 4}, {0.3f, length * 0.4f}, kSnow);
+                              });
                           }
                       }));
     });
@@ -45,15 +47,17 @@ void BuildRoadsBuilder(RoadsBuilder& builder) {
     for (const int sides : {kAhead | kRight, kAhead | kRight | kBehind}) {
         const auto piece = Piece(kWidth, sides);
         for (int turn = 0; turn < 4; ++turn) {
-            crossings._templates._values.push_back({(sides << turn | sides >> (4 - turn)) & 15, {piece, {0, 90 * turn, 0}}});
+            crossings._templates._values.push_back(
+                {(sides << turn | sides >> (4 - turn)) & 15, {piece, {0, 90 * turn, 0}}});
         }
     }
 
     const Vec3 ahead = engine::kForward * kStep, right = engine::kRight * kStep;
     builder._raycast->_epsilion = kStep;
     builder._spawnHeight = RegionGrid::kGroundLevel + 0.3f;
-    builder._templates = {{RoadType::Direct, Tile(streets, ParticleEffects::Type::LongRoadSpawn, {ahead, -ahead})},
-                          {RoadType::Cross, Tile(crossings, ParticleEffects::Type::CrossRoadSpawn, {ahead, right, -ahead, -right})}};
+    builder._templates = {
+        {RoadType::Direct, Tile(streets, ParticleEffects::Type::LongRoadSpawn, {ahead, -ahead})},
+        {RoadType::Cross, Tile(crossings, ParticleEffects::Type::CrossRoadSpawn, {ahead, right, -ahead, -right})}};
 }
 
 void BuildRingRoadNeed(RoadsNeed& need) {
