@@ -11,6 +11,7 @@
 #include "region_view/grid.h"
 #include "region_view/markers/markers_manager.h"
 #include "region_view/markers/order_progress_marker.h"
+#include "region_view/masks/occludee.h"
 #include "region_view/orders/car.h"
 #include "region_view/points/build_points.h"
 #include "region_view/points/dirty_points_presenter.h"
@@ -253,6 +254,15 @@ TEST_F(JourneyRegion, UnknownSchemesAndOwnersAreReportedAndSkipped) {
     EXPECT_EQ(log.TakeErrors("There is no catalog building with id 4242"), 1);
     EXPECT_EQ(log.TakeErrors("31337"), 1);
     EXPECT_EQ(Count<BuildingView>(), views + 1);
+}
+
+TEST_F(JourneyRegion, DecorationAppearsWhenTheTownComesNear) {
+    auto& decoration = SceneObject::Create().SetPosition(Middle({5, 0})).Add<GfxOccludee>();
+    decoration._gfx = decoration.Node().AddChild();
+    decoration.Construct(Find<RegionPresenter>(), Service<BuildingCoordinatesFunc>());
+    EXPECT_FALSE(decoration._gfx->IsActiveSelf());
+    Conjure({2, 0}, kSawmill, 1, PlayerId());
+    EXPECT_TRUE(decoration._gfx->IsActiveSelf());
 }
 
 TEST_F(JourneyRegion, LeavingAndComingBackLeaksNothing) {

@@ -41,13 +41,13 @@ engine::BoxCollider& FillView(BuildingView& view, float height) {
 }
 
 void BuildCraftView(CraftBuildingView& view) {
-    view._collider = FillView(view, 12);
+    view._collider = FillView(view, 16);
     view._marker = BuildBuildingMarker;
     view._localOffset = {0, 21, 0};
 }
 
 void BuildTownhallView(CraftBuildingView& view) {
-    view._collider = FillView(view, 15);
+    view._collider = FillView(view, 18);
     view._effect = ParticleEffects::Type::BigClouds;
     auto& origin = view.Node().Add<TownhallMarkerOrigin>();
     origin._building = view;

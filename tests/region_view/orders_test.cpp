@@ -1,0 +1,40 @@
+#include "region_view/orders/car_gfx.h"
+#include "region_view/orders/extended_order.h"
+#include "support/engine_test.h"
+
+namespace {
+
+class RegionOrders : public EngineTest {};
+
+TEST_F(RegionOrders, AnOrderFollowsItsResourceFromWhenTheWarehouseGetsIt) {
+    UpdatableCollection<WarehouseItem> items;
+    ExtendedOrder order({.itemId = 21}, items);
+    std::vector<float> seen;
+    order.Updated().Subscribe([&] { seen.push_back(order.CurrentAmount()); });
+
+    items.UpdateUnits({{11, 5}, {21, 2}, {21, 3}});
+    order.Dispose();
+    items.UpdateUnit({21, 9});
+    EXPECT_THAT(seen, testing::ElementsAre(2, 3));
+}
+
+TEST_F(RegionOrders, ACarDrivesOffEvenWhenItsParkingIsGone) {
+    const Ref<SceneObject> parking = SceneObject::Create().SetPosition({7, 0, 0});
+    const auto car = Template<CarGfx>([](CarGfx& gfx) {
+                         gfx._rizeDuration = gfx._demolishDuration = 1;
+                         gfx._animator = gfx.Node().Add<engine::Animator>().State("rise").State("leave");
+                         gfx._demolishTrigger = "leave";
+                     }).Instantiate(*parking);
+    parking->Destroy();
+    Run(0.5);
+    EXPECT_FALSE(car->Rized());
+    EXPECT_EQ(car->Node().Position().x, 7);
+
+    car->Demolish();
+    Run(0.9);
+    EXPECT_EQ(car->_animator->CurrentState(), "leave");
+    Run(0.2);
+    EXPECT_FALSE(car);
+}
+
+} // namespace
