@@ -5,6 +5,7 @@
 #include "foundation/di/game_root.h"
 #include "foundation/hooks/engine_events_provider.h"
 #include "foundation/scenes/scene_loader.h"
+#include "kit/sound_switch.h"
 #include "server/device/replaceble_device_id.h"
 #include "server/transport/web_socket_exchanger_config.h"
 #include "services/ads/mediation_instance.h"
@@ -36,6 +37,7 @@ public:
 
     // These sit on or below the bootstrapper's own object, and so last as long as it does.
     Ref<Core::Sounds::MusicPlayer> _music;
+    Ref<kit::SoundSwitch> _soundSwitch;
     Ref<EngineEventsProvider> _eventsProvider;
     Ref<AttributionAnalytics> _attributionAnalytics;
     Ref<MediationInstance> _mediation;

@@ -158,6 +158,7 @@ void Bootstrapper::InitServices(DI::Context& context) {
     container.Inject(Global<ResourceIcons>());
     container.Inject(Global<RequiromentDescriptionCatalog>());
     container.Inject(*_music);
+    container.Inject(*_soundSwitch);
     for (const auto& object : _objectsToDI) container.Inject(*object);
 }
 

@@ -4,6 +4,7 @@
 #include "minigame/model/camera/camera_mover.h"
 #include "minigame/model/camera/main_camera.h"
 #include "minigame/model/game.h"
+#include "minigame/model/save/level.h"
 #include "minigame/model/screens.h"
 #include "windows/framework/windows_manager.h"
 
@@ -48,6 +49,23 @@ void EmberfoldTest::GoToCastle(int number) {
         Game::Instance()->MoveToNextLevel(false);
         Step();
     }
+}
+
+void EmberfoldTest::ClearBoard() {
+    const auto level = SaveLoadData::Level::Instance();
+    level->Dispose();
+    level->Init({Format("Empty {0}", Time::Frame()), {9, 15}});
+    Step();
+}
+
+SceneObject& EmberfoldTest::PlacePiece(ContentType kind, Vec2i cell, std::optional<int> level) {
+    const auto setUp = [&](CellObject& piece) {
+        if (level) piece.Node().Get<ILevelable>()->SetLevel(*level);
+    };
+    if (!Board::Instance()->SpawnObject(cell, Angle::Forward, ContentFactory::Instance().Get(kind), setUp)) {
+        throw std::runtime_error(Format("{0} does not fit at {1}", kind, V2(cell).ToString()));
+    }
+    return At(cell)->Node();
 }
 
 void EmberfoldTest::Pass(double seconds) {

@@ -18,6 +18,18 @@ public:
     /// Skips ahead, as the debug menu does. Castles are counted from 1.
     void GoToCastle(int number);
 
+    /// Swaps the castle for an empty board of 9 by 15 cells.
+    void ClearBoard();
+    /// Puts a piece on the board and returns one of its components. Throws when it does not fit.
+    template <class T = Emberfold::CellObject>
+    Ref<T> Place(Emberfold::ContentType kind, Vec2i cell, std::optional<int> level = {}) {
+        return PlacePiece(kind, cell, level).Get<T>();
+    }
+    template <class T = Emberfold::CellObject>
+    static Ref<T> At(Vec2i cell) {
+        return Emberfold::Board::Instance()->GetComponentInPoint<T>(cell);
+    }
+
     /// Time that the running game sees go by in one frame.
     void Pass(double seconds);
     /// Both pan the camera first if the cell is out of sight.
@@ -31,5 +43,6 @@ public:
     bool tutorials = false;
 
 private:
+    static SceneObject& PlacePiece(Emberfold::ContentType kind, Vec2i cell, std::optional<int> level);
     void BringIntoView(Vec2i cell);
 };

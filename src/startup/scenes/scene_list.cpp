@@ -1,10 +1,10 @@
 #include "startup/scenes/scene_list.h"
 
 #include "engine/core/assets.h"
-#include "engine/platform/network/url.h"
 #include "engine/scene/scenes.h"
 #include "minigame/ui/scene/templates.h"
 #include "services/hooks/push_messaging_initialization.h"
+#include "standins/server/local_server.h"
 #include "startup/bootstrapper.h"
 #include "startup/scenes/lobby_scene_bootstrap.h"
 #include "startup/scenes/login_scene_bootstrap.h"
@@ -45,6 +45,7 @@ void BuildInit(const LaunchSettings& settings) {
     bootstrapper._attributionAnalytics = host.Add<AttributionAnalytics>();
     bootstrapper._attributionAnalytics->_apiKey = keys["attributionApiKey"].AsString();
     host.Add<PushMessagingInitialization>();
+    bootstrapper._soundSwitch = host.Add<kit::SoundSwitch>();
 
     using namespace Core::AdaptivePerfomance;
     bootstrapper._perfomanceUpdate = host.Add<PerfomanceUpdate>();
@@ -62,8 +63,7 @@ void BuildLobby() {
 
 /// Its connectivity check asks the game's own server, so that a local game needs no internet.
 void BuildEmberfold(const LaunchSettings& settings) {
-    const auto server = engine::Url::Parse(settings.serverUrl);
-    Emberfold::BuildScene((server.IsSecure() ? "https://" : "http://") + server.authority + "/online");
+    Emberfold::BuildScene(standins::LocalServer::ConnectivityUrl(settings.serverUrl));
 }
 
 void Register(SceneType scene, std::function<void()> build) {

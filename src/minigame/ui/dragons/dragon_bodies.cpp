@@ -157,7 +157,7 @@ Rig Assemble(SceneObject& root, const Breed& breed, int level) {
 AnimationClip Attack(const Rig& rig, const Breed& breed, SceneObject& root) {
     const Curve lunge{{0, 0}, {0.3f, -1}, {0.45f, 1}, {0.75f, 0.8f}, {1, 0}};
     AnimationClip clip(1.1f, [rig, lunge](float t) {
-        rig.Show({.offset = {0, 0.3f + 0.08f * Wave(t, 2), 0.16f * lunge(t) - 0.15f},
+        rig.Show({.offset = {0, 0.3f + 0.08f * Wave(t, 2), 0.16f * lunge(t) - 0.45f},
                   .lean = 9 * lunge(t),
                   .flap = 16 - 32 * Wave(t, 2),
                   .nod = 6 + 24 * lunge(t),
@@ -165,12 +165,12 @@ AnimationClip Attack(const Rig& rig, const Breed& breed, SceneObject& root) {
     });
 
     auto& breath = root.Add<Effects::EffectOrigin>();
-    breath._origin = root.AddChild("Mouth").SetLocalPosition({0, 1.25f, 1});
+    breath._origin = root.AddChild("Mouth").SetLocalPosition({0, 1.2f, 0.85f});
     breath._effectType = breed.breath;
     auto& impact = root.Add<ImpactSource>();
     impact._point = root.AddChild("Impact").SetLocalPosition({0, 0.5f, 1.8f / breed.size});
 
-    for (const float time : {0.46f, 0.56f, 0.66f, 0.76f})
+    for (const float time : {0.44f, 0.52f, 0.6f, 0.68f, 0.76f, 0.84f})
         clip.At(time, engine::Weakly(&breath, &Effects::EffectOrigin::Play));
     // A whole flight of dragons would crowd every other sound out.
     clip.At(0.46f, [] {
@@ -186,10 +186,12 @@ Template<DiggerGraphics> Body(int level) {
         graphics._motionSmooth = 0.06f;
         graphics._animation = graphics.Node().Add<engine::AnimationPlayer>();
         graphics._attack = Attack(rig, breed, graphics.Node());
-        // Each level breathes at its own pace, so that a crowd does not move as one.
-        graphics._idle = AnimationClip(2.6f + 0.17f * static_cast<float>(level), [rig](float t) {
+        // Each level breathes at its own pace, so that a crowd does not move as one, and half turns to show its flank.
+        const float side = level % 2 ? 1 : -1;
+        graphics._idle = AnimationClip(2.6f + 0.17f * static_cast<float>(level), [rig, side](float t) {
                              rig.Show({.offset = {0, 0.04f + 0.04f * Wave(t, 2), 0},
                                        .lean = -6,
+                                       .turn = side * 32,
                                        .flap = 20 + 14 * Wave(t, 2),
                                        .nod = 4 * Wave(t, 2) - 4,
                                        .look = 22 * Wave(t, 1),

@@ -23,6 +23,8 @@ struct Burst {
     bool round = false;
     /// Above the point where the effect is played.
     float lift = 0.6f;
+    /// Not hidden by the piece that it flies into.
+    bool onTop = false;
 };
 
 Burst Puffs(float count, float scale, std::vector<Color> colors = {kSnow, kSteel, kStone}) {
@@ -64,14 +66,15 @@ Burst Breath(float count, float size, std::vector<Color> colors = {kFire, kGold,
     return {.count = count,
             .colors = std::move(colors),
             .size = {size * 0.6f, size},
-            .speed = {2.5f, 6},
+            .speed = {2.5f, 5},
             .lifetime = {0.25f, 0.42f},
             .gravity = -3,
             .drag = 2.5f,
             .spread = 16,
             .direction = {0, -0.2f, 1},
             .round = true,
-            .lift = 0};
+            .lift = 0,
+            .onTop = true};
 }
 
 Template<ParticleEffect> Layers(std::vector<Burst> bursts) {
@@ -88,6 +91,10 @@ Template<ParticleEffect> Layers(std::vector<Burst> bursts) {
             system._spread = burst.spread;
             system._direction = engine::Normalized(burst.direction);
             system._area = burst.area;
+            if (burst.onTop) {
+                system._material = engine::Material::Transparent();
+                system._material->alwaysOnTop = true;
+            }
             if (burst.round) {
                 system._mesh = kit::SharedMesh("Puff", [](kit::ShapeBuilder& shape) { shape.Sphere({}, 0.5f, kSnow); });
             }
@@ -127,7 +134,8 @@ std::vector<std::pair<ParticleEffectType, Template<ParticleEffect>>> ParticleEff
                          .spread = 25,
                          .area = {1, 0.5f, 1},
                          .round = true,
-                         .lift = 1.3f}})},
+                         .lift = 1.3f,
+                         .onTop = true}})},
         {Beam, Layers({spell, Sparks(40, 18, magic)})},
         {DragonMerge, Layers({Sparks(26, 11, glitter), Puffs(8, 0.8f, {kSnow, kPlaster})})},
         {EggThrowing, Layers({Debris(6, 0.6f, {kWheat, kWood})})},

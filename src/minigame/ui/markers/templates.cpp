@@ -119,7 +119,7 @@ void BuildDestructableUI(DestructableUI& marker) {
     marker._level = kit::OverScene(kit::Caption(root)).Pin(anchor::kRight, {-4, -2});
     marker._fullHpRoot = marker._level->Node();
 
-    auto& damaged = kit::Column(root, 0).Centered().Pin(anchor::kBottom, {0, 64});
+    auto& damaged = kit::Column(root, 0).Centered().Pin(anchor::kBottom, {0, 112});
     marker._damagedRoot = damaged.Node();
     marker._timeToKill = kit::OverScene(kit::Caption(damaged));
     marker._timeToKillRoot = marker._timeToKill->Node();

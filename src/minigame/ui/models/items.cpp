@@ -49,7 +49,7 @@ void Chest(ShapeBuilder& shape, Color wood, Color band, bool locked) {
         .Box({}, {1.4f, 0.7f, 1}, wood)
         .Box({0, 0.35f, -0.52f}, {0.3f, 0.35f, 0.1f}, kGold)
         .Mirrored([&](ShapeBuilder& side) { side.Box({0.48f, 0, 0}, {0.2f, 0.71f, 1.05f}, band); });
-    shape.At({0, 0.7f, 0.5f}, Euler(locked ? 0.f : 50.f, 0, 0), [&](ShapeBuilder& lid) {
+    shape.At({0, 0.7f, 0.5f}, [&](ShapeBuilder& lid) {
         lid.Taper({0, 0, -0.5f}, {1.44f, 0.4f, 1.04f}, {1.44f, 0.55f}, wood.Lighter(0.12f))
             .Mirrored(
                 [&](ShapeBuilder& side) { side.Taper({0.48f, 0, -0.5f}, {0.2f, 0.44f, 1.1f}, {0.2f, 0.6f}, band); });
@@ -59,7 +59,7 @@ void Chest(ShapeBuilder& shape, Color wood, Color band, bool locked) {
             .Mirrored([](ShapeBuilder& side) { side.Beam({-0.75f, 0.1f, -0.56f}, {0.7f, 1.05f, -0.5f}, 0.12f, kIron); })
             .Box({0, 0.3f, -0.66f}, {0.42f, 0.45f, 0.14f}, kSteel);
     } else {
-        shape.Dome({0, 0.7f, -0.1f}, 0.42f, 0.3f, kGold, 6).Glow({0, 0.05f, 0}, {1.4f, 1.3f}, kGold.WithAlpha(0.9f));
+        shape.Glow({0, 0.05f, 0}, {1.4f, 1.3f}, kGold.WithAlpha(0.9f));
     }
 }
 

@@ -12,7 +12,7 @@ void Coin(ShapeBuilder& shape);
 void Scale(ShapeBuilder& shape);
 void Crystal(ShapeBuilder& shape);
 void Hourglass(ShapeBuilder& shape);
-/// A locked one is chained; the other stands ajar.
+/// A locked one is chained; the other glows.
 void Chest(ShapeBuilder& shape, Color wood, Color band, bool locked);
 
 // Flat signs that lie on a cell.

@@ -18,6 +18,7 @@
 #include "minigame/model/input/touch_input.h"
 #include "minigame/model/money/currency.h"
 #include "minigame/model/save/cards_inventory_save_load.h"
+#include "minigame/model/save/scene_tags.h"
 #include "minigame/model/screens.h"
 #include "minigame/model/store/purchase_applyer.h"
 #include "minigame/model/store/store_catalog.h"
@@ -159,6 +160,7 @@ void BuildEconomy(Game& game) {
         currency._bufferable = type.value == CurrencyType::Gold;
         game._currencies.emplace_back(currency);
     }
+    node.Add<ProgressSaveLoad>();
     game._cardsInventorySaveLoad = node.Add<CardsInventorySaveLoad>();
     game._cardsInventorySaveLoad->_cardsInventory = CardsInventory::Instance();
 
@@ -199,6 +201,7 @@ Level& BuildBoard() {
     level._executor = node.Add<Executor>();
     level.BiomeChanged.Add(&node.Add<BiomeSetter>(), &BiomeSetter::UpdateBiome);
     node.Add<Screens>();
+    node.Add<LevelInfo>();
 
     auto& stats = node.Add<PlayerStats>();
     stats._cardsInventory = node.Add<CardsInventory>();

@@ -1,0 +1,281 @@
+#include "support/emberfold_test.h"
+#include "engine/platform/application.h"
+#include "engine/platform/database.h"
+#include "minigame/model/camera/camera_mover.h"
+#include "minigame/model/cards/player_stats.h"
+#include "minigame/model/dragons/destructable.h"
+#include "minigame/model/dragons/digger.h"
+#include "minigame/model/drops/currency_drop.h"
+#include "minigame/model/eggs/egg_spawner.h"
+#include "minigame/model/game.h"
+#include "minigame/model/gates/gate.h"
+#include "minigame/model/gates/gate_opened.h"
+#include "minigame/model/gates/giga_gate.h"
+#include "minigame/model/gates/giga_gate_opened.h"
+#include "minigame/model/mines/mine.h"
+#include "minigame/model/mines/mine_container.h"
+#include "minigame/model/save/level.h"
+#include "minigame/model/spell/spell_caster.h"
+#include "minigame/ui/windows/window.h"
+#include "state/account/login_manager.h"
+#include "state/dragons/dragons_save_manager.h"
+#include "support/emberfold_player.h"
+
+namespace {
+
+using namespace Emberfold;
+using SaveLoadData::Level;
+
+constexpr double kHour = 3600;
+
+class JourneyEmberfold : public EmberfoldTest {
+protected:
+    /// What stands where and at what level, without the clocks that run on.
+    static std::string Layout() {
+        std::string layout = Level::Instance()->LevelName();
+        for (const auto& piece : Roster<CellObject>::All()) {
+            const auto levelable = piece->Node().Get<ILevelable>();
+            layout += Format("\n{0} {1} {2}", piece->ContentType(), V2(piece->Configuration().BoardOrigin()).ToString(),
+                             levelable ? levelable->GetLevel() : 0);
+        }
+        return layout;
+    }
+
+    /// With what a return window is still holding back.
+    static int Earned() {
+        const auto gold = Currency::Get(Money::CurrencyType::Gold);
+        return (gold->Value() + gold->Buffer()).ToInt();
+    }
+
+    static void Break(Destructable& target) { target.TakeDamage(target.Health()); }
+
+    void Relaunch(double secondsAway = 0) {
+        StopEngine();
+        wallClock.Shift(secondsAway);
+        Launch();
+        EnterEmberfold();
+    }
+
+    /// Signs in on a new device as the guest of the first one.
+    void LaunchTablet() {
+        StopEngine();
+        std::filesystem::create_directory(folder.Path() / "tablet");
+        std::filesystem::copy(folder.Path() / "phone" / "device-id", folder.Path() / "tablet");
+        Launch("tablet");
+        SignInAsGuest();
+    }
+
+    /// Something to recognise a save by, uploaded on the way out.
+    std::string PlayAndUpload() {
+        StartEmberfold();
+        GoToCastle(2);
+        Place(ContentType::Dragon, {5, 2}, 4);
+        CardsInventory::Instance()->AddSubcards({CardType::DragonsDamage, CardRarity::Rare}, 7);
+        const std::string layout = Layout();
+        LeaveEmberfold();
+        return layout;
+    }
+
+    void SetServerSavesReadable(bool readable) {
+        engine::Database(folder.Path() / "server" / "server.db")
+            .Run(readable ? "ALTER TABLE hidden RENAME TO dragons_saves"
+                          : "ALTER TABLE dragons_saves RENAME TO hidden");
+    }
+};
+
+TEST_F(JourneyEmberfold, APlainPlayerTakesAllTenCastlesAndThePrize) {
+    StartEmberfold();
+    EmberfoldPlayer player(*this);
+    std::vector<double> minutes;
+    for (int castle = 1; castle <= 10; ++castle) {
+        ASSERT_EQ(Game::CurrentLevelHumanIndex(), castle);
+        minutes.push_back(player.PlayCastle(kHour) / 60);
+        RecordProperty(Format("castle{0}Minutes", castle), ToText(minutes.back(), "0.0"));
+        if (castle < 3) continue;
+
+        WaitForRegion();
+        const auto gems = [&] { return ToJson(Service<LoginManager>()->Wallet().Current()); };
+        const Json before = gems();
+        Await(Service<DragonsSaveManager>()->Claim());
+        WaitUntil("the prize is paid", [&] { return gems() != before; });
+        // The button rests after a prize.
+        Pass(120);
+        EnterEmberfold();
+    }
+    EXPECT_EQ(Game::CurrentLevelHumanIndex(), 1);
+    EXPECT_THAT(minutes.front(), testing::AllOf(testing::Gt(1.5), testing::Lt(5)));
+    EXPECT_LT(minutes[1], minutes[4]);
+    EXPECT_LT(minutes[4], minutes[9]);
+    EXPECT_LT(minutes[9], 30);
+}
+
+TEST_F(JourneyEmberfold, TheFirstCastleIsPlayedByTouch) {
+    StartEmberfold();
+    Look("emberfold-castle-1");
+    const auto nest = CellObject::Find<EggSpawner>();
+    Pass(30);
+    nest->Spawn();
+    nest->Spawn();
+    Run(1);
+    TapCell({4, 2});
+    TapCell({5, 2});
+    ASSERT_EQ(Digger::TotalDiggers(), 2);
+
+    DragCell({5, 2}, {4, 2});
+    ASSERT_EQ(At<Digger>({4, 2})->GetLevel(), 2);
+    DragCell({4, 2}, {3, 4});
+    Run(0.7);
+    Screenshot("emberfold-burning");
+    Pass(5);
+    const BigInteger goldWithCoin = Gold() + At<CurrencyDrop>({3, 5})->Amount();
+    TapCell({3, 5});
+    EXPECT_GE(Gold(), goldWithCoin);
+    EXPECT_FALSE(At({3, 5}));
+
+    Pass(60);
+    Tap("LevelUp");
+    EXPECT_EQ(Mine::All().front()->GetLevel(), 2);
+
+    Break(*CellObject::Find<GigaGate>()->_destructable);
+    Look("emberfold-final-gate");
+    CellObject::Find<GigaGateOpened>()->Open(nullptr);
+    Run(1.2);
+    Screenshot("emberfold-victory");
+}
+
+TEST_F(JourneyEmberfold, BothBiomesShowTheirPieces) {
+    StartEmberfold();
+    GoToCastle(5);
+    for (int level = 1; level <= 6; ++level) Place(ContentType::Dragon, {level + 2, 4}, level);
+    Place(ContentType::TimeSkip, {5, 2}, 2);
+    Place(ContentType::EggSurprize, {6, 1});
+    Look("emberfold-amethyst");
+
+    engine::InputFeed::FingerDown(0, ScreenPointOf({7, 1}));
+    Step();
+    engine::InputFeed::FingerMove(0, ScreenPointOf({4, 5}));
+    Run(0.3);
+    Screenshot("emberfold-spell-aim");
+    engine::InputFeed::FingerUp(0);
+    Run(0.2);
+    Screenshot("emberfold-spell");
+    EXPECT_EQ(CellObject::Find<SpellCaster>()->Attacks(), 2);
+    EXPECT_FALSE(At<Destructable>({4, 6}));
+
+    GoToCastle(6);
+    Break(*At<Destructable>({7, 7}));
+    Break(*At<Destructable>({1, 9}));
+    Break(*CellObject::Find<Gate>()->_destructable);
+    At<Mine>({7, 7})->Activate();
+    Pass(10);
+    Place(ContentType::Dragon, {4, 3}, 3);
+    Place(ContentType::Dragon, {8, 3}, 3);
+    Run(1);
+    engine::InputFeed::FingerDown(0, ScreenPointOf({4, 3}));
+    Step();
+    engine::InputFeed::FingerMove(0, ScreenPointOf({1, 4}));
+    Look("emberfold-emerald");
+    engine::InputFeed::FingerUp(0);
+    Step();
+
+    const BigInteger goldWithClaim = Gold() + At<Mine>({7, 7})->GetIncome();
+    Tap("ClaimIncome");
+    EXPECT_GE(Gold(), goldWithClaim);
+}
+
+TEST_F(JourneyEmberfold, HoursAwayPayOnceAndAClockSetBackPaysNothing) {
+    // The den earns 3 gold in 2 seconds, and a launch takes a few of those.
+    constexpr int kTwoHours = 10'800, kSlack = 60;
+    StartEmberfold();
+    Relaunch(2 * kHour);
+    EXPECT_NEAR(Earned(), kTwoHours, kSlack);
+
+    LeaveEmberfold();
+    EnterEmberfold();
+    EXPECT_NEAR(Earned(), kTwoHours, kSlack);
+
+    // Hours spent inside move no piece, so only leaving can record them.
+    Pass(2 * kHour);
+    Relaunch();
+    EXPECT_NEAR(Earned(), 2 * kTwoHours, 2 * kSlack);
+
+    const int earned = Earned();
+    Relaunch(-5 * kHour);
+    EXPECT_NEAR(Earned(), earned, 10);
+}
+
+TEST_F(JourneyEmberfold, ARestartFindsTheSameBoardItsGateBonusAndItsChests) {
+    StartEmberfold();
+    GoToCastle(4);
+    Break(*At<Destructable>({7, 7}));
+    Break(*CellObject::Find<Gate>()->_destructable);
+    Break(*CellObject::Find<MineContainer>()->_destructable);
+    const auto chests = [] { return std::vector{Mine::All()[1]->LootboxType(), Mine::All()[2]->LootboxType()}; };
+    const auto chestsBefore = chests();
+    Currency::AddTo(Money::CurrencyType::Gold, BigInteger::Pow(10, 40));
+    const std::string layout = Layout();
+
+    Relaunch();
+    EXPECT_EQ(Layout(), layout);
+    EXPECT_EQ(chests(), chestsBefore);
+    EXPECT_EQ(PlayerStats::Instance()->DragonsLimit(), 11);
+    EXPECT_EQ(Gold() / 10'000, BigInteger::Pow(10, 36));
+}
+
+TEST_F(JourneyEmberfold, ASecondDeviceGetsTheBoardAndTheCardsButNotTheGold) {
+    const std::string layout = PlayAndUpload();
+    LaunchTablet();
+    EnterEmberfold();
+    EXPECT_EQ(Layout(), layout);
+    EXPECT_EQ(PlayerStats::Instance()->DiggerDamageCounter(), 2);
+
+    // What the tablet then uploads is newer than anything on the phone.
+    GoToCastle(3);
+    LeaveEmberfold();
+    Relaunch();
+    EXPECT_EQ(Game::CurrentLevelHumanIndex(), 3);
+}
+
+TEST_F(JourneyEmberfold, AFailedFetchLosesNothing) {
+    log.Allow("dragons_saves");
+    log.Allow("getDragonsData");
+    const std::string layout = PlayAndUpload();
+
+    // A device without this player's save goes back to the region.
+    LaunchTablet();
+    WaitForRegion();
+    SetServerSavesReadable(false);
+    Service<ISceneLoader>()->Load(SceneType::Emberfold);
+    WaitUntil("the scene is built", [] { return SceneLoader::Current().Current() == SceneType::Emberfold; });
+    WaitForRegion();
+
+    // One that has it plays on, but keeps its changes to itself.
+    Relaunch(kHour);
+    EXPECT_EQ(Layout(), layout);
+    SetServerSavesReadable(true);
+    GoToCastle(3);
+    LeaveEmberfold();
+
+    Launch("tablet");
+    EnterEmberfold();
+    EXPECT_EQ(Layout(), layout);
+}
+
+TEST_F(JourneyEmberfold, PausesUploadAtMostOnceInAQuarterOfAnHour) {
+    StartEmberfold();
+    const auto uploadedOnPause = [&] {
+        engine::Application::SetFocused(false);
+        Run(0.5);
+        engine::Application::SetFocused(true);
+        return Await(Service<DragonsSaveManager>()->Get(Service<LoginManager>()->Login().Current().UserId))
+            ->Timestamp();
+    };
+    const int64_t first = uploadedOnPause();
+    EXPECT_GT(first, 0);
+    Pass(14 * 60);
+    EXPECT_EQ(uploadedOnPause(), first);
+    Pass(60);
+    EXPECT_GT(uploadedOnPause(), first);
+}
+
+} // namespace

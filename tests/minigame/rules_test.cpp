@@ -1,0 +1,321 @@
+#include "minigame/model/camera/main_camera.h"
+#include "minigame/model/cards/card_catalog.h"
+#include "minigame/model/cards/income_multiplicator.h"
+#include "minigame/model/common/external_doser.h"
+#include "minigame/model/dragons/damage_process.h"
+#include "minigame/model/dragons/destructable.h"
+#include "minigame/model/dragons/digger.h"
+#include "minigame/model/drops/timeskip_drop.h"
+#include "minigame/model/eggs/auto_egg_spawner.h"
+#include "minigame/model/eggs/egg.h"
+#include "minigame/model/eggs/random_egg.h"
+#include "minigame/model/gates/gate.h"
+#include "minigame/model/gates/gate_opened.h"
+#include "minigame/model/gates/giga_gate_opened.h"
+#include "minigame/model/lootboxes/board_lootboxes.h"
+#include "minigame/model/mines/mine.h"
+#include "minigame/model/mines/mine_container.h"
+#include "minigame/model/save/level.h"
+#include "minigame/model/screens.h"
+#include "minigame/model/spell/spell_caster.h"
+#include "minigame/model/store/store_catalog.h"
+#include "minigame/model/store/store_free_lootbox.h"
+#include "minigame/ui/windows/plain_windows.h"
+#include "support/emberfold_test.h"
+
+namespace {
+
+using namespace Emberfold;
+using Money::CurrencyType;
+
+/// The running game on an empty board, with no window answering the rules.
+class EmberfoldRules : public EmberfoldTest {
+protected:
+    void Begin(int castle = 1) {
+        StartEmberfold();
+        GoToCastle(castle);
+        ClearBoard();
+        Screens::Instance()->LootboxOpenWindow.Clear();
+        Screens::Instance()->LootboxOpenWindow.Add([this](LootboxType type) { chests.push_back(type); });
+        Screens::Instance()->TimeskipWindow.Clear();
+        Screens::Instance()->TimeskipWindow.Add([this](const BigInteger& time) { skipped += time; });
+    }
+
+    Ref<Digger> Dragon(Vec2i cell, int level) { return Place<Digger>(ContentType::Dragon, cell, level); }
+    Ref<Destructable> Rock(Vec2i cell, int health) {
+        const auto rock = Place<Destructable>(ContentType::Rock1x1V1, cell);
+        rock->SetHealth(health);
+        return rock;
+    }
+    static void Give(const BigInteger& gold) { Currency::AddTo(CurrencyType::Gold, gold); }
+
+    std::vector<LootboxType> chests;
+    BigInteger skipped;
+};
+
+TEST_F(EmberfoldRules, FootprintsTurnExactlyAndWhatDoesNotFitIsRefused) {
+    Begin();
+    Board& board = *Board::Instance();
+    const auto rock = Place(ContentType::Rock2x1V1, {4, 4});
+    const auto bush = Place(ContentType::Bush1x1V1, {8, 0});
+    for (const auto& [angle, covered] : {std::pair(Angle::Right, Vec2i(4, 3)),
+                                         {Angle::Back, {3, 4}},
+                                         {Angle::Left, {4, 5}},
+                                         {Angle::Forward, {5, 4}}}) {
+        board.MoveObject(*rock, {4, 4}, angle);
+        EXPECT_EQ(rock->Configuration().Angle(), angle);
+        EXPECT_EQ(At(covered), rock);
+    }
+    board.MoveObject(*rock, {5, 4});
+    EXPECT_FALSE(At({4, 4}));
+
+    int changes = 0;
+    board.Changed.Add(rock.Get(), [&] { ++changes; });
+    board.FlipObjects(*rock, *bush);
+    board.MoveObject(*rock, {7, 0});
+    EXPECT_FALSE(board.SpawnObject({6, 4}, Angle::Forward, ContentFactory::Instance().Get(ContentType::Coin)));
+    EXPECT_EQ(changes, 0);
+
+    // The first ring wins, although a cell of the second is nearer.
+    const auto open = [](const Board::Cell& cell) {
+        return std::ranges::count(GridPoints{{5, 3}, {4, 6}}, WorldToGrid(cell.Node().Position())) > 0;
+    };
+    EXPECT_EQ(board.GetClosestPoint({9, 0, 9.99f}, 3, open), Vec2i(5, 3));
+    EXPECT_EQ(board.GetClosestPoint({9, 0, 9.99f}, 1, open), std::nullopt);
+}
+
+TEST_F(EmberfoldRules, DragonsShareATargetAndMoveOnWithinOneStepOfTheClock) {
+    Begin();
+    const auto strong = Rock({4, 5}, 100'000);
+    const auto weak = Rock({5, 4}, 2'000);
+    const auto first = Dragon({4, 4}, 2);
+    Dragon({6, 4}, 1);
+    EXPECT_EQ(first->Goal(), weak);
+    EXPECT_EQ(DamageProcess::GetTimeLeft(*weak), BigInteger(500));
+
+    EXPECT_EQ(Executor::Execute(1500), 1500);
+    EXPECT_FALSE(At({5, 4}));
+    EXPECT_EQ(weak->Health(), 0);
+    EXPECT_EQ(strong->Health(), 100'000 - 3 * 1000);
+
+    Rock({3, 4}, 1);
+    Dragon({0, 0}, 1);
+    EXPECT_EQ(first->Goal(), strong) << "it keeps to its side";
+}
+
+TEST_F(EmberfoldRules, DragsMergeSwapPushAndCollectButNeverPassAGate) {
+    Begin();
+    Dragon({2, 4}, 3);
+    Dragon({6, 4}, 3);
+    DragCell({2, 4}, {6, 4});
+    ASSERT_EQ(Digger::TotalDiggers(), 1);
+    const auto merged = At<Digger>({6, 4});
+    EXPECT_EQ(merged->GetLevel(), 4);
+
+    const auto small = Dragon({5, 4}, 1);
+    DragCell({5, 4}, {6, 4});
+    EXPECT_EQ(At<Digger>({5, 4}), merged);
+    EXPECT_EQ(At<Digger>({6, 4}), small);
+
+    const auto hourglass = Place<TimeskipDrop>(ContentType::TimeSkip, {1, 6}, 1);
+    DragCell({6, 4}, {1, 6});
+    EXPECT_EQ(At<Digger>({1, 6}), small);
+    EXPECT_EQ(At<TimeskipDrop>({2, 6}), hourglass);
+
+    Place<IDatable>(ContentType::Coin, {7, 2})->SetData(Json::Parse(R"({"Amount":70})"));
+    DragCell({1, 6}, {7, 2});
+    EXPECT_EQ(At<Digger>({7, 2}), small);
+    EXPECT_EQ(Gold(), 70);
+
+    Place<Destructable>(ContentType::Gate, {4, 8}, 20);
+    DragCell({7, 2}, {4, 11});
+    EXPECT_LE(small->BoardOrigin().y, 8);
+
+    Place(ContentType::TimeSkip, {7, 6}, 1);
+    Place(ContentType::StartMine, {4, 1});
+    DragCell({2, 6}, {7, 6});
+    DragCell({7, 6}, {4, 1});
+    EXPECT_EQ(skipped, 120'000);
+    EXPECT_FALSE(CellObject::Find<TimeskipDrop>());
+}
+
+TEST_F(EmberfoldRules, OnlyAShortStillTouchOnAnOpenBoardTaps) {
+    Begin();
+    const auto touch = [&](Vec2i cell, int frames) {
+        engine::InputFeed::FingerDown(0, ScreenPointOf(cell));
+        Step(frames);
+        engine::InputFeed::FingerUp(0);
+        Step(2);
+    };
+    Place(ContentType::EggDragon, {2, 4}, 2);
+    Place(ContentType::EggDragon, {6, 4}, 1);
+    touch({6, 4}, 60);
+    EXPECT_EQ(Egg::TotalEggs(), 2);
+
+    UI::Window::Spawn<BlockerWindow>();
+    touch({2, 4}, 3);
+    EXPECT_EQ(Egg::TotalEggs(), 2);
+    UI::Window::Destroy<BlockerWindow>();
+
+    touch({6, 4}, 60);
+    touch({2, 4}, 1);
+    EXPECT_EQ(At<Digger>({2, 4})->GetLevel(), 2) << "a touch of one frame has a position of its own";
+    EXPECT_TRUE(At<Egg>({6, 4}));
+}
+
+TEST_F(EmberfoldRules, TheGroundFollowsAPanUntilTheBoardEnds) {
+    Begin();
+    const Vec2 grip = ScreenPointOf({4, 8});
+    Drag(grip, grip - Vec2(-60, 150));
+    EXPECT_NEAR(ScreenPointOf({4, 8}).y, grip.y - 150, 25);
+    EXPECT_FLOAT_EQ(ScreenPointOf({4, 8}).x, grip.x);
+    for (int i = 0; i < 4; ++i) Drag(grip, grip - Vec2(0, 300));
+    EXPECT_FLOAT_EQ(MainCamera::Instance()->Node().Position().z, 24);
+}
+
+TEST_F(EmberfoldRules, EggsGrowDearerAndBetterUpToTheLimit) {
+    Begin();
+    const auto nest = Place<EggSpawner>(ContentType::EggSpawner, {4, 1});
+    Give(7);
+    EXPECT_FALSE(nest->CanSpawn());
+    Give(BigInteger::Pow(10, 12));
+    for (int i = 0; i < 12; ++i) nest->Spawn();
+    ASSERT_EQ(Egg::TotalEggs(), 10);
+    EXPECT_EQ(Roster<Egg>::All()[7]->GetLevel(), 1);
+    EXPECT_EQ(Roster<Egg>::All()[8]->GetLevel(), 2);
+
+    nest->SetData(Json::Parse(R"({"SpawnsCount":30})"));
+    EXPECT_EQ(nest->GetSpawnPrice(), BigInteger::Pow(2, 63));
+}
+
+TEST_F(EmberfoldRules, TheNestLaysByItselfAndAShortenedDelayStepsNothingBack) {
+    Begin(6);
+    const auto nest = Place<AutoEggSpawner>(ContentType::EggSpawner, {4, 1});
+    Executor::Execute(nest->GetSpawnDelay() - 1000);
+    EXPECT_EQ(RandomEgg::Total(), 1);
+    EXPECT_EQ(Egg::TotalEggs(), 0);
+
+    const auto rock = Rock({0, 9}, 50'000);
+    Dragon({0, 8}, 1);
+    CardsInventory::Instance()->AddSubcards({CardType::DragonsIdleSpawnDelay, CardRarity::Uncommon}, 1);
+    EXPECT_EQ(Executor::Execute(10), 10);
+    EXPECT_EQ(Egg::TotalEggs(), 1);
+    EXPECT_EQ(rock->Health(), 50'000 - 10);
+
+    CellObject::Find<RandomEgg>()->Tap();
+    Executor::Execute(30'999);
+    EXPECT_EQ(RandomEgg::Total(), 0);
+    Executor::Execute(1);
+    EXPECT_EQ(RandomEgg::Total(), 1);
+}
+
+TEST_F(EmberfoldRules, ABastionHoldsOneCycleUntilAutomatedAndDoublesAtLevelTen) {
+    Begin();
+    const auto castle = Place<MineContainer>(ContentType::MineContainer, {4, 4});
+    castle->SetData({{CardType::CrowOrderIncome, CardRarity::Common}, 1, LootboxType::Iron});
+    castle->_destructable->TakeDamage(1000);
+    const auto mine = At<Mine>({4, 4});
+    Executor::Execute(80'000);
+    EXPECT_FALSE(mine->CanClaim());
+
+    mine->Activate();
+    Executor::Execute(80'000);
+    mine->Claim();
+    EXPECT_EQ(Gold(), 400);
+    mine->Automate();
+    IncomeMultiplicator::AddTime(60'000);
+    Executor::Execute(80'001);
+    EXPECT_EQ(Gold(), 400 + 10 * 800);
+
+    Pass(61);
+    Give(1'000'000);
+    EXPECT_THAT(mine->LevelUpMany(), testing::AllOf(testing::Ge(1), testing::Le(5)));
+    EXPECT_EQ(mine->GetLevel(), 10);
+    EXPECT_EQ(mine->GetIncome(), 400 * 10 * 2);
+}
+
+TEST_F(EmberfoldRules, AGateMovesTheCampAndTheExitWaitsForEveryBastion) {
+    Begin();
+    const auto nest = Place(ContentType::EggSpawner, {4, 1});
+    const auto den = Place(ContentType::StartMine, {1, 1});
+    const auto gate = Place<Gate>(ContentType::Gate, {4, 5});
+    gate->SetLootboxType(LootboxType::Silver);
+    gate->_destructable->TakeDamage(1000);
+    At<GateOpened>({4, 5})->Open();
+    EXPECT_EQ(At({4, 7}), nest);
+    EXPECT_EQ(At({1, 7}), den);
+
+    Place<Destructable>(ContentType::IronLockedLootbox, {0, 0})->TakeDamage(1000);
+    At<UnlockedLootbox>({0, 0})->Consume();
+    EXPECT_THAT(chests, testing::ElementsAre(LootboxType::Silver, LootboxType::Iron));
+
+    const auto castle = Place<Destructable>(ContentType::MineContainer, {7, 11});
+    const auto exit = Place<GigaGateOpened>(ContentType::GigaGateOpened, {4, 14});
+    EXPECT_FALSE(exit->CanMoveOnNextLevel());
+    castle->TakeDamage(1000);
+    exit->Open(nullptr);
+    EXPECT_FALSE(exit->ActiveOpening());
+    At<Mine>({7, 11})->Activate();
+    EXPECT_TRUE(exit->CanMoveOnNextLevel());
+}
+
+TEST_F(EmberfoldRules, TheSpellHitsEachPieceOnceAndRechargesOneAttackAtATime) {
+    Begin();
+    const auto caster = Place<SpellCaster>(ContentType::SpellSource, {7, 1});
+    const auto cast = [&](Vec2i cell) {
+        caster->StartAim(GridToWorld(cell));
+        caster->FinishAim();
+    };
+    const auto rock = Place<Destructable>(ContentType::Rock3x3V1, {4, 8});
+    rock->SetHealth(2'000'000);
+    cast({4, 8});
+    cast({1, 1});
+    EXPECT_EQ(caster->Attacks(), 3) << "neither touches both open ground and a target";
+
+    cast({4, 7});
+    EXPECT_EQ(rock->Health(), 1'250'000);
+    Executor::Execute(3'600'000);
+    cast({4, 7});
+    Executor::Execute(7'200'000);
+    EXPECT_EQ(caster->Attacks(), 2);
+    EXPECT_EQ(caster->Charge(), 0);
+}
+
+TEST_F(EmberfoldRules, FreeChestsComeBackAndAnHourglassNeedsACell) {
+    Begin();
+    const auto free = StoreFreeLootbox::Instance();
+    for (int i = 0; i < 3; ++i) free->Substract();
+    Pass(9 * 3600);
+    EXPECT_EQ(free->AvalableCount(), 2);
+    free->Substract();
+    EXPECT_TRUE(free->NeedAd());
+    EXPECT_NEAR(static_cast<double>(free->TimeLeft()), 3 * 3'600'000, 100);
+
+    const auto hourglass = StoreCatalog::Instance().FreeTimeskip;
+    EXPECT_FALSE(hourglass->CanApply());
+    Place(ContentType::EggSpawner, {4, 1});
+    hourglass->Apply();
+    EXPECT_EQ(At<TimeskipDrop>({4, 2})->Time(), 240'000);
+    while (hourglass->CanApply()) hourglass->Apply();
+    EXPECT_EQ(Roster<TimeskipDrop>::Count(), 9 * 6 - 1);
+}
+
+TEST_F(EmberfoldRules, AMalformedRecordCostsOnlyItself) {
+    Begin();
+    const auto level = SaveLoadData::Level::Instance();
+    level->Dispose();
+    level->Init(FromJson<LevelData>(Json::Parse(R"({"Name":"Damaged","BoardResolution":{"x":9,"y":9},"Cells":[
+        {"ContentType":2,"BoardOrigin":{"x":1,"y":1},"Sub":{"Nothing":{},"Digger":{"Level":5}}},
+        {"ContentType":2,"BoardOrigin":{"x":2,"y":1},"Sub":{"Digger":{"Level":[]}}},
+        {"ContentType":7,"BoardOrigin":{"x":2000000000,"y":1},"Angle":77},
+        {"ContentType":27,"BoardOrigin":{"x":4,"y":1}},
+        {"ContentType":21,"BoardOrigin":{"x":5,"y":1}}]})")));
+    for (const char* error : {"There is no Nothing in Dragon", "Digger of Dragon is malformed",
+                              "Cannot spawn Rock1x1V1", "27 not founded"}) {
+        EXPECT_EQ(log.TakeErrors(error), 1) << error;
+    }
+    EXPECT_EQ(At<Digger>({1, 1})->GetLevel(), 5);
+    EXPECT_TRUE(At({5, 1}));
+}
+
+} // namespace
