@@ -2,6 +2,9 @@
 
 #include "game_ui/contests/ticket_windows.h"
 #include "windows/framework/windows_manager.h"
+#include "windows/popups/clean_window.h"
+#include "windows/popups/neighbour_building_window.h"
+#include "windows/popups/penalty_window.h"
 
 namespace RegionWindows {
 
@@ -9,20 +12,20 @@ void OpenCraftBuilding(WindowsManager&, UnitPtr<Building>, std::function<void()>
     // Wire: windows.Spawn<CraftBuildingShortWindow>()->Init(building, onHide);
 }
 
-void OpenNeighbourBuilding(WindowsManager&, UnitPtr<Building>) {
-    // Wire: windows.Spawn<NeighbourBuildingWindow>()->Init(building);
+void OpenNeighbourBuilding(WindowsManager& windows, UnitPtr<Building> building) {
+    windows.Spawn<NeighbourBuildingWindow>()->Init(building);
 }
 
-void OpenClearing(WindowsManager&, const BuildingCoordinate&, UnitPtr<BuildCell>) {
-    // Wire: windows.Spawn<CleanWindow>()->Init(coordinate, cell);
+void OpenClearing(WindowsManager& windows, const BuildingCoordinate& coordinate, UnitPtr<BuildCell> cell) {
+    windows.Spawn<CleanWindow>()->Init(coordinate, cell);
 }
 
 void OpenNotEnough(WindowsManager&, const ResourcePairs&) {
     // Wire: windows.Spawn<NotEnoughWindow>()->Init(deficit, {}, nullptr);
 }
 
-void ShowPenalty(WindowsManager&, UnitPtr<QueueOrder>) {
-    // Wire: windows.GetOrSpawn<PenaltyWindow>()->Init(queue);
+void ShowPenalty(WindowsManager& windows, UnitPtr<QueueOrder> queue) {
+    windows.GetOrSpawn<PenaltyWindow>()->Init(queue);
 }
 
 void ShowContestTickets(WindowsManager& windows) {

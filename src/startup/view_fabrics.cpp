@@ -1,6 +1,11 @@
 #include "startup/view_fabrics.h"
 
 #include "foundation/pools/fabric.h"
+#include "game_ui/contests/ticket_windows.h"
+#include "game_ui/hud/hud_button.h"
+#include "game_ui/offers/offer_display.h"
+#include "game_ui/quests/diary_button_unit.h"
+#include "game_ui/quests/diary_unit.h"
 #include "region_view/buildings/building_view.h"
 #include "region_view/markers/building_marker.h"
 #include "region_view/markers/dirty_point_marker.h"
@@ -8,6 +13,9 @@
 #include "region_view/markers/parking_marker.h"
 #include "region_view/markers/penalty_marker.h"
 #include "region_view/points/build_point.h"
+#include "windows/build_menu/build_window_unit.h"
+#include "windows/build_menu/building_display.h"
+#include "windows/build_menu/expanded_build_window_unit.h"
 
 namespace {
 
@@ -20,7 +28,7 @@ void Add(DI::Context& context, SceneObjectDIContainer& container) {
 
 void RegisterViewFabrics(DI::Context& context, SceneObjectDIContainer& container) {
     // The build menu.
-    Add<>(context, container);
+    Add<BuildingDisplay, BuildWindowUnitPair, ExpandedBuildWindowUnit>(context, container);
 
     // The region.
     Add<BuildingView, BuildPoint, BuildingMarker, DirtyPointMarker, OrderProgressMarker, ParkingMarker, PenaltyMarker>(
@@ -29,6 +37,8 @@ void RegisterViewFabrics(DI::Context& context, SceneObjectDIContainer& container
     // The warehouse and the toasts.
 
     // Quests.
+    Add<DiaryUnit, DiaryButtonUnit, RequiromentPreview>(context, container);
 
     // The HUD, the market and contests.
+    Add<HudButton, OfferDisplay, TicketButton>(context, container);
 }

@@ -27,24 +27,9 @@ namespace {
 
 constexpr int kSawmill = 101;
 
-struct TestRoot : Component, IMarkersRoot {
-    SceneObject& GetRoot() override { return Node(); }
-};
-
 class JourneyRegion : public JourneyTest {
 public:
-    JourneyRegion() {
-        Launch();
-        SignInAsGuest();
-        WaitForRegion();
-    }
-
-    void WaitForRegion() {
-        WaitUntil("the region is shown",
-                  [&] { return Find<BuildingView>() && !Service<WindowsManager>()->Contains<PostersWindow>(); });
-        Find<MarkersManager>()->SetMarkersRoot(kit::Screen(SceneObject::Create(), 0).Node().Add<TestRoot>());
-        Run(3);
-    }
+    JourneyRegion() { StartTown(); }
 
     template <class T>
     static size_t Count() {

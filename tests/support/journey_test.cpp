@@ -44,6 +44,19 @@ void JourneyTest::SignInByMail(std::string_view address) {
     Tap("LoginWindow/ui_sign_in");
 }
 
+void JourneyTest::WaitForRegion() {
+    WaitFor("HudWindow");
+    WaitUntilGone("PostersWindow");
+    if (Shows("CompetitionsAvalableWindow")) Tap("CompetitionsAvalableWindow/Close");
+    Run(2);
+}
+
+void JourneyTest::StartTown(std::string_view device) {
+    Launch(device);
+    SignInAsGuest();
+    WaitForRegion();
+}
+
 std::string JourneyTest::MailedPin(std::string_view address) {
     const auto newest = [&] {
         std::string pin;

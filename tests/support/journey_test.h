@@ -21,6 +21,11 @@ public:
     /// From the first screen of a new device.
     void SignInByMail(std::string_view address);
 
+    /// Until the HUD is up, with the contest's invitation, if there is one, declined.
+    void WaitForRegion();
+    /// A new guest on a new device, standing in their town.
+    void StartTown(std::string_view device = "phone");
+
     /// A service of the running game, for arranging a situation or checking what the screen cannot show.
     template <class T>
     std::shared_ptr<T> Service() const {

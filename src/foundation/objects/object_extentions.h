@@ -12,6 +12,10 @@ void TryDestroySceneObject(const Ref<Component>& component);
 
 } // namespace ObjectExtentions
 
+inline void SetAllActive(const std::vector<Ref<SceneObject>>& objects, bool active) {
+    for (const Ref<SceneObject>& object : objects) object->SetActive(active);
+}
+
 namespace ComponentListExtentions {
 
 /// Destroys the object of every entry that still exists, just after `beforeDestroy(T&)`, and empties the list.

@@ -1,6 +1,7 @@
 #include "game_ui/contests/templates.h"
 
 #include "engine/core/assets.h"
+#include "game_ui/contests/competitions_avalable_window.h"
 #include "game_ui/contests/competitions_button.h"
 #include "game_ui/contests/rating_world_window.h"
 #include "game_ui/contests/ticket_windows.h"
@@ -112,6 +113,17 @@ void BuildNotActivePointsWindow(CompetitionsNotActivePointsWindow& window) {
     window._animationDuration = 0.25f;
 }
 
+void BuildAvailableWindow(CompetitionsAvalableWindow& window) {
+    const auto dialog = dress::Dialog(window, "ui_contests", Tone::Rare);
+    window._exit = dialog.close;
+    auto& cup = kit::Stack(dialog.body).Height(300);
+    kit::Glow(cup, kit::palette::kPremium.WithAlpha(0.6f), 360);
+    kit::Icon(cup, "🏆", 240);
+    kit::Paragraph(dialog.body, "ui_contest_available");
+    window._goToOrders = kit::Button(dialog.body, Tone::Confirm, "ui_contest_go_to_orders");
+}
+
+const WindowTemplate<CompetitionsAvalableWindow> kAvailable(BuildAvailableWindow);
 const WindowTemplate<RatingWindow> kRating(BuildRatingWindow);
 const WindowTemplate<RatingWorldWindow> kRatingWorld(BuildRatingWorldWindow);
 const WindowTemplate<RatingInfoWindow> kRatingInfo(BuildRatingInfoWindow);

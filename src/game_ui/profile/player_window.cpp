@@ -5,6 +5,7 @@
 #include "game_ui/binding/bind_window.h"
 #include "game_ui/profile/avatar_selection_window.h"
 #include "services/analytics/events.h"
+#include "windows/build_menu/buildings_inventory_window.h"
 #include "windows/framework/dialogs/approve_window.h"
 #include "windows/framework/windows_manager.h"
 
@@ -85,6 +86,7 @@ Task<> PlayerWindow::Reset() {
 
 void PlayerWindow::GoToMerge() {
     Close();
+    _windows->Spawn<BuildingsInventoryWindow>()->Init();
 }
 
 void PlayerWindow::OpenWhitepaper() {

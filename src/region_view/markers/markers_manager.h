@@ -24,6 +24,10 @@ public:
     void Construct(std::shared_ptr<ICamera> camera) { _camera = std::move(camera); }
     /// Nothing happens without a root.
     void SetMarkersRoot(Ref<IMarkersRoot> markerRootObject) { _root = std::move(markerRootObject); }
+    /// Does nothing once another root has taken over.
+    void ClearMarkersRoot(const IMarkersRoot& root) {
+        if (_root.Get() == &root) _root = nullptr;
+    }
     void Register(const Ref<IMarkerTarget>& marker);
     void Unregister(const Ref<IMarkerTarget>& marker);
 

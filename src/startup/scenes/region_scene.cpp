@@ -1,4 +1,5 @@
 #include "engine/render/camera.h"
+#include "game_ui/offers/offer_pointer.h"
 #include "region_view/buildings/region_presenter.h"
 #include "region_view/buildings/templates.h"
 #include "region_view/camera/camera_mover.h"
@@ -19,6 +20,7 @@
 #include "services/metrics/templates.h"
 #include "startup/scenes/region_scene_bootstrap.h"
 #include "state/building/workers_pointer.h"
+#include "windows/screenshot/screenshot_window_spawner.h"
 
 namespace {
 
@@ -53,5 +55,12 @@ void BuildRegionScene() {
     scene._workers = Child<WorkersPointer>(root, "Workers");
     scene._rewardsObserver = Child<RewardsObserver>(root, "Rewards");
     scene._previewGenerator = PreviewGenerator::AddTo(root);
+
+    auto& still = camera.Node().Add<ScreenshotWindowSpawner>();
+    still._camera = camera;
+    still._geometryMask = camera._cullingMask;
+    still._textureResolutionFactor = 0.5f;
+
+    Child<OfferSpawner>(root, "Offers");
     Core::Analytics::AddMetrics(root.AddChild("Metrics"));
 }

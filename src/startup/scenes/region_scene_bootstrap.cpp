@@ -1,5 +1,7 @@
 #include "startup/scenes/region_scene_bootstrap.h"
 
+#include "game_ui/contests/competitions_avalable_window.h"
+#include "game_ui/hud/hud_window.h"
 #include "game_ui/posters/posters_window.h"
 #include "minigame/ui/windows/plain_windows.h"
 #include "region_view/buildings/region_presenter.h"
@@ -64,7 +66,7 @@ Task<> RegionSceneBootstrap::Run() {
         {[self] { return self->UpdateServerData(); }, [self] { return self->InitPresenters(); }});
     StopIfLeft();
     if (!_windows->Contains<LostConnectionWindow>()) Service<GameAnalytics>()->Send(WorldFinish());
-    // Wire: _windows->Spawn<HudWindow>();
+    _windows->Spawn<HudWindow>();
     TrySpawnCompetitionsAvalableWindow();
 }
 
@@ -118,7 +120,7 @@ Vec3 RegionSceneBootstrap::GetPlayerPosition() const {
 void RegionSceneBootstrap::TrySpawnCompetitionsAvalableWindow() {
     const auto contest = Service<ContestRoomManager>();
     if (!contest->CurrentSchedule().Current().isActive || contest->CurrentRoom().Current().Exists()) return;
-    // Wire: if (CompetitionsAvalableWindow::CanShow()) _windows->Spawn<CompetitionsAvalableWindow>();
+    if (CompetitionsAvalableWindow::CanShow()) _windows->Spawn<CompetitionsAvalableWindow>();
 }
 
 void RegionSceneBootstrap::OnRewarded(const RewardsManager::Reward& reward, const ContestRoomManager::Room& room,

@@ -6,6 +6,7 @@
 #include "services/hooks/push_messaging_initialization.h"
 #include "standins/server/local_server.h"
 #include "startup/bootstrapper.h"
+#include "startup/scenes/competitions_scene.h"
 #include "startup/scenes/lobby_scene_bootstrap.h"
 #include "startup/scenes/login_scene_bootstrap.h"
 #include "startup/scenes/region_scene_bootstrap.h"
@@ -77,5 +78,6 @@ void RegisterScenes(const LaunchSettings& settings) {
     Register(SceneType::Login, BuildLogin);
     Register(SceneType::Lobby, BuildLobby);
     Register(SceneType::Region, BuildRegionScene);
+    Register(SceneType::Competitions, BuildCompetitionsScene);
     Register(SceneType::Emberfold, [settings] { BuildEmberfold(settings); });
 }

@@ -40,6 +40,8 @@ public:
     const IUpdatableCollection<Chunk>& Chunks() const { return _chunks; }
     const IUpdatableCollection<BuildCell>& BuildPoints() const { return _buildPoints; }
     const IUpdatableCollection<Building>& Buildings() const { return _buildings; }
+    /// Null for a building that is not in the region.
+    UnitPtr<Building> FindBuilding(int buildingId) const;
     const IUpdatableCollection<User>& Players() const { return _players; }
 
     /// A reload has been applied.
@@ -90,7 +92,6 @@ private:
     Task<> TryExplore(int chunkId, int userId, int cellId);
     bool IsFirstPlayerObjectInChunk(int chunkId, int userId, int cellId) const;
     UnitPtr<Chunk> FindChunk(int chunkId) const;
-    UnitPtr<Building> FindBuilding(int buildingId) const;
     UnitPtr<BuildCell> FindCell(Vec2i chunk, Vec2i relative) const;
 
     Task<> TryUpdateUser(int userId);
