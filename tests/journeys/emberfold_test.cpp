@@ -30,10 +30,11 @@ constexpr double kHour = 3600;
 
 class JourneyEmberfold : public EmberfoldTest {
 protected:
-    /// What stands where and at what level, without the clocks that run on.
+    /// What stands where and at what level, without what the passing of time brings.
     static std::string Layout() {
         std::string layout = Level::Instance()->LevelName();
         for (const auto& piece : Roster<CellObject>::All()) {
+            if (piece->ContentType() == ContentType::EggSurprize) continue;
             const auto levelable = piece->Node().Get<ILevelable>();
             layout += Format("\n{0} {1} {2}", piece->ContentType(), V2(piece->Configuration().BoardOrigin()).ToString(),
                              levelable ? levelable->GetLevel() : 0);
@@ -91,17 +92,17 @@ TEST_F(JourneyEmberfold, APlainPlayerTakesAllTenCastlesAndThePrize) {
         ASSERT_EQ(Game::CurrentLevelHumanIndex(), castle);
         minutes.push_back(player.PlayCastle(kHour) / 60);
         RecordProperty(Format("castle{0}Minutes", castle), ToText(minutes.back(), "0.0"));
-        if (castle < 3) continue;
+        if (castle < 3 || castle == 10) continue;
 
         WaitForRegion();
         const auto gems = [&] { return ToJson(Service<LoginManager>()->Wallet().Current()); };
         const Json before = gems();
-        Await(Service<DragonsSaveManager>()->Claim());
+        Tap("ui_hud_emberfold");
+        CollectPrize();
         WaitUntil("the prize is paid", [&] { return gems() != before; });
-        // The button rests after a prize.
-        Pass(120);
         EnterEmberfold();
     }
+    EnterEmberfold();
     EXPECT_EQ(Game::CurrentLevelHumanIndex(), 1);
     EXPECT_THAT(minutes.front(), testing::AllOf(testing::Gt(1.5), testing::Lt(5)));
     EXPECT_LT(minutes[1], minutes[4]);
@@ -245,12 +246,13 @@ TEST_F(JourneyEmberfold, AFailedFetchLosesNothing) {
     LaunchTablet();
     WaitForRegion();
     SetServerSavesReadable(false);
-    Service<ISceneLoader>()->Load(SceneType::Emberfold);
-    WaitUntil("the scene is built", [] { return SceneLoader::Current().Current() == SceneType::Emberfold; });
+    Tap("ui_hud_emberfold");
+    WaitUntil("the fetch fails", [&] { return log.Count("no such table") == 1; });
     WaitForRegion();
 
     // One that has it plays on, but keeps its changes to itself.
     Relaunch(kHour);
+    EXPECT_EQ(log.Count("no such table"), 2);
     EXPECT_EQ(Layout(), layout);
     SetServerSavesReadable(true);
     GoToCastle(3);

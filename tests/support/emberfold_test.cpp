@@ -6,7 +6,6 @@
 #include "minigame/model/game.h"
 #include "minigame/model/save/level.h"
 #include "minigame/model/screens.h"
-#include "windows/framework/windows_manager.h"
 
 using namespace Emberfold;
 
@@ -21,14 +20,21 @@ void EmberfoldTest::StartEmberfold() {
     EnterEmberfold();
 }
 
-void EmberfoldTest::WaitForRegion() {
-    WaitUntil("the region is loaded", [] { return SceneLoader::Current().Current() == SceneType::Region; });
-    WaitUntilGone("PostersWindow");
+void EmberfoldTest::CollectPrize() {
+    Tap("ui_reward_collect");
+    WaitUntilGone("DragonsRewardWindow");
+    Run(1);
+    // The button rests for a while after a prize.
+    Pass(120);
 }
 
 void EmberfoldTest::EnterEmberfold() {
     WaitForRegion();
-    Service<ISceneLoader>()->Load(SceneType::Emberfold);
+    Tap("ui_hud_emberfold");
+    if (Shows("DragonsRewardWindow")) {
+        CollectPrize();
+        Tap("ui_hud_emberfold");
+    }
     WaitUntil("the scene is built", [] { return SceneLoader::Current().Current() == SceneType::Emberfold; });
     if (!tutorials) {
         if (Game::Instance()->Inited()) Screens::Instance()->DisableTutorials();

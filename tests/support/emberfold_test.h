@@ -11,10 +11,11 @@ public:
 
     /// Launches a new device as a guest and goes in.
     void StartEmberfold();
-    /// From the region, or from a launch that is on its way there.
+    /// By the HUD's button, from the region or from a launch that is on its way there.
     void EnterEmberfold();
     void LeaveEmberfold();
-    void WaitForRegion();
+    /// In the open window of a castle's prize.
+    void CollectPrize();
     /// Skips ahead, as the debug menu does. Castles are counted from 1.
     void GoToCastle(int number);
 
