@@ -1,6 +1,7 @@
 #include "region_view/scenery.h"
 
 #include "engine/render/camera.h"
+#include "foundation/input/dragger.h"
 #include "foundation/input/tapper.h"
 #include "kit/shapes/world_colors.h"
 #include "region_view/art/landscape.h"
@@ -68,6 +69,7 @@ engine::Camera& BuildCameraRig(Core::CameraMovement::CameraMover& rig) {
     auto& tapper = rig.Node().Add<Tapper>();
     tapper._camera = camera;
     tapper._tapMaxDuration = 0.3f;
+    rig.Node().Add<Dragger>()._camera = camera;
 
     rig._cameras = std::make_shared<CamerasDecorator>(std::vector<Ref<engine::Camera>>{camera});
     rig._zoom = {150, 520};

@@ -87,7 +87,7 @@ void BuildStrip(HudWindow& window, ui::Box& bar) {
 
 void BuildBottomBar(HudWindow& window, ui::Box& screen) {
     auto& bar = kit::Row(screen, kTileGap / 2).DockBottom(kit::kSmallGap).Justify(kit::Align::Center);
-    window._buildingsInventory = kit::TileButton(bar, "🔨", "ui_hud_buildings");
+    window._buildingsInventory = kit::TileButton(bar, "🏛️", "ui_hud_buildings");
     BuildStrip(window, bar);
     auto& games = kit::Row(bar, kTileGap);
     contests::Button(games);

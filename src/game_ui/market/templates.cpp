@@ -17,10 +17,10 @@ MarketPriceDisplay& BuildPrice(ui::Box& tile, Tone tone) {
     auto& price = button.Node().Add<MarketPriceDisplay>();
     price._purchase = button;
     price._canvasGroup = tile;
-    price._external = kit::OnDark(kit::Label(button));
+    price._external = kit::OnDark(kit::Heading(button));
     price._internal = displays::Price(button, displays::Look::OnButton);
-    price._roots = {{Locked, kit::OnDark(kit::Label(button, "ui_market_sold_out")).Hidden().Node()},
-                    {Free, kit::OnDark(kit::Label(button, "ui_market_free")).Hidden().Node()},
+    price._roots = {{Locked, kit::OnDark(kit::Heading(button, "ui_market_sold_out")).Hidden().Node()},
+                    {Free, kit::OnDark(kit::Heading(button, "ui_market_free")).Hidden().Node()},
                     {External, price._external->Node()},
                     {Internal, price._internal->Node()}};
     return price;
@@ -91,17 +91,26 @@ void BuildSpecialOffers(MarketWindow& window) {
     category.SetActive(false);
 }
 
+NftGoodDisplay& BuildBuildingTile(ui::Box& section, Tone tone) {
+    auto& card = kit::Card(section).Height(260).Row(kit::kSmallGap).Padding({16, 8, 24, 14});
+    auto& tile = card.Node().Add<NftGoodDisplay>();
+    tile._root = card.Node();
+    tile._icon = kit::Icon(card, {}, 230);
+    tile._receipts._toClone = produced::Icons(kit::Stack(card).Grow());
+
+    auto& terms = kit::Column(card, 6).Width(270);
+    tile._price = BuildPrice(terms, tone);
+    tile._price->_canvasGroup = card;
+    tile._timer = BuildTimer(terms);
+    return tile;
+}
+
 void BuildBuildings(MarketWindow& window) {
     auto& category = BuildSection<NftCategory>(window, "ui_market_buildings");
     window._buildings = ui::BoxOf(category).Pivot(window._contentPanel->GetStyle().pivot);
 
-    auto& grid = kit::Grid(category, kColumns);
     for (const Tone tone : {Tone::Confirm, Tone::Inform, Tone::Premium}) {
-        category._items.push_back(BuildTile<NftGoodDisplay>(grid, 540, tone, [](NftGoodDisplay& tile, ui::Box& face) {
-            tile._icon = kit::Icon(face, {}, 230);
-            tile._receipts._toClone = produced::Icons(face);
-            tile._timer = BuildTimer(face);
-        }));
+        category._items.push_back(BuildBuildingTile(ui::BoxOf(category), tone));
     }
 
     auto& reroll = kit::Well(category).Row(kit::kGap);

@@ -147,7 +147,7 @@ void quests::BuildPreview(RequiromentPreview& preview) {
     preview._background = kit::Picture(tile).Fill();
     BuildKindPictures(preview, tile);
 
-    preview._amount = kit::OverScene(kit::Caption(tile)).DockBottom(8);
+    preview._amount = kit::Caption(tile).SetColor(kit::palette::kInk).DockBottom(12);
     preview._processState = {preview._amount->Node()};
     auto& done = kit::Disc(tile, kit::palette::kConfirm, 68).Pin(kit::anchor::kBottom, {0, -14});
     kit::Icon(done, kit::icons::kCheck, 44);

@@ -11,6 +11,7 @@ namespace {
 constexpr std::string_view kUnrewardedPlacement = "rewardedVideoNoReward";
 constexpr std::string_view kExposedPlacement = "rewardedVideoOnlyExposed";
 constexpr double kCallbackSeconds = 5;
+constexpr int kNoticeMs = 100;
 
 } // namespace
 
@@ -38,6 +39,8 @@ Task<> TestAds::ReportToServer(std::string placement) {
         const engine::HttpResponse response = co_await engine::HttpGet(address, kCallbackSeconds);
         if (response.IsError())
             Console::Warn(Format("The game server refused the ad's callback: {0}", response.status));
+        // Lets the server's notice of the credit arrive first, which spares the player the game's wait for it.
+        co_await Delay(kNoticeMs);
     } catch (const std::runtime_error&) {
         // Without the error's own words, which may quote the address and with it the user id.
         Console::Warn("The ad's callback did not reach the game server");

@@ -35,7 +35,7 @@ BuildWindowUnit& BuildCard(ui::Box& row) {
     unit._display->_level = BuildLevel(card);
     unit._nft = {build_menu::SpecialTag(card).Pin(anchor::kTopRight, {-14, -14}).Node()};
 
-    auto& veil = kit::Veil(card);
+    auto& veil = kit::Veil(card).Padding({0, 0, 0, 110});
     kit::Icon(veil, "🔒");
     unit._dimmer = BuildLock(veil, kit::Tag(veil, Tone::Night, "ui_build_needs_townhall"));
     unit._selectedRoot = kit::Selection(card).Hidden().Node();

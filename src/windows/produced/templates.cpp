@@ -37,7 +37,7 @@ void BuildTile(CombinedResourceUnit& unit) {
 } // namespace
 
 Template<ResourceUnit> Icons(ui::Parent parent) {
-    return {kit::CenteredRow(parent, 2).AlignChildren(kit::Align::Start), BuildIcon};
+    return {kit::CenteredRow(parent, 12).AlignChildren(kit::Align::Start), BuildIcon};
 }
 
 ResourceUnits& Tiles(ui::Parent parent) {

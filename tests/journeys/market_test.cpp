@@ -1,0 +1,134 @@
+#include "state/building/pocket_manager.h"
+#include "state/market/market_manager.h"
+#include "state/market/offers_manager.h"
+#include "state/region/region_manager.h"
+#include "support/town_test.h"
+
+namespace {
+
+using enum CurrencyType;
+
+class JourneyMarket : public TownTest {
+public:
+    /// Waits for the purchase and the new price list after it.
+    void Settle() {
+        Run(1);
+        WaitUntilGone("WaitingWindow");
+        Run(1);
+    }
+
+    std::vector<std::string> BuildingsOnSale() const {
+        std::vector<std::string> codes;
+        for (const MarketGoodPtr& good : Service<MarketManager>()->Goods().Values()) {
+            if (const auto sale = good.As<NftGood>()) codes.push_back(ToJson(sale->Buildings).Dump());
+        }
+        return codes;
+    }
+};
+
+TEST_F(JourneyMarket, GoodsAreBoughtWithMoneyCurrencyAndAnAd) {
+    Tap("diamond");
+    Look("market-gems");
+    const float gems = Money(diamond), coins = Money(gold);
+
+    Tap("gems_free/Buy");
+    Settle();
+    EXPECT_EQ(Money(diamond), gems + 2);
+    EXPECT_TRUE(Shows("gems_free/ui_market_sold_out"));
+
+    Tap("gems_video/Buy");
+    WatchAd();
+    EXPECT_EQ(Money(diamond), gems + 5);
+
+    Tap("gems_small/Buy");
+    Tap("standin_buy");
+    Settle();
+    EXPECT_EQ(Money(diamond), gems + 85);
+
+    Tap("gold_small/Buy");
+    Settle();
+    EXPECT_EQ(Money(diamond), gems + 75);
+    EXPECT_EQ(Money(gold), coins + 1000);
+
+    const auto before = BuildingsOnSale();
+    Tap("ui_market_reroll");
+    WatchAd();
+    EXPECT_NE(BuildingsOnSale(), before);
+
+    Tap("building_gems/Buy");
+    Settle();
+    Look("market-buildings");
+    EXPECT_EQ(Money(diamond), gems + 15);
+    Tap("MarketWindow/Close");
+    Tap("ui_hud_buildings");
+    WaitFor("Manufactory");
+}
+
+TEST_F(JourneyMarket, CancelledAndRefusedPurchasesCostNothing) {
+    log.Allow("UserCancelled");
+    log.Allow("OnRewardedVideoShowFailed");
+    const float gems = Money(diamond), coins = Money(gold);
+    Tap("ui_market");
+
+    Tap("gems_small/Buy");
+    Tap("standin_cancel");
+    Settle();
+
+    Tap("gems_video/Buy");
+    Tap("TestVideo/Close");
+    Settle();
+
+    Tap("gold_large/Buy");
+    WaitFor("NotEnoughGemsWindow");
+    Tap("NotEnoughGemsWindow/Close");
+    EXPECT_EQ(Money(diamond), gems);
+
+    // Taken behind the window's back, so that its tile still offers what the server now refuses.
+    const auto gift =
+        Service<MarketManager>()->Goods().Find([](const auto& good) { return good->Name == "gems_free"; });
+    ASSERT_TRUE(Await(Service<MarketManager>()->InternalPurchase(gift->Current())));
+    Tap("gems_free/Buy");
+    Settle();
+    EXPECT_EQ(Money(diamond), gems + 2);
+    EXPECT_EQ(Money(gold), coins);
+    Tap("MarketWindow/Close");
+}
+
+TEST_F(JourneyMarket, StoresRenewWhileTheWindowIsOpen) {
+    Tap("diamond");
+    Tap("gems_free/Buy");
+    WaitFor("gems_free/ui_market_sold_out");
+    wallClock.Shift(4 * 3600);
+    WaitFor("gems_free/ui_market_free");
+}
+
+TEST_F(JourneyMarket, OffersAppearFromTheSecondRunAndAreBought) {
+    EXPECT_FALSE(Shows("Offer"));
+    Launch();
+    WaitForRegion();
+    Look("hud-offer");
+
+    const float gems = Money(diamond);
+    Tap("Offer");
+    Look("offer-resources");
+    Tap("ui_offer_buy");
+    Tap("standin_buy");
+    WaitUntilGone("OfferWindow");
+    EXPECT_EQ(Money(diamond), gems + 100);
+    EXPECT_FALSE(Shows("Offer"));
+
+    RaiseTownhall();
+    Tap("Offer");
+    Look("offer-buildings");
+    Tap("OfferWindow/Close");
+
+    RaiseTownhall();
+    WaitFor("TransmutationOfferDisplay");
+    Look("offer-transmutation");
+    const float before = Money(diamond);
+    Tap("ui_offer_buy");
+    WaitUntilGone("OfferWindow");
+    EXPECT_EQ(Money(diamond), before + 25);
+}
+
+} // namespace

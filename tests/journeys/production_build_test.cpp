@@ -1,0 +1,78 @@
+#include "engine/scene/scenes.h"
+#include "state/coordinates/building_coordinates_func.h"
+#include "state/region/region_manager.h"
+#include "support/town_test.h"
+#include "windows/build/build_window_ghost.h"
+
+namespace {
+
+using enum CurrencyType;
+
+class JourneyProductionBuild : public TownTest {
+public:
+    static Vec3 GhostPosition() { return engine::Scenes::Find<BuildWindowGhost>()->Node().Position(); }
+};
+
+TEST_F(JourneyProductionBuild, ChooseDragTurnAndBuild) {
+    const float coins = Money(gold);
+    TapCell({0, 1});
+    Tap("Sawmill");
+    Look("build-menu");
+    Tap("ExpandedBuildWindowUnit/Build");
+    Look("build-placing");
+    EXPECT_FALSE(Shows("HudWindow"));
+
+    Drag(OnScreen(GhostPosition()), OnScreen(Middle({0, -1})), 1);
+    Run(1);
+    EXPECT_LT(glm::distance(GhostPosition(), Middle({0, -1})), 0.5f);
+    Tap("Rotate");
+    Tap("AltBuildWindow/ui_build");
+    Run(1);
+    Screenshot("build-flight");
+    WaitFor("HudWindow");
+    Look("build-done");
+
+    const Building sawmill = Own(kSawmill).value();
+    EXPECT_EQ(Service<BuildingCoordinatesFunc>()->Get(sawmill),
+              Service<BuildingCoordinatesFunc>()->Get(Middle({0, -1})));
+    EXPECT_EQ(sawmill.rot, 90);
+    EXPECT_LT(Money(gold), coins);
+}
+
+TEST_F(JourneyProductionBuild, ARefusedBuildLeavesTheGamePlayable) {
+    log.Allow("ERR_CELL_UNAVAILABLE");
+    TapCell({0, 1});
+    Tap("Sawmill");
+    Tap("ExpandedBuildWindowUnit/Build");
+    WaitFor("AltBuildWindow");
+
+    // The plot is taken while the player makes up their mind.
+    const auto plot = Service<BuildingCoordinatesFunc>()->Get(Middle({0, 1}));
+    Await(Service<RegionManager>()->Build(kSawmill, plot.Absolute, 0));
+    const float coins = Money(gold);
+    Tap("AltBuildWindow/ui_build");
+    Look("build-refused");
+    EXPECT_EQ(Money(gold), coins);
+    Tap("Cancel");
+    Tap("ui_market");
+    WaitFor("MarketWindow");
+}
+
+TEST_F(JourneyProductionBuild, ASpecialBuildingIsPlacedFromTheInventory) {
+    Grant(diamond, 100);
+    Tap("ui_market");
+    Tap("building_gems/Buy");
+    Run(2);
+    Tap("MarketWindow/Close");
+    Tap("ui_hud_buildings");
+    Tap("Manufactory");
+    Look("build-inventory");
+    const size_t before = Service<RegionManager>()->Buildings().Collection().size();
+    Tap("ExpandedBuildWindowUnit/Build");
+    Tap("AltBuildWindow/ui_build");
+    Tap("ui_build_skip");
+    WaitFor("HudWindow");
+    EXPECT_EQ(Service<RegionManager>()->Buildings().Collection().size(), before + 1);
+}
+
+} // namespace
