@@ -78,6 +78,18 @@ std::vector<Ref<ui::Box>> ScreenTest::FindAll(std::string_view name) {
     return found;
 }
 
+std::vector<std::pair<Ref<ui::Control>, Vec2>> ScreenTest::ReachableControls() {
+    std::vector<std::pair<Ref<ui::Control>, Vec2>> reachable;
+    for (const auto& box : ShownBoxes()) {
+        const auto control = box.As<ui::Control>();
+        if (!control || !control->AcceptsInput()) continue;
+        const auto list = box->Node().GetInParents<ui::ScrollView>();
+        if (list && !list->ScreenRect().Contains(box->ScreenRect().Center())) continue;
+        if (const auto point = Reach(*box)) reachable.emplace_back(control, *point);
+    }
+    return reachable;
+}
+
 bool ScreenTest::Reads(std::string_view text) {
     return std::ranges::any_of(ShownTexts(),
                                [&](const auto& shown) { return shown->GetText().find(text) != text.npos; });

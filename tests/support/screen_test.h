@@ -28,6 +28,8 @@ public:
     /// The widgets of this name that are shown, topmost canvas first.
     std::vector<Ref<ui::Box>> FindAll(std::string_view name);
     bool Shows(std::string_view name) { return !FindAll(name).empty(); }
+    /// Every control that a finger can reach without scrolling, with the point at which it does.
+    std::vector<std::pair<Ref<ui::Control>, Vec2>> ReachableControls();
     /// Whether some shown text contains this.
     bool Reads(std::string_view text);
     /// Every shown text, for a failure message.

@@ -42,10 +42,15 @@ std::string Parameter(std::string_view query, const std::string& name) {
 struct LocalServer::Parts {
     explicit Parts(const Options& options)
         : realm(World::Load(), options.dataFolder),
-          dispatcher(realm, options.cheats, [this](int id, std::string text) { listener.Send(id, std::move(text)); }),
+          dispatcher(realm, options.cheats, [this](int id, std::string text) { Post(id, std::move(text)); }),
           listener(options.port, {.received = [this](int id, std::string_view text) { dispatcher.OnText(id, text); },
                                   .closed = [this](int id) { dispatcher.OnClosed(id); },
                                   .get = [this](std::string_view target) { return Get(target); }}) {}
+
+    void Post(int connection, std::string text) {
+        const Send send = [this, connection](std::string sent) { listener.Send(connection, std::move(sent)); };
+        interference ? interference(std::move(text), send) : send(std::move(text));
+    }
 
     int Get(std::string_view target) {
         const std::string_view path = target.substr(0, target.find('?'));
@@ -59,6 +64,7 @@ struct LocalServer::Parts {
         return status;
     }
 
+    Interference interference;
     Realm realm;
     Dispatcher dispatcher;
     Listener listener;
@@ -105,6 +111,10 @@ std::filesystem::path LocalServer::MailboxPath() const {
 
 void LocalServer::SetProtocolVersion(std::string version) {
     _parts->realm.protocolVersion = std::move(version);
+}
+
+void LocalServer::SetInterference(Interference interference) {
+    _parts->interference = std::move(interference);
 }
 
 void LocalServer::DropConnections() {

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -45,6 +46,10 @@ public:
     void SetProtocolVersion(std::string version);
     /// Cuts every connection, as a failing network would.
     void DropConnections();
+    /// Hands every outgoing message to this first, which may send it late, twice, altered or not at all.
+    using Send = std::function<void(std::string text)>;
+    using Interference = std::function<void(std::string text, Send send)>;
+    void SetInterference(Interference interference);
 
 private:
     struct Parts;
