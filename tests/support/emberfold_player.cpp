@@ -109,13 +109,15 @@ void EmberfoldPlayer::TakeTurn() {
     Collect();
     RunBastions();
     OpenGates();
-    UpgradeCards();
+    lookUp();
+    if (upgradesCards) UpgradeCards();
     Spend();
     Collect();
     Merge();
     Deploy();
     const double untilChange = Executor::GetTimeBeforeChange().ToDouble() / 1000 + 1;
     _test.Pass(std::max(_busySeconds, std::clamp(untilChange, kLeastTurnSeconds, kLongestTurnSeconds)));
+    lookUp();
 }
 
 void EmberfoldPlayer::Collect() {

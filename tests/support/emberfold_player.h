@@ -17,6 +17,10 @@ public:
     /// Up to and including the claim. Returns the seconds of play, and throws after `limit` of them.
     double PlayCastle(double limit);
 
+    /// Called wherever a person would look up from the board: after time has passed, and after chests were opened.
+    std::function<void()> lookUp = [] {};
+    bool upgradesCards = true;
+
 private:
     void TakeTurn();
     void Collect();

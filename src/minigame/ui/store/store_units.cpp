@@ -1,0 +1,31 @@
+#include "minigame/ui/store/store_units.h"
+
+#include "minigame/ui/store/buy_windows.h"
+#include "minigame/ui/store/offer_window.h"
+
+namespace Emberfold {
+
+void StoreIAPUIUnit::OnEnable() {
+    Purchaser::Initialized().Add(this, &StoreIAPUIUnit::Refresh);
+    Refresh();
+}
+
+void StoreIAPUIUnit::Refresh() {
+    BindPurchase(_iapID, *_purchase, *_price);
+}
+
+void StoreLootboxUIUnit::Init(LootboxType lootboxType, int price) {
+    ShowChest(lootboxType, *_name, *_image);
+    _price->SetText(ToText(price));
+    _purchase->SetListener(this, [=] { OpenWindow<StoreBuyChestWindow>(lootboxType, price); });
+}
+
+void StoreUIUnit::Init(StoreUnitPtr storeUnit) {
+    _name->SetText(storeUnit->Name());
+    _description->SetText(storeUnit->GetDescription());
+    _image->SetSprite(storeUnit->Sprite());
+    _price->SetText(ToText(storeUnit->Price()));
+    _purchase->SetListener(this, [storeUnit] { OpenWindow<StoreBuyItemWindow>(storeUnit); });
+}
+
+} // namespace Emberfold

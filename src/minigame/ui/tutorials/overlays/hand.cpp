@@ -1,0 +1,58 @@
+#include "minigame/ui/tutorials/overlays/hand.h"
+
+#include "minigame/ui/windows/feature_window.h"
+
+namespace Emberfold {
+namespace {
+
+PointPtr PointOf(ui::Box& widget) {
+    return std::make_shared<RectTransformPoint>(widget);
+}
+
+PointPtr PointOf(const SceneObject& object) {
+    return std::make_shared<TransformPoint>(object);
+}
+
+} // namespace
+
+void HandWindow::Start(PointPtr from, PointPtr to, float duration) {
+    _from = std::move(from);
+    _to = std::move(to);
+    _process.Stop();
+    _process = StartRoutine(Process(duration));
+}
+
+Routine HandWindow::Process(float duration) {
+    const auto rest = [this](float) { Place(*_from, 0); };
+    for (;; co_await NextFrame()) {
+        _animation->Play(_tap);
+        co_await Tween(_tap.Length(), rest);
+        co_await Tween(duration, [this](float t) { Place(*_to, t); });
+        _animation->Play(_rize);
+        co_await Tween(_tap.Length(), rest);
+    }
+}
+
+void HandWindow::Place(const Point& towards, float share) {
+    const auto start = _from->GetCanvasPosition(), end = towards.GetCanvasPosition();
+    _hand->SetActive(start && end);
+    if (start && end) _hand->Node().SetPosition(Lerp(*start, *end, share));
+}
+
+void Hand::Tap(ui::Box& widget) {
+    GetOrSpawnWindow<HandWindow>()->Tap(PointOf(widget));
+}
+
+void Hand::Tap(const SceneObject& object) {
+    GetOrSpawnWindow<HandWindow>()->Tap(PointOf(object));
+}
+
+void Hand::Swipe(ui::Box& from, ui::Box& to) {
+    GetOrSpawnWindow<HandWindow>()->Swipe(PointOf(from), PointOf(to));
+}
+
+void Hand::Swipe(const SceneObject& from, const SceneObject& to) {
+    GetOrSpawnWindow<HandWindow>()->Swipe(PointOf(from), PointOf(to));
+}
+
+} // namespace Emberfold
