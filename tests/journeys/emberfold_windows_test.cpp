@@ -152,7 +152,8 @@ TEST_F(JourneyEmberfoldWindows, AnHourglassIsSoldOnlyWhenItHasRoomAndThenSkipsTi
     EXPECT_EQ(Purse(Crystals), 0);
 
     const auto hourglass = CellObject::Find<TimeskipDrop>();
-    const BigInteger expected = hourglass->Time() / Mine::All().front()->CycleTimeMS() * Mine::All().front()->GetIncome();
+    const BigInteger expected =
+        hourglass->Time() / Mine::All().front()->CycleTimeMS() * Mine::All().front()->GetIncome();
     DragCell(hourglass->BoardOrigin(), Mine::All().front()->BoardOrigin());
     Run(1.5);
     Look("emberfold-timeskip");
@@ -366,7 +367,8 @@ TEST_F(JourneyEmberfoldWindows, SettingsKeepTheVolumesAndReachSupport) {
     EXPECT_EQ(AudioSettings::GetVolume(AudioSettings::MixerGroup::MenuSFX), 0.75f);
 
     Tap("CopyInfo");
-    EXPECT_THAT(engine::Device::Clipboard(), testing::StartsWith("userID: " + engine::Device::UniqueIdentifier() + ", v"));
+    EXPECT_THAT(engine::Device::Clipboard(),
+                testing::StartsWith("userID: " + engine::Device::UniqueIdentifier() + ", v"));
 
     std::string link;
     engine::Device::UrlOpened().Add([&](std::string_view url) { link = url; });

@@ -5,10 +5,10 @@
 #include "minigame/model/camera/camera_mover.h"
 #include "minigame/model/cards/cards_inventory.h"
 #include "minigame/model/dragons/destructable.h"
-#include "minigame/model/mines/mine_container.h"
 #include "minigame/model/eggs/egg_spawner.h"
 #include "minigame/model/game.h"
 #include "minigame/model/mines/mine.h"
+#include "minigame/model/mines/mine_container.h"
 #include "minigame/ui/cards/cards_ui.h"
 #include "minigame/ui/shuffle/shuffle_window.h"
 #include "minigame/ui/tutorials/card_tutorials.h"
@@ -63,7 +63,9 @@ protected:
 
     /// Obeys until the screen is clear and no tutorial is due, or the condition holds.
     void Follow(const std::function<bool()>& enough = [] { return false; }) {
-        const auto due = [] { return !Running() && std::ranges::any_of(Lessons(), [](const auto& any) { return any->CanEnter(); }); };
+        const auto due = [] {
+            return !Running() && std::ranges::any_of(Lessons(), [](const auto& any) { return any->CanEnter(); });
+        };
         for (int moves = 0; (!guide::ClearScreen() || due()) && !enough(); ++moves) {
             if (moves > 120) {
                 Screenshot("failed/tutorial");
@@ -115,7 +117,8 @@ private:
     }
 
     void Photograph() {
-        const std::string name = Format("tutorial-{0:00}-{1:00}-{2}", Running()->_index, Running()->GetStep(), guide::FrontWindow()->Node().Name());
+        const std::string name = Format("tutorial-{0:00}-{1:00}-{2}", Running()->_index, Running()->GetStep(),
+                                        guide::FrontWindow()->Node().Name());
         if (photograph && _photographed.insert(name).second) Look(name);
     }
 

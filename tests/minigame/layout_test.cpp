@@ -70,9 +70,9 @@ TEST_F(EmberfoldLayout, TheCounterAlwaysMovesAndNeverOvershoots) {
     gold.Init();
     auto& text = kit::Label(canvas);
     const auto display = Template<UI::CurrencyDisplay>([&](UI::CurrencyDisplay& counter) {
-        counter._text = text;
-        counter._incomeSmooth = 100'000;
-    }).Instantiate();
+                             counter._text = text;
+                             counter._incomeSmooth = 100'000;
+                         }).Instantiate();
 
     gold.Add(900);
     Step(3);

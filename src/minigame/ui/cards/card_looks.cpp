@@ -19,7 +19,8 @@ SceneObject& JumpingArrow(ui::Parent parent) {
     disc._skin.outline = 5;
     disc._skin.outlineColor = palette::kCard;
     Icon(disc, icons::kUp, 34);
-    disc.Node().Add<engine::AnimationPlayer>(engine::AnimationClip(0.7f).Move(disc, {-8, -20, 0}, {-8, 0, 0}, {{0, 0}, {0.5f, 1}, {1, 0}}).Loop());
+    disc.Node().Add<engine::AnimationPlayer>(
+        engine::AnimationClip(0.7f).Move(disc, {-8, -20, 0}, {-8, 0, 0}, {{0, 0}, {0.5f, 1}, {1, 0}}).Loop());
     return disc;
 }
 

@@ -23,7 +23,8 @@ void CardUIUnit::Init(const CardPtr& card, const CardData& data) {
     _dontReadyToUpRoot->SetActive(!enoughSubcards && data.Level > 0);
     _jumpingArrow->SetActive(_readyToUp);
     for (const auto& count : _subcardsCounts) count->SetText(cost.SubcardsText());
-    _subcardsProgress->SetFillAmount(static_cast<float>(cost.subcardsOwned) / static_cast<float>(std::max(cost.subcardsNeeded, 1)));
+    _subcardsProgress->SetFillAmount(static_cast<float>(cost.subcardsOwned) /
+                                     static_cast<float>(std::max(cost.subcardsNeeded, 1)));
     _up->SetListener(this, [card, data] { OpenWindow<CardInfoUI>(card, data); });
 }
 

@@ -26,7 +26,8 @@ void CardUpgradeWindow::Show() {
 
 void CardUpgradeWindow::UpCard() {
     if (std::exchange(_upped, true)) return;
-    if (const auto scales = Currency::Get(CurrencyType::Scales)) scales->Remove(_card->GetRequriedVallet(_data.GetNextLevel()));
+    if (const auto scales = Currency::Get(CurrencyType::Scales))
+        scales->Remove(_card->GetRequriedVallet(_data.GetNextLevel()));
     CardsInventory& inventory = *CardsInventory::Instance();
     inventory.UpCard(_card->Signature());
     _data = inventory.GetCardData(_card->Signature()).value_or(_data);

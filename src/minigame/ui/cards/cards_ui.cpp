@@ -52,7 +52,8 @@ void CardsUI::Rebuild() {
         }
     }
     for (const CardPtr& card : catalog.GetAll()) {
-        if (!GetUnit(card->Signature())) _notFoundedSpawnedUnits.emplace_back(_notFoundedCard.Instantiate())->Init(card);
+        if (!GetUnit(card->Signature()))
+            _notFoundedSpawnedUnits.emplace_back(_notFoundedCard.Instantiate())->Init(card);
     }
     Arrange(_foundedSpawnedUnits);
     Arrange(_notFoundedSpawnedUnits);

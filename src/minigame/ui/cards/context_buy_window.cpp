@@ -39,7 +39,8 @@ void ContextBuyWindow::DemandUI::Show(const IDemand& demand) const {
 
 void ContextBuyWindow::Init(const BigInteger& scalesCount, CardSignature cardSignature, int subcardsCount) {
     _demands.clear();
-    _scales.Show(*_demands.emplace_back(std::make_unique<WalletDemand>(CurrencyType::Scales, scalesCount, kScalesPrice)));
+    _scales.Show(
+        *_demands.emplace_back(std::make_unique<WalletDemand>(CurrencyType::Scales, scalesCount, kScalesPrice)));
     _subcards.Show(*_demands.emplace_back(std::make_unique<SubcardsDemand>(cardSignature, subcardsCount)));
     _crystalsCount->SetText(ToText(TotalPrice()));
     _purchase->SetListener(this, &ContextBuyWindow::Purchase);

@@ -53,7 +53,8 @@ void BuildCardsUI(CardsUI& window) {
     window._scrollRect = List(dialog.body);
     const auto shelf = [&](std::string key, CardState state) -> Template<CardUIUnit> {
         Section(window._scrollRect->Content(), std::move(key));
-        return {Grid(window._scrollRect->Content(), 3), [state](CardUIUnit& unit) { looks::DressCardUnit(unit, state); }};
+        return {Grid(window._scrollRect->Content(), 3),
+                [state](CardUIUnit& unit) { looks::DressCardUnit(unit, state); }};
     };
     window._foundedCard = shelf("emberfold_cards_found", CardState::Owned);
     window._notFoundedCard = shelf("emberfold_cards_missing", CardState::Missing);
@@ -95,10 +96,11 @@ void BuildCardUpgradeWindow(CardUpgradeWindow& window) {
     const float burst = window._updateDelay / kLength;
     SceneObject& card = window._cardUI->Node();
     const Curve shiver{{0, 0}, {0.2f, 0.3f}, {0.3f, -0.5f}, {0.4f, 0.7f}, {0.48f, -1}, {0.55f, 1}, {burst, 0}, {1, 0}};
-    window._animation = motion::Clip(holder, engine::AnimationClip(kLength)
-        .Scale(card, {{0, 1.6f}, {burst, 1.3f}, {burst + 0.1f, 2.1f}, {1, 1.75f}})
-        .Turn(card, {}, {0, 0, 7}, shiver)
-        .Scale(light, {{0, 0}, {burst, 0.4f}, {burst + 0.1f, 1.4f}, {1, 1}}));
+    window._animation =
+        motion::Clip(holder, engine::AnimationClip(kLength)
+                                 .Scale(card, {{0, 1.6f}, {burst, 1.3f}, {burst + 0.1f, 2.1f}, {1, 1.75f}})
+                                 .Turn(card, {}, {0, 0, 7}, shiver)
+                                 .Scale(light, {{0, 0}, {burst, 0.4f}, {burst + 0.1f, 1.4f}, {1, 1}}));
 }
 
 ContextBuyWindow::DemandUI BuildDemand(ui::Parent row, Sprite icon, std::string key) {

@@ -20,7 +20,8 @@ void UpgradePanel::Init(CardPtr card, CardData data) {
     _currentBonus->SetText(card->GetChars(data.Level));
     _nextBonus->SetText(card->GetChars(data.GetNextLevel()));
     _subcardsCount->SetText(cost.SubcardsText()).SetColor(cost.subcardsDeficit == 0 ? _avalableColor : _notEnoughColor);
-    _upgradePrice->SetText(BigIntegerExtentions::Format(cost.scalesNeeded)).SetColor(cost.scalesDeficit == 0 ? _avalableColor : _notEnoughColor);
+    _upgradePrice->SetText(BigIntegerExtentions::Format(cost.scalesNeeded))
+        .SetColor(cost.scalesDeficit == 0 ? _avalableColor : _notEnoughColor);
 
     _upgrade->SetListener(this, [card, data] {
         const auto due = UpgradeCost::Of(*card, data);

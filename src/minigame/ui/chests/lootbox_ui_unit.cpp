@@ -30,7 +30,8 @@ void LootboxUIUnit::Init(LootboxType type) {
         _rarityRoot->SetActive(true);
     }
 
-    if (!ShowChest(type, *_lootboxName, *_lootboxImage)) Console::Error(Format("There is no lootboxInfo of type {0}", drop->DisplayType()));
+    if (!ShowChest(type, *_lootboxName, *_lootboxImage))
+        Console::Error(Format("There is no lootboxInfo of type {0}", drop->DisplayType()));
 }
 
 } // namespace Emberfold

@@ -26,7 +26,9 @@ LootboxUIUnit& LootboxUIUnit::Build(ui::Parent parent) {
     unit._rarityRoot = certain.Node();
     Caption(certain, "emberfold_at_least");
     auto& rarities = CenteredRow(certain);
-    for (const auto& [rarity, tone] : {std::pair(CardRarity::Uncommon, Tone::Confirm), {CardRarity::Rare, Tone::Rare}, {CardRarity::Legendary, Tone::Premium}}) {
+    for (const auto& [rarity, tone] : {std::pair(CardRarity::Uncommon, Tone::Confirm),
+                                       {CardRarity::Rare, Tone::Rare},
+                                       {CardRarity::Legendary, Tone::Premium}}) {
         auto& pill = Pill(rarities, tone);
         unit._rarityUnits.push_back({rarity, pill.Node(), OnDark(Caption(pill))});
         OnDark(Caption(pill, engine::EnumName(rarity)));
@@ -78,14 +80,17 @@ void BuildChest(LootboxOpenWindow& window, ui::Parent stage) {
     window._upGfx = Icon(chest, {}, 620);
 
     const Vec3 low{0, -520, 0};
-    window._lootboxRize = motion::Clip(chest, AnimationClip(0.55f).Move(chest, {0, -900, 0}, {}, Curve::Overshoot()).Scale(chest, Curve::EaseOut(0.4f, 1)));
-    window._lootboxOpen = motion::Clip(chest, AnimationClip(0.6f)
-        .Turn(chest, {}, {0, 0, 8}, {{0, 0}, {0.1f, 1}, {0.2f, -1}, {0.3f, 1}, {0.4f, 0}, {1, 0}})
-        .Move(*window._upGfx, {}, {-30, 130, 0}, {{0, 0}, {0.35f, 0}, {0.6f, 1.2f}, {1, 1}})
-        .Turn(*window._upGfx, {}, {0, 0, 16}, {{0, 0}, {0.35f, 0}, {1, 1}})
-        .Scale(light, {{0, 1}, {0.35f, 0.8f}, {0.6f, 1.7f}, {1, 1.2f}})
-        .Move(chest, {}, low, {{0, 0}, {0.5f, 0}, {1, 1}})
-        .Scale(chest, {{0, 1}, {0.5f, 1.1f}, {1, 0.7f}}));
+    window._lootboxRize = motion::Clip(
+        chest,
+        AnimationClip(0.55f).Move(chest, {0, -900, 0}, {}, Curve::Overshoot()).Scale(chest, Curve::EaseOut(0.4f, 1)));
+    window._lootboxOpen = motion::Clip(
+        chest, AnimationClip(0.6f)
+                   .Turn(chest, {}, {0, 0, 8}, {{0, 0}, {0.1f, 1}, {0.2f, -1}, {0.3f, 1}, {0.4f, 0}, {1, 0}})
+                   .Move(*window._upGfx, {}, {-30, 130, 0}, {{0, 0}, {0.35f, 0}, {0.6f, 1.2f}, {1, 1}})
+                   .Turn(*window._upGfx, {}, {0, 0, 16}, {{0, 0}, {0.35f, 0}, {1, 1}})
+                   .Scale(light, {{0, 1}, {0.35f, 0.8f}, {0.6f, 1.7f}, {1, 1.2f}})
+                   .Move(chest, {}, low, {{0, 0}, {0.5f, 0}, {1, 1}})
+                   .Scale(chest, {{0, 1}, {0.5f, 1.1f}, {1, 0.7f}}));
 }
 
 void BuildTotals(LootboxOpenWindow& window, ui::Parent stage) {
@@ -116,9 +121,9 @@ void BuildLootboxOpenWindow(LootboxOpenWindow& window) {
     window._scalesCount = ScalesCard(scales);
     window._scalesCard = Presented(scales);
     window._cardToClone = {items, [](CardCountedUIUnit& unit) {
-        BuildCountedCard(unit);
-        unit._lootboxMovableDrop = Presented(ui::BoxOf(unit));
-    }};
+                               BuildCountedCard(unit);
+                               unit._lootboxMovableDrop = Presented(ui::BoxOf(unit));
+                           }};
 
     BuildTotals(window, stage);
     window._skip = HitArea(stage).Named("Continue");
@@ -178,9 +183,9 @@ void BuildGigaGateOpenedClaimWindow(GigaGateOpenedClaimWindow& window) {
     parts::TapHint(cards);
     AddShowPoints(window, cards, 0);
     window._card = {cards, [](UnlockedCardUIUnit& unit) {
-        unit._cardUIUnit = looks::ShownCard(unit, looks::CardState::Plain);
-        unit._rectTransformMovable = Presented(ui::BoxOf(unit));
-    }};
+                        unit._cardUIUnit = looks::ShownCard(unit, looks::CardState::Plain);
+                        unit._rectTransformMovable = Presented(ui::BoxOf(unit));
+                    }};
 
     auto& migration = Pill(stage, Tone::Paper).Padding(40, 24).Pin(anchor::kBottom, {0, 260}).Hidden();
     Icon(migration, "🐉", 72);

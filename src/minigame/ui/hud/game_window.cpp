@@ -19,7 +19,8 @@ void GameWindow::OnEnable() {
 
 void GameWindow::OnUpdate() {
     _level->SetText(ToText(Game::CurrentLevelHumanIndex()));
-    _dragonsLimit->SetText(Format("{0}/{1}", Digger::TotalDiggers() + Egg::TotalEggs(), PlayerStats::Instance()->DragonsLimit()));
+    _dragonsLimit->SetText(
+        Format("{0}/{1}", Digger::TotalDiggers() + Egg::TotalEggs(), PlayerStats::Instance()->DragonsLimit()));
 }
 
 } // namespace Emberfold

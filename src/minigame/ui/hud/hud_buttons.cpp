@@ -118,7 +118,8 @@ void UI::Windows::OfferButton::OnUpdate() {
 
     _offerShown.SetValue(true);
     if (const auto product = IAPProductCatalog::Instance().Get(_IAPID)) {
-        Analytics::AnalyticsSender::Send("dragons_offer", {{"OfferId", product->_name}, {"SKU", product->_id}, {"Status", "show"}});
+        Analytics::AnalyticsSender::Send("dragons_offer",
+                                         {{"OfferId", product->_name}, {"SKU", product->_id}, {"Status", "show"}});
     }
 }
 

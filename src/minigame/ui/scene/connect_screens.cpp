@@ -52,7 +52,8 @@ void BuildSpawners(Game& game, NetworkStatus& network) {
     node.Add<NoInternetWindowSpawner>()._networkStatus = network;
 
     auto& offline = node.Add<ReturnWindowSpawner>();
-    offline._currency = *std::ranges::find(game._currencies, CurrencyType::Gold, [](const auto& purse) { return purse->Type(); });
+    offline._currency =
+        *std::ranges::find(game._currencies, CurrencyType::Gold, [](const auto& purse) { return purse->Type(); });
     game._level->TimeSkipped.Add(&offline, &ReturnWindowSpawner::SpawnWindow);
 }
 

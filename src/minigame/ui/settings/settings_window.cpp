@@ -21,7 +21,8 @@ void SettingsWindow::OnUpdate() {
 }
 
 void SettingsWindow::CopyInfo() {
-    engine::Device::SetClipboard("userID: " + engine::Device::UniqueIdentifier() + ", v" + engine::Application::Version());
+    engine::Device::SetClipboard("userID: " + engine::Device::UniqueIdentifier() + ", v" +
+                                 engine::Application::Version());
     _copyAnimation.Play();
 }
 

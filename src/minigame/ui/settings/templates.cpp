@@ -28,7 +28,8 @@ void BuildSettingsWindow(UI::Windows::SettingsWindow& window) {
     auto& copied = Pill(info, Tone::Confirm).Pin(anchor::kTop, {0, 20});
     OnDark(Label(copied, "emberfold_copied"));
     copied.SetGroupAlpha(0);
-    window._copyAnimation = motion::Clip(copied, 1.4f, [&copied](float t) { copied.SetGroupAlpha(std::min(t, 1 - t) * 8); });
+    window._copyAnimation =
+        motion::Clip(copied, 1.4f, [&copied](float t) { copied.SetGroupAlpha(std::min(t, 1 - t) * 8); });
 }
 
 void BuildNoInternetWindow(NoInternetWindow& window) {

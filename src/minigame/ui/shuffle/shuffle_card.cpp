@@ -42,7 +42,8 @@ Routine ShuffleCard::Circle(Vec2 center) {
     for (float heading = headingToCenter() + 90;; co_await NextFrame()) {
         const float maxTurn = glm::degrees(_flyRotationSpeed) * Time::Delta();
         heading += std::clamp(engine::DeltaAngle(heading, headingToCenter()), -maxTurn, maxTurn);
-        _toAllign->SetLocalPosition(_toAllign->LocalPosition() + Euler(0, 0, heading) * engine::kRight * _flySpeed * Time::Delta());
+        _toAllign->SetLocalPosition(_toAllign->LocalPosition() +
+                                    Euler(0, 0, heading) * engine::kRight * _flySpeed * Time::Delta());
     }
 }
 

@@ -35,7 +35,8 @@ void ShuffleTimer::OnUpdate() {
     _count->SetText(CountText());
 
     const float target = static_cast<float>(Spins()) / kAdTreshold;
-    _previousProgress = engine::SmoothDamp(_previousProgress.value_or(target), target, _progressVelocity, _progressSmooth, Time::Delta());
+    _previousProgress = engine::SmoothDamp(_previousProgress.value_or(target), target, _progressVelocity,
+                                           _progressSmooth, Time::Delta());
     _progress->SetFillAmount(*_previousProgress);
 }
 

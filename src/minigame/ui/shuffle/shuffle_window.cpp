@@ -6,11 +6,13 @@ namespace Emberfold {
 
 void ShuffleWindow::Init() {
     for (const auto& card : std::exchange(_shuffleCards, {})) card->Node().Destroy();
-    for (const auto& result : GetResults()) _shuffleCards.emplace_back(_card.Instantiate())->Init(result, false, _showPoint);
+    for (const auto& result : GetResults())
+        _shuffleCards.emplace_back(_card.Instantiate())->Init(result, false, _showPoint);
     AllignCards();
 
     _freeSpin->SetListener(this, [this] { Shuffle(); });
-    _adSpin->SetListener(this, [this] { Ad::Show(engine::Weakly(this, [this](AdResult result) { Shuffle(result); })); });
+    _adSpin->SetListener(this,
+                         [this] { Ad::Show(engine::Weakly(this, [this](AdResult result) { Shuffle(result); })); });
     UpdateButtons();
     _state = State::Start;
 }
@@ -35,8 +37,9 @@ void ShuffleWindow::UpdateButtons() {
     _freeSpinRoot->SetActive(ShuffleTimer::CanFreeSpin());
     _adSpinRoot->SetActive(ShuffleTimer::CanAdSpin());
     _description->SetText(ShuffleTimer::CanFreeSpin() ? "Claim your daily shuffle!"
-                          : ShuffleTimer::CanAdSpin() ? "Shuffle the cards to skip time, spawn dragons and earns crystals!"
-                                                      : "Come back later!");
+                          : ShuffleTimer::CanAdSpin()
+                              ? "Shuffle the cards to skip time, spawn dragons and earns crystals!"
+                              : "Come back later!");
 }
 
 void ShuffleWindow::AllignCards() {

@@ -15,7 +15,8 @@ using namespace kit;
 using BlockType = StoreWindow::BlockType;
 
 constexpr IAPID kOffer = IAPID::FirstOffer;
-constexpr IAPID kCrystalPacks[] = {IAPID::CristalsSet1, IAPID::CristalsSet2, IAPID::CristalsSet3, IAPID::CristalsSet4, IAPID::CristalsSet5, IAPID::CristalsSet6};
+constexpr IAPID kCrystalPacks[] = {IAPID::CristalsSet1, IAPID::CristalsSet2, IAPID::CristalsSet3,
+                                   IAPID::CristalsSet4, IAPID::CristalsSet5, IAPID::CristalsSet6};
 /// The store may be opened from a card's windows, and must then lie over them.
 constexpr int kStoreOrder = UI::order::kDetail + 15, kOverStore = kStoreOrder + 5;
 

@@ -13,7 +13,9 @@ constexpr int kHourMs = 3'600'000, kAddTime = 3 * kHourMs, kMaxTime = 12 * kHour
 
 void IncomeMultiplicatorWindow::Init() {
     _showAd->SetListener(this, &IncomeMultiplicatorWindow::ShowAd);
-    _buttonLabel->SetText(IncomeMultiplicator::GetTimeLeft() > 0 ? "Add " + BigIntegerExtentions::FormatTime(kAddTime, true) : "Watch Ad");
+    _buttonLabel->SetText(IncomeMultiplicator::GetTimeLeft() > 0
+                              ? "Add " + BigIntegerExtentions::FormatTime(kAddTime, true)
+                              : "Watch Ad");
     OnUpdate();
 }
 
@@ -22,7 +24,8 @@ void IncomeMultiplicatorWindow::OnUpdate() {
     _time->SetText(left > 0 ? BigIntegerExtentions::FormatTimeLong(left, true, false, true, true, false) : "");
 
     const float target = BigIntegerExtentions::Normalize(left, kMaxTime);
-    _fillAmount = engine::SmoothDamp(_fillAmount.value_or(target), target, _fillAmountVelocity, _fillSmooth, Time::Delta());
+    _fillAmount =
+        engine::SmoothDamp(_fillAmount.value_or(target), target, _fillAmountVelocity, _fillSmooth, Time::Delta());
     _fill->SetFillAmount(*_fillAmount);
 
     const bool full = left + kAddTime >= kMaxTime;

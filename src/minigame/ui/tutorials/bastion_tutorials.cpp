@@ -33,7 +33,9 @@ Ref<MineUISpawner> GetClaimableMine() {
 }
 
 Ref<MineUISpawner> GetAutomatableMine() {
-    return FindBastion([](const Mine& mine, const MineUI& marker) { return mine.Activated() && !mine.Automated() && marker.CanAutomate(); });
+    return FindBastion([](const Mine& mine, const MineUI& marker) {
+        return mine.Activated() && !mine.Automated() && marker.CanAutomate();
+    });
 }
 
 /// The upgrade while one is needed and affordable, and then the button that automates.
@@ -54,7 +56,9 @@ bool PrincessTutorial::IsDue() const {
 
 Routine PrincessTutorial::Process() {
     co_await WaitFor([] { return IsClosed<UI::Windows::SplashScreenWindow>() && IsClosed<ReturnWindow>(); });
-    co_await Tell("We've conquered our first Castle!\nBut the Princess ran away to another one... Let's try to catch her again!", kBottom);
+    co_await Tell(
+        "We've conquered our first Castle!\nBut the Princess ran away to another one... Let's try to catch her again!",
+        kBottom);
     SetStep(1);
 }
 
@@ -63,7 +67,10 @@ bool OpenMineTutorial::IsDue() const {
 }
 
 Routine OpenMineTutorial::Process() {
-    Dialog::Show("Claim the bastion by raising Dragon Knight's Order Banner!\nThose lads could govern the place making us more gold in the process...", kBottom);
+    Dialog::Show(
+        "Claim the bastion by raising Dragon Knight's Order Banner!\nThose lads could govern the place making us more "
+        "gold in the process...",
+        kBottom);
     co_await PointUntil(OnMarker<MineUISpawner>(GetDeactivatedMine, &MineUI::Activate),
                         [] { return IsOpen<SideCastleOpenUI>() || !GetDeactivatedMine(); });
     if (IsClosed<SideCastleOpenUI>()) co_return;
@@ -84,7 +91,8 @@ bool ClaimMineIncomeTutorial::IsDue() const {
 
 Routine ClaimMineIncomeTutorial::Process() {
     const auto bastion = GetClaimableMine();
-    Dialog::Show("Our Dragon Knights governors made us a fortune. Collect it by pressing this Gold coin icon.", kBottom);
+    Dialog::Show("Our Dragon Knights governors made us a fortune. Collect it by pressing this Gold coin icon.",
+                 kBottom);
     co_await PointUntil(OnMarker<MineUISpawner>([=] { return bastion; }, &MineUI::Claim),
                         [&] { return !bastion || !bastion->_piece->CanClaim(); });
     if (bastion) SetStep(1);
@@ -97,7 +105,10 @@ bool AutomateMainTutorial::IsDue() const {
 Routine AutomateMainTutorial::Process() {
     const auto bastion = GetAutomatableMine();
     LookAt(bastion->Node());
-    Dialog::Show("We can automate Gold income out of Bastions by pressing this button. You'll need an upgraded corresponding Order card to do so, though.", kBottom);
+    Dialog::Show(
+        "We can automate Gold income out of Bastions by pressing this button. You'll need an upgraded corresponding "
+        "Order card to do so, though.",
+        kBottom);
     co_await PointUntil(OnMarker<MineUISpawner>([=] { return bastion; }, &MineUI::Automate),
                         [&] { return !bastion || IsOpen<SideCastleAutomateWindow>(); });
     if (!bastion) co_return;

@@ -43,7 +43,8 @@ bool UpCardTutorial::IsDue() const {
 
 Routine UpCardTutorial::Process() {
     return LeadToUpgrade(this, "Let's find out what our Card Collection does & how to Upgrade it.",
-                         "After you've found enough of Cards, you can Upgrade it. The Process is not free, so be sure to collect as many Dragon Scales as you can.",
+                         "After you've found enough of Cards, you can Upgrade it. The Process is not free, so be sure "
+                         "to collect as many Dragon Scales as you can.",
                          &CardsUI::GetReadyToUp);
 }
 

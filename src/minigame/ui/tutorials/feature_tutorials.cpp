@@ -48,19 +48,22 @@ bool GiftHasRoom() {
 Ref<Destructable> GetDestructable(const SpellCaster& caster) {
     constexpr int kRadius = 10;
     const Board& board = *Board::Instance();
-    const auto cell = board.GetClosestPoint(GridToWorld(caster.BoardOrigin()), kRadius,
-                                            [](const Board::Cell& any) { return static_cast<bool>(any.Get<Destructable>()); });
+    const auto cell = board.GetClosestPoint(GridToWorld(caster.BoardOrigin()), kRadius, [](const Board::Cell& any) {
+        return static_cast<bool>(any.Get<Destructable>());
+    });
     return cell ? board.GetComponentInPoint<Destructable>(*cell) : nullptr;
 }
 
 } // namespace
 
 bool FreeLootboxTutorial::IsDue() const {
-    return Game::CurrentLevelHumanIndex() >= _levelHumanIndex && ClearScreen() && StoreFreeLootbox::Instance()->IsFull();
+    return Game::CurrentLevelHumanIndex() >= _levelHumanIndex && ClearScreen() &&
+           StoreFreeLootbox::Instance()->IsFull();
 }
 
 Routine FreeLootboxTutorial::Process() {
-    co_await LeadToStore("You can get a free chest once in a while, let's go and get it!", StoreWindow::BlockType::Chests);
+    co_await LeadToStore("You can get a free chest once in a while, let's go and get it!",
+                         StoreWindow::BlockType::Chests);
     co_await Lead<StoreWindow, StoreFreeLootboxWindow>(&StoreWindow::FreeLootbox);
     co_await Lead<StoreFreeLootboxWindow, LootboxOpenWindow>(&StoreFreeLootboxWindow::Free);
     if (IsOpen<LootboxOpenWindow>()) SetStep(1);
@@ -74,7 +77,10 @@ Routine AutoEggSpawnerTutorial::Process() {
     const SceneObject& nest = CellObject::Find<AutoEggSpawner>()->Node();
     Hand::Tap(nest);
     LookAt(nest);
-    co_await Tell("Look at this timer! From now on our Nest will automatically spawn regular eggs to assist us growing Dragon Brood even larger!", kTop);
+    co_await Tell(
+        "Look at this timer! From now on our Nest will automatically spawn regular eggs to assist us growing Dragon "
+        "Brood even larger!",
+        kTop);
     SetStep(1);
 }
 
@@ -92,7 +98,9 @@ Routine RandomEggTutorial::Process() {
     Dialog::Show("Let's find out what's inside?", kTop);
     Hand::Tap(egg->Node());
     Mask::Set(egg->Node());
-    co_await WatchUntil(egg->Node(), [] { return !UI::Window::ContainsOnly<GameWindow, HandWindow, MaskWindow, UI::Windows::Tutorial::DialogWindow>(); });
+    co_await WatchUntil(egg->Node(), [] {
+        return !UI::Window::ContainsOnly<GameWindow, HandWindow, MaskWindow, UI::Windows::Tutorial::DialogWindow>();
+    });
     if (!egg) SetStep(2);
 }
 
@@ -102,26 +110,32 @@ bool UseTimeskipTutorial::IsDue() const {
 
 Routine UseTimeskipTutorial::Process() {
     SceneObject& hourglass = CellObject::Find<TimeskipDrop>()->Node();
-    HintHourglassDrag("You've found your first Magic Hourglass! Drag-and-drop it to your Den to skip some time...", hourglass, CellObject::Find(ContentType::StartMine)->Node());
+    HintHourglassDrag("You've found your first Magic Hourglass! Drag-and-drop it to your Den to skip some time...",
+                      hourglass, CellObject::Find(ContentType::StartMine)->Node());
     co_await WatchUntil(hourglass);
     SetStep(1);
 }
 
 bool MergeTimeskipTutorial::IsDue() const {
-    return ClearScreen() && (GetTimeskips() || (Game::CurrentLevelHumanIndex() >= _minCastleHumanIndex && GiftHasRoom()));
+    return ClearScreen() &&
+           (GetTimeskips() || (Game::CurrentLevelHumanIndex() >= _minCastleHumanIndex && GiftHasRoom()));
 }
 
 Routine MergeTimeskipTutorial::Process() {
     while (!GetTimeskips()) {
         if (!GiftHasRoom() || IsClosed<GameWindow>()) co_return;
         StoreFreeTimeskipCounter::Add(1);
-        co_await LeadToStore("We've got a little present for you, let's grab it while it still there.", StoreWindow::BlockType::Timeskips);
-        co_await PointUntil(In<StoreWindow>(&StoreWindow::FreeTimeskip), [] { return IsClosed<StoreWindow>() || !GiftHasRoom(); });
+        co_await LeadToStore("We've got a little present for you, let's grab it while it still there.",
+                             StoreWindow::BlockType::Timeskips);
+        co_await PointUntil(In<StoreWindow>(&StoreWindow::FreeTimeskip),
+                            [] { return IsClosed<StoreWindow>() || !GiftHasRoom(); });
         StopPointing();
     }
 
     const auto [first, second] = *GetTimeskips();
-    HintHourglassDrag("As you already know Magic Hourglass skips time, but don't you know you can also merge them together?", first->Node(), second->Node());
+    HintHourglassDrag(
+        "As you already know Magic Hourglass skips time, but don't you know you can also merge them together?",
+        first->Node(), second->Node());
     co_await WatchUntil(first->Node(), [&] { return !second; });
     SetStep(1);
 }
@@ -173,7 +187,9 @@ Routine SpellCastTutorial::Process() {
     const auto caster = CellObject::Find<SpellCaster>();
     const auto target = GetDestructable(*caster);
     if (!target) co_return;
-    Dialog::Show("Drag the cursor to desired location - acquired Princess will help us to conquer this Kingdom with her magic.", kTop);
+    Dialog::Show(
+        "Drag the cursor to desired location - acquired Princess will help us to conquer this Kingdom with her magic.",
+        kTop);
     Hand::Swipe(caster->Node(), target->Node());
     Mask::Set(caster->Node());
     LookAt(caster->Node());

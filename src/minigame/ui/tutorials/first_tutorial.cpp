@@ -64,7 +64,8 @@ Routine DestroyHouseByDragon(std::string message, std::string errorMessage) {
     constexpr float kReach = 2.1f;
     co_await WaitClearScreen();
     const auto dragon = CellObject::Find(ContentType::Dragon);
-    const auto house = dragon ? CellObject::FindClosest(dragon->Node().Position(), ContentType::HouseTutorial) : nullptr;
+    const auto house =
+        dragon ? CellObject::FindClosest(dragon->Node().Position(), ContentType::HouseTutorial) : nullptr;
     if (!house) {
         co_await Tell(errorMessage, kTop);
         co_return;
@@ -129,7 +130,8 @@ Routine UpgradeBastion() {
 Routine LeaveByFinalGate() {
     co_await WaitFor([] { return FirstMarker<GigaGateOpenedUISpawner>() && ClearScreen(); });
     Dialog::Show("Now, You're ready to go for your next adventure!", kBottom);
-    co_await PointAtMarkerUntilTapped<GigaGateOpenedUISpawner>(&GigaGateOpenedUI::Button, &GigaGateOpenedUI::TapCondition);
+    co_await PointAtMarkerUntilTapped<GigaGateOpenedUISpawner>(&GigaGateOpenedUI::Button,
+                                                               &GigaGateOpenedUI::TapCondition);
     StopAll();
 
     Dialog::Show("Claim the Reward and move on to the next one.", kBottom);
@@ -149,9 +151,12 @@ Routine FirstTutorial::Process() {
     AllowBuying(false);
     co_await Step(1, Introduce());
     co_await Step(2, PressBuyDragon("First, we need more Dragon minions. Tap the button to spawn an Egg."));
-    co_await Step(3, WaitForSpawnAndDestroy(ContentType::EggDragon, "Now, we need to hatch our first Dragon out of an Egg. Tap the Egg!"));
-    co_await Step(4, DestroyHouseByDragon("Destroy this mere peasants, let their habitat burn!", "It seems that something isn't right..."));
-    co_await Step(5, WaitForSpawnAndDestroy(ContentType::Coin, "Gold is our primary currency, more gold means more dragons..."));
+    co_await Step(3, WaitForSpawnAndDestroy(ContentType::EggDragon,
+                                            "Now, we need to hatch our first Dragon out of an Egg. Tap the Egg!"));
+    co_await Step(4, DestroyHouseByDragon("Destroy this mere peasants, let their habitat burn!",
+                                          "It seems that something isn't right..."));
+    co_await Step(
+        5, WaitForSpawnAndDestroy(ContentType::Coin, "Gold is our primary currency, more gold means more dragons..."));
     co_await Step(6, PressBuyDragon("Even more Dragons I say."));
     co_await Step(7, WaitForSpawnAndDestroy(ContentType::EggDragon, "Make it hatched Dragon again."));
     co_await Step(8, MergeDragons());
@@ -159,7 +164,8 @@ Routine FirstTutorial::Process() {
     co_await WaitClearScreen();
     RunMines(true);
     AllowBuying(true);
-    co_await Step(9, DestroyHouseByDragon("Look how strong your Dragon became after successfull merge!", "Something went wrong..."));
+    co_await Step(9, DestroyHouseByDragon("Look how strong your Dragon became after successfull merge!",
+                                          "Something went wrong..."));
     co_await Step(10, UpgradeBastion());
     co_await Step(11, LeaveByFinalGate());
 }

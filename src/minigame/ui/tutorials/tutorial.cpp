@@ -23,7 +23,8 @@ void TutorialData::SetStep(int tutorialIndex, int step) {
     steps[tutorialIndex] = step;
     Console::Info(Format("Saving Tutorial {0} step {1}", tutorialIndex, step));
     Steps().SetValue(std::move(steps));
-    Analytics::AnalyticsSender::Send("dragons_tutorial_step", {{"Index", ToText(tutorialIndex)}, {"Step", ToText(step)}});
+    Analytics::AnalyticsSender::Send("dragons_tutorial_step",
+                                     {{"Index", ToText(tutorialIndex)}, {"Step", ToText(step)}});
 }
 
 void TutorialData::Clear() {

@@ -27,7 +27,8 @@ void DialogSubWindow::Init(const std::string& text, Orientation orientation) {
 }
 
 void DialogSubWindow::OnUpdate() {
-    MoveTo(engine::SmoothDamp(_rectTransform->AnchoredPosition().y, _speaking ? 0 : _disabledOffset, _offsetVelocity, _offsetSmooth, Time::Delta()));
+    MoveTo(engine::SmoothDamp(_rectTransform->AnchoredPosition().y, _speaking ? 0 : _disabledOffset, _offsetVelocity,
+                              _offsetSmooth, Time::Delta()));
 }
 
 void DialogSubWindow::MoveTo(float offset) {

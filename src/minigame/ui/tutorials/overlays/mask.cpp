@@ -32,7 +32,8 @@ bool MaskWindow::Covers(Vec2 point) const {
 
 void MaskWindow::OnUpdate() {
     if (!_goal) return;
-    if (_goalWorldSpace) _transformMaskable->Node().SetPosition(MainCamera::Instance()->GetCanvasPosition(_goalWorldSpace->Position()));
+    if (_goalWorldSpace)
+        _transformMaskable->Node().SetPosition(MainCamera::Instance()->GetCanvasPosition(_goalWorldSpace->Position()));
 
     const engine::Rect target = _goal->ScreenRect();
     Surround({engine::SmoothDamp(_hole->min, target.min, _minVelocity, _smooth, Time::Delta()),

@@ -27,7 +27,8 @@ void BuildSpeech(DialogWindow& window, ui::Parent screen, Orientation orientatio
     motion::Pulse(Icon(Disc(panel, palette::kRare, 190), "🐲", 140));
     auto& lines = Column(panel, kSmallGap).Grow();
     speech._text = Paragraph(lines).Left();
-    window._skipObjects.emplace_back(Caption(lines, "emberfold_tutorial_skip").Right().SetColor(palette::kInform).Node());
+    window._skipObjects.emplace_back(
+        Caption(lines, "emberfold_tutorial_skip").Right().SetColor(palette::kInform).Node());
 }
 
 void BuildDialogWindow(DialogWindow& window) {
@@ -50,8 +51,12 @@ void BuildHandWindow(HandWindow& window) {
 
     constexpr float kSeconds = 0.35f;
     window._animation = window.Node().Add<engine::AnimationPlayer>();
-    window._tap = engine::AnimationClip(kSeconds).Scale(finger, Curve::EaseIn(1.15f, 0.9f)).Scale(ripple, {{0, 0}, {0.6f, 0}, {1, 0.7f}});
-    window._rize = engine::AnimationClip(kSeconds).Scale(finger, Curve::EaseOut(0.9f, 1.15f)).Scale(ripple, {{0, 0.7f}, {0.6f, 1.2f}, {1, 0}});
+    window._tap = engine::AnimationClip(kSeconds)
+                      .Scale(finger, Curve::EaseIn(1.15f, 0.9f))
+                      .Scale(ripple, {{0, 0}, {0.6f, 0}, {1, 0.7f}});
+    window._rize = engine::AnimationClip(kSeconds)
+                       .Scale(finger, Curve::EaseOut(0.9f, 1.15f))
+                       .Scale(ripple, {{0, 0.7f}, {0.6f, 1.2f}, {1, 0}});
 }
 
 void BuildMaskWindow(MaskWindow& window) {
