@@ -2,6 +2,7 @@
 
 #include "engine/core/files.h"
 #include "engine/core/text.h"
+#include "server/protocol/typed_requester.h"
 #include "startup/launch.h"
 #include "state/account/login_manager.h"
 
@@ -55,6 +56,10 @@ void JourneyTest::StartTown(std::string_view device) {
     Launch(device);
     SignInAsGuest();
     WaitForRegion();
+}
+
+void JourneyTest::EndSessionUnnoticed() {
+    Await(Service<ITypedRequester>()->Send("signOut", {}, IConnection::kOrdinaryPriority, false));
 }
 
 std::string JourneyTest::MailedPin(std::string_view address) {

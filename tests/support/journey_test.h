@@ -35,6 +35,9 @@ public:
     /// The PIN in the newest mail to this address.
     std::string MailedPin(std::string_view address);
 
+    /// The server refuses every request from now on, while the game still takes itself for signed in.
+    void EndSessionUnnoticed();
+
     void StopServer() { server.reset(); }
     /// On the same port and with the same world.
     void StartServer();

@@ -76,7 +76,7 @@ void BuildBindWindow(BindWindow& window) {
     window._pin = pin;
     window._getPin = kit::Button(dialog.body, Tone::Inform, "✉️", "ui_get_pin");
     pin._readyRoot = window._getPin->Node();
-    auto& countdown = kit::Well(dialog.body).Row().Justify(kit::Align::Center).Height(132).Hidden();
+    auto& countdown = kit::Well(dialog.body).Row(kit::kGap).Justify(kit::Align::Center).Height(132).Hidden();
     kit::Label(countdown, "ui_bind_resend_in");
     pin._timer = kit::Heading(countdown);
     pin._waitingRoots = {countdown.Node()};

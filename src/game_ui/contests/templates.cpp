@@ -63,7 +63,7 @@ void BuildRatingWorldWindow(RatingWorldWindow& window) {
     window._zoom = kit::HitArea(dialog.frame).Named("Zoom");
     kit::Tag(kit::Stack(window._zoom).Pin(kit::anchor::kBottom, {0, -24}), Tone::Night, "ui_rating_zoom");
     window._dimmer = window._zoom->Node();
-    window._smallScale = 0.62f;
+    window._smallScale = 0.5f;
     window._smooth = 0.1f;
 }
 
@@ -71,7 +71,7 @@ void BuildRatingInfoWindow(RatingInfoWindow& window) {
     const auto dialog = dress::Dialog(window, "ui_contests", Tone::Rare);
     window._exit = dialog.close;
     kit::Icon(dialog.body, "🏆", 200);
-    contests::Rule(dialog.body, "🎟️", "ui_contest_rule_ticket");
+    contests::Rule(dialog.body, "🎫", "ui_contest_rule_ticket");
     contests::Rule(dialog.body, "🚚", "ui_contest_rule_orders");
     contests::Rule(dialog.body, "🎁", "ui_contest_rule_prizes");
     window._openWiki = kit::Button(dialog.body, Tone::Inform, "📖", "ui_contest_wiki");
@@ -80,7 +80,7 @@ void BuildRatingInfoWindow(RatingInfoWindow& window) {
 
 void BuildTicketButton(TicketButton& ticket) {
     auto& card = kit::Card(ticket).Row(kit::kGap);
-    kit::Icon(card, "🎟️");
+    kit::Icon(card, "🎫");
     ticket._price = displays::Price(kit::Row(card).Grow());
     ticket._button = kit::Button(card, Tone::Confirm, "ui_contest_enter");
 }
@@ -108,7 +108,7 @@ void BuildNotActivePointsWindow(CompetitionsNotActivePointsWindow& window) {
 
     window._scrollRect = kit::List(dialog.body, kit::kSmallGap);
     contests::Rule(window._scrollRect->Content(), "📺", "ui_contest_tokens_earn");
-    contests::Rule(window._scrollRect->Content(), "🎟️", "ui_contest_tokens_spend");
+    contests::Rule(window._scrollRect->Content(), "🎫", "ui_contest_tokens_spend");
     window._watchAd = displays::AdButton(dialog.body, "ui_contest_watch_ad");
     window._animationDuration = 0.25f;
 }

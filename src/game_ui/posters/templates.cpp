@@ -72,8 +72,9 @@ void BuildPostersWindow(PostersWindow& window) {
     BuildTipPoster(window, bottom, "🏆", "ui_poster_contests", "ui_poster_contests_text");
 
     auto& status = kit::CenteredRow(bottom, kit::kGap).Height(140);
-    kit::Spinner(status, kit::palette::kOnDark, 72);
-    kit::OverScene(kit::Label(status, "ui_poster_loading"));
+    auto& loading = kit::Pill(status, Tone::Night).Padding({20, 16, 36, 16});
+    kit::Spinner(loading, kit::palette::kOnDark, 56);
+    kit::OnDark(kit::Label(loading, "ui_poster_loading"));
     window._skip = kit::Button(status, Tone::Inform, "ui_poster_skip").Hidden();
     window._skipRoot = window._skip->Node();
     window._duration = 1.5f;

@@ -25,6 +25,15 @@ SceneObject& AddShape(SceneObject& parent, Vec3 position, const ShapeBuilder::Dr
 
 void DrawGrounds(ShapeBuilder& grounds) {
     grounds.Disc({}, 120, kGrass, 24).Disc({0, 0.03f, -4}, 9, kPaving, 20).Tile({0, 0.06f, -13}, {3.2f, 20}, kRed);
+    grounds.Mirrored([](ShapeBuilder& side) {
+        side.Tile({1.6f, 0.09f, -13}, {0.16f, 20}, kGold);
+        for (int post = 0; post < 5; ++post) {
+            const Vec3 foot(2.05f, 0, -5 - 1.8f * static_cast<float>(post)), top = foot + Vec3(0, 0.85f, 0);
+            side.Cylinder(foot, 0.2f, 0.12f, kGold).Cylinder(foot, 0.06f, 0.85f, kGold).Sphere(top, 0.13f, kGold);
+            const Vec3 sag = top + Vec3(0, -0.3f, -0.9f);
+            side.Beam(top, sag, 0.07f, kPurple).Beam(sag, top + Vec3(0, 0, -1.8f), 0.07f, kPurple);
+        }
+    });
     Random random(11);
     for (int i = 0; i < 70; ++i) {
         const Vec3 foot = Euler(0, random.Range(-110.f, 110.f), 0) * Vec3(0, 0, random.Range(13.f, 42.f));
@@ -42,8 +51,9 @@ void DrawPavilion(ShapeBuilder& pavilion) {
         pavilion.Box({x, 0.9f, 2.6f + 0.12f * static_cast<float>(stripe % 2)}, {0.8f, 6.4f, 0.3f},
                      stripe % 2 ? kPurple : kPurple.Darker(0.18f));
         pavilion.Sheet({{x - 0.36f, 7.2f, 0.9f}, {x + 0.36f, 7.2f, 0.9f}, {x, 6.35f, 0.9f}}, kBunting[stripe % 5]);
+        pavilion.Roof({x * 1.2f, 7.2f, 2}, {0.96f, 1.7f, 3}, stripe % 2 ? kSnow : kRed, kGold);
     }
-    pavilion.Roof({0, 7.2f, 2}, {8.6f, 1.7f, 3}, kRed, kGold).Box({0, 7.1f, 0.55f}, {8.6f, 0.25f, 0.2f}, kGold);
+    pavilion.Box({0, 7.1f, 0.55f}, {8.6f, 0.25f, 0.2f}, kGold);
     pavilion.Mirrored([](ShapeBuilder& side) {
         side.Cylinder({3.7f, 0.9f, 1.2f}, 0.28f, 6.3f, kPlaster).Box({2.6f, 0.9f, -0.6f}, {1, 1.1f, 1}, kPlaster);
         side.Lathe({2.6f, 2, -0.6f}, {{0.4f, 0}, {0.1f, 0.2f}, {0.1f, 0.5f}, {0.45f, 0.8f}, {0.52f, 1.4f}}, kGold);

@@ -100,7 +100,7 @@ void FillParkingMarker(ParkingMarker& marker, ui::Box& body, Sprite icon) {
 void BuildScheduleMarker(ScheduleMarker& marker) {
     auto& holder = ui::BoxOf(marker).Column().AlignChildren(kit::Align::Center);
     auto& ticket = Bubble<ui::Button>(holder, kit::Tone::Rare).Padding({24, 12, 28, 18}).Hidden();
-    kit::Icon(ticket, "🎟️", kit::kSmallIcon);
+    kit::Icon(ticket, "🎫", kit::kSmallIcon);
     kit::OnDark(kit::Label(ticket, "region_contest_join"));
     marker._limboRoot = ticket.Node();
     marker._activateTicket = ticket;

@@ -1,6 +1,7 @@
 #include "startup/scenes/lobby_scene_bootstrap.h"
 
 #include "game_ui/posters/posters_window.h"
+#include "region_view/previews/preview_generator.h"
 #include "services/analytics/events.h"
 #include "state/contests/competitions_args.h"
 #include "windows/framework/windows_manager.h"
@@ -22,7 +23,7 @@ void LobbySceneBootstrap::Construct(std::shared_ptr<Catalogs> catalogs, std::sha
 }
 
 void LobbySceneBootstrap::OnSceneLoaded(LobbyArgs args) {
-    Enter(std::move(args.Container));
+    Enter(std::move(args.Container)).Register(_previewGenerator);
     Run().Detach();
 }
 

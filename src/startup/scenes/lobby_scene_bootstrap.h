@@ -8,9 +8,13 @@
 #include "state/region/region_catalog_manager.h"
 #include "state/rewards/rewards_manager.h"
 
+class PreviewGenerator;
+
 /// Between signing in and the region: reads the catalogs, settles a new player and hands over waiting rewards.
 class LobbySceneBootstrap final : public SceneBootstrap, public ISceneLoadedHandler<LobbyArgs> {
 public:
+    Ref<PreviewGenerator> _previewGenerator;
+
     void OnSceneLoaded(LobbyArgs args) override;
     /// A restart from here signs the player out, just as a log-out does.
     void Load(SceneType scene) override;

@@ -3,6 +3,7 @@
 #include "engine/core/assets.h"
 #include "engine/scene/scenes.h"
 #include "minigame/ui/scene/templates.h"
+#include "region_view/previews/preview_generator.h"
 #include "services/hooks/push_messaging_initialization.h"
 #include "standins/server/local_server.h"
 #include "startup/bootstrapper.h"
@@ -59,7 +60,8 @@ void BuildLogin() {
 }
 
 void BuildLobby() {
-    SceneObject::Create("Lobby").Add<LobbySceneBootstrap>();
+    SceneObject& root = SceneObject::Create("Lobby");
+    root.Add<LobbySceneBootstrap>()._previewGenerator = PreviewGenerator::AddTo(root);
 }
 
 /// Its connectivity check asks the game's own server, so that a local game needs no internet.

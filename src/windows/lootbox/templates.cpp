@@ -47,7 +47,7 @@ RewardDisplay& BuildDisplay(ui::Box& screen) {
 void BuildLootboxWindow(LootboxWindow& window) {
     auto& screen = dress::Overlay(window, order::kDialog);
 
-    auto& invitation = kit::Column(screen).Anchors({0, 0.76f}, {1, 0.76f}).Padding(kit::kMargin);
+    auto& invitation = kit::Column(screen).Anchors({0, 0.26f}, {1, 0.26f}).Padding(kit::kMargin);
     kit::OverScene(kit::Hero(invitation, "ui_lootbox_title"));
     window._info = invitation.Node().Add<LootboxWindowInfo>();
     window._info->_show = kit::motion::SlideIn(invitation, {0, 80}, 0.4f);
@@ -62,7 +62,9 @@ void BuildLootboxWindow(LootboxWindow& window) {
     BuildRewardCollection(*window._collection);
     window._collection->_root = summary.Node();
 
-    kit::motion::Pulse(kit::OverScene(kit::Heading(screen, "ui_lootbox_tap")).Anchors({0, 0.07f}, {1, 0.07f}));
+    auto& hint = kit::Pill(screen, kit::Tone::Night).Padding(44, 20).Pin(kit::anchor::kBottom, {0, 130});
+    kit::OnDark(kit::Heading(hint, "ui_lootbox_tap"));
+    kit::motion::Pulse(hint);
     window._next = kit::HitArea(screen).Named("Next");
     window._rotator._duration = 0.4f;
     window._infoOffset = {0, 1.4f, 0};

@@ -132,6 +132,7 @@ void BuildSplashScreenWindow(SplashScreenWindow& window) {
     auto& screen = posters::TitleScreen(dress::Overlay(window, order::kPoster));
     window._progress = kit::Slider(screen, Tone::Premium).Width(800).Pin(kit::anchor::kBottom, {0, 240});
     window._progress->SetInteractable(false);
+    window._progress->_handle->SetActive(false);
 }
 
 const WindowTemplate<SettingsWindow> kSettings(BuildSettingsWindow);
