@@ -9,6 +9,8 @@
 #include "minigame/model/game.h"
 #include "minigame/model/mines/mine.h"
 #include "minigame/model/mines/mine_container.h"
+#include "minigame/model/screens.h"
+#include "minigame/model/spell/spell_caster.h"
 #include "minigame/ui/cards/cards_ui.h"
 #include "minigame/ui/shuffle/shuffle_window.h"
 #include "minigame/ui/tutorials/card_tutorials.h"
@@ -205,6 +207,18 @@ TEST_F(JourneyTutorials, AutomationLeadsToABastionOutOfSightAndThroughItsUpgrade
     Follow();
     EXPECT_TRUE(bastion->Automated());
     EXPECT_THAT(Unfinished(), testing::IsEmpty());
+}
+
+TEST_F(JourneyTutorials, TheSpellsSpotlightSurvivesAStrayWindowAndAScrolledBoard) {
+    StartWithOnly<SpellCastTutorial>(5);
+    WaitFor("MaskWindow");
+    Screens::Instance()->SideCastleOpenUIForContainer(*CellObject::Find<MineContainer>());
+    Tap("Close");
+    CameraMoverSingleton::Instance()->Mover().LookAt(Vec3(0, 0, 1000));
+
+    Follow();
+    EXPECT_THAT(Unfinished(), testing::IsEmpty());
+    EXPECT_EQ(CellObject::Find<SpellCaster>()->Attacks(), SpellCaster::MaxAttacks - 1);
 }
 
 TEST_F(JourneyTutorials, WithoutAPairOfHourglassesOneIsGivenAway) {

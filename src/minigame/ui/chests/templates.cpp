@@ -94,8 +94,8 @@ void BuildChest(LootboxOpenWindow& window, ui::Parent stage) {
 }
 
 void BuildTotals(LootboxOpenWindow& window, ui::Parent stage) {
-    auto& border = Stack(stage).Anchors({0, 0.5f}, {1, 1}, {.top = 240, .bottom = -260});
-    auto& panel = Panel(border).Width(1000).Pin(anchor::kCenter);
+    auto& border = Stack(stage).Anchors({0, 0}, {1, 1}, {.top = 250, .bottom = 190});
+    auto& panel = Panel(border).Width(1000).Pin(anchor::kTop);
     Title(panel, "emberfold_you_got");
     auto& grid = Grid(panel, 3);
     window._scalesCountTotal = ScalesCard(grid);

@@ -196,6 +196,8 @@ Routine SpellCastTutorial::Process() {
 
     // An attack may also be gained meanwhile, so each frame is compared with the one before.
     for (int attacks = caster->Attacks(); caster && target; attacks = caster ? caster->Attacks() : 0) {
+        // An aim that was given up may have scrolled the board away.
+        KeepInView(caster->Node());
         co_await NextFrame();
         if (caster && caster->Attacks() < attacks) co_return SetStep(1);
     }

@@ -31,6 +31,11 @@ bool MaskWindow::Covers(Vec2 point) const {
 }
 
 void MaskWindow::OnUpdate() {
+    // A tap in the hole may open a neighbour's window, which the player must be able to close again.
+    const bool givesWay = !_screenOverlap && ScreenOverlaped();
+    ui::BoxOf(*this).SetGroupAlpha(givesWay ? 0 : 1);
+    ui::BoxOf(*this).SetGroupBlocksTouches(!givesWay);
+
     if (!_goal) return;
     if (_goalWorldSpace)
         _transformMaskable->Node().SetPosition(MainCamera::Instance()->GetCanvasPosition(_goalWorldSpace->Position()));
