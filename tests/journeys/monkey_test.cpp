@@ -4,6 +4,7 @@
 #include "engine/input/input.h"
 #include "engine/platform/application.h"
 #include "engine/platform/screen.h"
+#include "minigame/ui/tutorials/overlays/hand.h"
 #include "support/town_test.h"
 
 namespace {
@@ -29,7 +30,8 @@ public:
     void Play() {
         for (int step = 0, steps = Setting("QUORVANE_MONKEY_STEPS", 400); step < steps; ++step) {
             Act();
-            if (step % 20 == 0) WaitUntil("something to tap", [this] { return !ReachableControls().empty(); }, 120);
+            if (step % 20 == 0)
+                WaitUntil("something to tap", [this] { return Hand() || !ReachableControls().empty(); }, 120);
         }
     }
 
@@ -52,7 +54,7 @@ private:
 
     void UseAControl() {
         const auto controls = ReachableControls();
-        if (controls.empty()) return Run(0.5);
+        if (controls.empty()) return Hand() ? FollowTheHand() : Run(0.5);
         // Left to chance, a window with twenty buttons would hardly ever be closed.
         const auto close =
             std::ranges::find(controls, "Close", [](const auto& each) { return each.first->Node().Name(); });
@@ -61,6 +63,14 @@ private:
         const bool field = static_cast<bool>(control.As<ui::InputField>());
         TapAt(point);
         if (field) engine::InputFeed::Text(_random.Pick(kTyped));
+    }
+
+    /// A tutorial's spotlight on the board leaves no control within reach.
+    static Ref<Emberfold::HandWindow> Hand() { return Emberfold::UI::Window::Get<Emberfold::HandWindow>(); }
+
+    void FollowTheHand() {
+        const Vec2 from = Hand()->From()->Position(), to = Hand()->To()->Position();
+        return from == to ? TapAt(from) : Drag(from, to);
     }
 
     void LookAway() {
