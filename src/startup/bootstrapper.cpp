@@ -6,6 +6,7 @@
 #include "services/analytics/event_report_analytics.h"
 #include "services/analytics/events.h"
 #include "services/analytics/mobile_analytics_sender.h"
+#include "services/hooks/ios_app_tracking_transparency.h"
 
 using Logger = Log<Bootstrapper>;
 
@@ -86,6 +87,10 @@ Task<> Bootstrapper::WaitForConnection(int sessionNumber, CancellationToken canc
 
     _analytics->Send(LoadingFinish(sessionNumber));
     _container->RemoveContext(startUpContext);
+}
+
+Task<bool> Bootstrapper::InitIOSAppTracking() {
+    return Plugins::SDK::IOSAppTracking::IOSAppTrackingTransparency::Authorize();
 }
 
 void Bootstrapper::SetFramePacing() {

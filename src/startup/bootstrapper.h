@@ -51,6 +51,8 @@ public:
     const std::shared_ptr<SceneObjectDIContainer>& Container() const { return _container; }
     /// The replaceable identifier in a build with the debug menu, else the device's own.
     std::shared_ptr<IDeviceId> DeviceId() const;
+    /// Asks for tracking consent where the platform has a prompt. It is no step of start-up.
+    static Task<bool> InitIOSAppTracking();
 
     /// Whatever is asked for during start-up, the answer is a restart.
     void Load(SceneType scene) override;

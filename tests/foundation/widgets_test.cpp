@@ -4,7 +4,9 @@
 #include "foundation/objects/geometry_extentions.h"
 #include "foundation/objects/object_extentions.h"
 #include "foundation/objects/transform_location.h"
+#include "foundation/widgets/gradient_extensions.h"
 #include "foundation/widgets/gradient_image.h"
+#include "foundation/widgets/gradient_image_data.h"
 #include "foundation/widgets/localized_text_args.h"
 #include "foundation/widgets/text_args.h"
 #include "support/engine_test.h"
@@ -44,6 +46,13 @@ TEST_F(FoundationWidgets, GradientsBlendInLinearLightAlongTheirAxis) {
     image.SetColor(Color::From({255, 128, 0, 255}));
     EXPECT_EQ(ColorAt(image, Vec2(0.5f)), (Color32{128, 64, 0, 128}));
     EXPECT_EQ(ColorAt(image, Vec2(1)), (Color32{255, 128, 0, 255}));
+}
+
+TEST_F(FoundationWidgets, GammaIsTakenOutOfColoursButNotOfAlpha) {
+    auto& data = canvas.Node().Add<GradientImageData>();
+    data._colors = {{0, 0, 1, 0}, {1, 0, 1, 1}};
+    const Color middle = GradientExtensions::EvaluateGamma({{{0, data._colors[0]}, {1, data._colors[1]}}}, 0.5f);
+    EXPECT_EQ(middle.Bytes(), (Color32{55, 0, 255, 128}));
 }
 
 TEST_F(FoundationWidgets, LocalizedTextFollowsTheLanguageAndFallsBackWithAWarning) {

@@ -13,6 +13,7 @@
 #include "region_view/markers/order_progress_marker.h"
 #include "region_view/masks/occludee.h"
 #include "region_view/orders/car.h"
+#include "region_view/outline/territories.h"
 #include "region_view/points/build_points.h"
 #include "region_view/points/dirty_points_presenter.h"
 #include "standins/server/served_test.h"
@@ -239,6 +240,30 @@ TEST_F(JourneyRegion, UnknownSchemesAndOwnersAreReportedAndSkipped) {
     EXPECT_EQ(log.TakeErrors("There is no catalog building with id 4242"), 1);
     EXPECT_EQ(log.TakeErrors("31337"), 1);
     EXPECT_EQ(Count<BuildingView>(), views + 1);
+}
+
+TEST_F(JourneyRegion, APointThatChangesHandsLeavesItsOldTerritory) {
+    constexpr int kOther = 31337;
+    const auto region = Service<RegionManager>();
+    const auto territories = Find<Territories>();
+    const auto point = Find<BuildPoints>()->GetClosest(Middle({0, -1}));
+    const auto tint = [&] { return point->_territory->_meshRenderer->_material; };
+    const auto before = tint();
+
+    region->ForceUserChange({.userId = kOther});
+    const auto isThePoint = [&](const BuildCell& cell) {
+        return Service<BuildingCoordinatesFunc>()->Get(cell).GetWorldBuildingPosition() == point->Node().Position();
+    };
+    BuildCell cell = region->BuildPoints().Find(isThePoint)->Current();
+    cell.ownerId = kOther;
+    Editable(region->BuildPoints()).UpdateUnit(cell);
+    const auto after = tint();
+    EXPECT_NE(after, before);
+    EXPECT_FALSE(point->_playerOwner->IsActiveSelf());
+
+    // The old territory paints all its members anew.
+    territories->GetOrSpawn(PlayerId())->Init(*territories->GetUser(PlayerId()));
+    EXPECT_EQ(tint(), after);
 }
 
 TEST_F(JourneyRegion, DecorationAppearsWhenTheTownComesNear) {

@@ -6,6 +6,7 @@
 #include "minigame/model/common/network_status.h"
 #include "minigame/model/map/map_castle.h"
 #include "minigame/ui/audio/audio_player.h"
+#include "minigame/ui/audio/sound_example.h"
 #include "minigame/ui/effects/flying_currency.h"
 #include "minigame/ui/services/ad.h"
 #include "minigame/ui/services/analytics_sender.h"
@@ -150,6 +151,12 @@ TEST_F(EmberfoldInGame, HatchingMergingBreakingAndCollectingAreHeard) {
     Run(1.5);
     EXPECT_THAT(heard, testing::IsSupersetOf({"Hatch", "Merge", "HouseBreak", "Coin"}));
     EXPECT_FALSE(engine::Scenes::Find<FlyingCurrency>());
+
+    auto& example = counter.Node().Add<SoundExample>();
+    example._soundType = SoundType::Merge;
+    heard.clear();
+    example.Play();
+    EXPECT_THAT(heard, testing::ElementsAre("Merge"));
 }
 
 TEST_F(EmberfoldInGame, RemindersAreSetOnLeavingAndWithdrawnOnReturn) {

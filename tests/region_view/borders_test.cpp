@@ -84,4 +84,18 @@ TEST_F(RegionBorders, FogClearsGrowsAndLeavesNoStaleRim) {
     EXPECT_TRUE(exists(fog.SaveImage(folder.Path())));
 }
 
+TEST_F(RegionBorders, TheFogTestSwitchesSingleCells) {
+    auto& fog = SceneObject::Create().Add<FogOfWar>();
+    BuildFog(fog);
+    auto& test = fog.Node().Add<FogClusterTest>();
+    test._fog = fog._template;
+    Step();
+    test._pos = {-3, 2};
+    test.ChangeValue();
+    EXPECT_EQ(TrianglesOf<FogCluster>(fog), 2u * (36 - 1));
+    test._value = true;
+    test.ChangeValue();
+    EXPECT_EQ(TrianglesOf<FogCluster>(fog), 2u * 36);
+}
+
 } // namespace

@@ -108,10 +108,13 @@ TEST_F(RegionMarkers, OverlappingMarkersGiveWayAndComeBack) {
         boid._avoidBounds = {40, 20};
         boid._origin = boid.Node();
         boid._movable = boid.Node().AddChild();
-        boid.Construct(solver);
         return boid;
     };
     auto &left = boidAt(0), &right = boidAt(20);
+    Template<BoidMarkersTest>([&](BoidMarkersTest& test) {
+        test._solver = solver;
+        test._markers = {left, right};
+    }).Instantiate();
     Run(8);
     // Push and pull balance where the overlap equals the way back.
     EXPECT_NEAR(left._movable->Position().x, -20, 0.2f);

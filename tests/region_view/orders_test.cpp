@@ -1,5 +1,6 @@
 #include "region_view/orders/car_gfx.h"
 #include "region_view/orders/extended_order.h"
+#include "region_view/orders/path.h"
 #include "support/engine_test.h"
 
 namespace {
@@ -35,6 +36,24 @@ TEST_F(RegionOrders, ACarDrivesOffEvenWhenItsParkingIsGone) {
     EXPECT_EQ(car->_animator->CurrentState(), "leave");
     Run(0.2);
     EXPECT_FALSE(car);
+}
+
+TEST_F(RegionOrders, AWalkKeepsToCellEdgesNearItsCentre) {
+    auto& path = SceneObject::Create().Add<Path>();
+    path._radius = 70;
+    path.SetCenter({15, 0, 15});
+    const Vec3 centre(30, 0, 30);
+    EXPECT_EQ(glm::distance(path.GetNextPoint().Position, centre), 30);
+
+    Vec3 at = centre;
+    float farthest = 0;
+    for (int steps = 0; steps < 200; ++steps) {
+        const TransformLocation next = path.GetNextPoint(at);
+        ASSERT_LT(glm::distance(next.Position, at + next.Forward() * 30.f), 0.01f);
+        at = next.Position;
+        farthest = std::max(farthest, glm::distance(at, centre));
+    }
+    EXPECT_THAT(farthest, testing::AllOf(testing::Ge(60), testing::Le(70)));
 }
 
 } // namespace

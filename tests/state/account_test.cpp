@@ -1,4 +1,5 @@
 #include "engine/platform/preferences.h"
+#include "server/device/ios_device_id.h"
 #include "server/device/replaceble_device_id.h"
 #include "state/account/server_time_mamager.h"
 #include "state/connection/event_test_manager.h"
@@ -119,6 +120,10 @@ TEST_F(Account, StoredDeviceIdAndLanguageTakeEffect) {
     EXPECT_EQ(id.Value(), "other");
     id.Replace("");
     EXPECT_EQ(id.Value(), device->Value());
+
+    EXPECT_EQ(IOSDeviceId().Value(), device->Value());
+    PrefsExtra::SetObject<std::string>("IOSDeviceId_savedId", "earlier");
+    EXPECT_EQ(IOSDeviceId().Value(), "earlier");
 
     const auto language = std::make_shared<PrefsData<SystemLanguage>>("Language", SystemLanguage::Spanish);
     const LocalizationUpdate update(language, SettingsConfig().Localization());

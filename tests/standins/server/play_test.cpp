@@ -28,6 +28,13 @@ public:
         Await(client.region->LevelUp(client.Own(kTownhall).buildingId, {}));
         Settle();
     }
+
+    void BuildDepot(ServedClient& client) {
+        AddMoney(client, 100, diamond);
+        RaiseTownhall(client);
+        Buy(client, kWood, 10);
+        Build(client, kDepot, {0, 1});
+    }
 };
 
 TEST_F(ServedPlay, WhatTheClientComputesIsWhatIsCharged) {
@@ -219,13 +226,38 @@ TEST_F(ServedPlay, TheMarketSellsForEveryKindOfPrice) {
     EXPECT_EQ(ann.Money().diamond, gems + 25);
 }
 
+TEST_F(ServedPlay, AContestOrderIsCancelledAndItsPenaltySkippedForGemsOrAnAd) {
+    auto& ann = Join("ann");
+    BuildDepot(ann);
+    ASSERT_TRUE(Await(ann.contest->Enter(1)));
+    Run(0.5);
+    const auto queue = [&] { return ann.Queues(true).at(0); };
+    EXPECT_EQ(Refusal(ann, "cancelOrder", Format(R"({{"orderId":{0}}})", queue().OrderId())), "ERR_NOT_FOUND");
+
+    ASSERT_TRUE(Await(ann.orders->Cancel(queue())));
+    EXPECT_TRUE(queue().InPenalty(wallClock.UnixMs()) && !queue().Info);
+    EXPECT_EQ(Refusal(ann, "skipOrderPenalty", Format(R"({{"queueId":{0}}})", queue().Id)), "ERR_NOT_FOUND");
+    const float gems = ann.Money().diamond;
+    EXPECT_TRUE(Await(ann.orders->SkipPenalty(queue())));
+    EXPECT_FALSE(Await(ann.orders->SkipPenalty(queue())));
+    const float gemsLeft = ann.Money().diamond;
+    EXPECT_LT(gemsLeft, gems);
+    ASSERT_TRUE(queue().Info && queue().Info->IsContest());
+
+    ASSERT_TRUE(Await(ann.orders->Cancel(queue())));
+    EXPECT_FALSE(Await(ann.orders->SpeedUpPenalty(queue())));
+    WatchAd(ann);
+    EXPECT_TRUE(Await(ann.orders->SpeedUpPenalty(queue())));
+    Settle();
+    EXPECT_TRUE(queue().Info);
+    EXPECT_EQ(ann.Money().diamond, gemsLeft);
+    EXPECT_EQ(Await(ann.contest->UpdatePoints()), 0);
+}
+
 TEST_F(ServedPlay, AContestRunsFromTicketToPrize) {
     auto& ann = Join("ann");
     EXPECT_FALSE(ann.contest->CurrentRoom().Current().Exists());
-    AddMoney(ann, 100, diamond);
-    RaiseTownhall(ann);
-    Buy(ann, kWood, 10);
-    Build(ann, kDepot, {0, 1});
+    BuildDepot(ann);
     EXPECT_FALSE(Await(ann.contest->Enter(0)));
     WatchAd(ann, "exposedAd");
     EXPECT_TRUE(Await(ann.contest->Enter(0)));

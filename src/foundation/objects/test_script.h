@@ -1,0 +1,6 @@
+#pragma once
+
+#include "engine/prelude.h"
+
+/// Does nothing: a component for trying templates and searches out.
+class TestScript : public Component {};
