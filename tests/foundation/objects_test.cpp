@@ -1,4 +1,5 @@
 #include "foundation/objects/object_switcher.h"
+#include "foundation/objects/rotator.h"
 #include "foundation/objects/singleton.h"
 #include "foundation/objects/test_script.h"
 #include "support/engine_test.h"
@@ -33,6 +34,13 @@ TEST_F(FoundationObjects, ASingletonMustBeTheOnlyOne) {
     first->Node().DestroyImmediate();
     EXPECT_EQ(log.Count("Sun Destroying"), 1);
     EXPECT_EQ(Sun::Instance(), second);
+}
+
+TEST_F(FoundationObjects, ARotatorSpinsAboutTheWorldsAxes) {
+    auto& rotator = SceneObject::Create().SetRotation(Euler(0, 0, 90)).Add<Rotator>();
+    rotator._speed = 90;
+    Step(60);
+    EXPECT_LT(glm::distance(rotator.Node().Rotation() * Vec3(0, 0, 1), Vec3(1, 0, 0)), 0.05f);
 }
 
 } // namespace

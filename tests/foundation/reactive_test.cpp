@@ -95,6 +95,25 @@ TEST_F(Reactive, CollectionMirrorsAListAndDestroysTheRestBackwards) {
     EXPECT_THAT(events, ElementsAre("+4", "20>21", "40>41", "-3 of 4", "-1 of 3", "-4 of 2"));
 }
 
+TEST_F(Reactive, MirroringALongListComparesEachUnitAboutOnce) {
+    struct Counted {
+        int id;
+        int* comparisons;
+        bool Equals(const Counted& other) const { return ++*comparisons, id == other.id; }
+        size_t Hash() const { return id; }
+    };
+    int comparisons = 0;
+    std::vector<Counted> list;
+    for (int id = 0; id < 1000; ++id) list.push_back({id, &comparisons});
+    UpdatableCollection<Counted> units;
+    units.UpdateAndDestroyUnused(list);
+    std::ranges::reverse(list);
+    list.resize(600);
+    units.UpdateAndDestroyUnused(list);
+    EXPECT_EQ(units.Collection().size(), 600u);
+    EXPECT_LT(comparisons, 2000);
+}
+
 TEST_F(Reactive, DictionaryTellsOfKeysAndAContainerWatchesOne) {
     EventableDictionary<int, std::string> names;
     names.UpdateAndDestroyUnused({{1, "a"}, {2, "b"}, {3, "c"}});

@@ -228,6 +228,8 @@ TEST_F(JourneyRegion, AGrownTownStaysWithinTheBudget) {
     }
     Run(4);
     Look("region-grown");
+    RecordProperty("draws", engine::Frame::Counters().draws);
+    RecordProperty("triangles", engine::Frame::Counters().triangles);
     EXPECT_LE(engine::Frame::Counters().draws, 150);
     EXPECT_LE(engine::Frame::Counters().triangles, 40'000);
 }
@@ -270,9 +272,12 @@ TEST_F(JourneyRegion, DecorationAppearsWhenTheTownComesNear) {
     auto& decoration = SceneObject::Create().SetPosition(Middle({5, 0})).Add<GfxOccludee>();
     decoration._gfx = decoration.Node().AddChild();
     decoration.Construct(Find<RegionPresenter>(), Service<BuildingCoordinatesFunc>());
-    EXPECT_FALSE(decoration._gfx->IsActiveSelf());
+    auto& group = decoration.Node().Add<GfxsOccludee>();
+    group._gfxs = {group.Node().AddChild(), group.Node().AddChild()};
+    group.Construct(Find<RegionPresenter>(), Service<BuildingCoordinatesFunc>());
+    EXPECT_FALSE(decoration._gfx->IsActiveSelf() || group._gfxs[1]->IsActiveSelf());
     Conjure({2, 0}, kSawmill, 1, PlayerId());
-    EXPECT_TRUE(decoration._gfx->IsActiveSelf());
+    EXPECT_TRUE(decoration._gfx->IsActiveSelf() && group._gfxs[1]->IsActiveSelf());
 }
 
 TEST_F(JourneyRegion, LeavingAndComingBackLeaksNothing) {

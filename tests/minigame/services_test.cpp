@@ -4,6 +4,7 @@
 #include "engine/platform/device.h"
 #include "engine/platform/sdk/messaging.h"
 #include "minigame/model/common/network_status.h"
+#include "minigame/model/map/animation_by_motion.h"
 #include "minigame/model/map/map_castle.h"
 #include "minigame/ui/audio/audio_player.h"
 #include "minigame/ui/audio/sound_example.h"
@@ -109,11 +110,18 @@ TEST_F(EmberfoldServices, AFigureWalksFromOneCastleOfTheMapToTheNext) {
     EXPECT_FALSE(castle._unbrokenGfx->IsActiveSelf());
 
     SceneObject& figure = SceneObject::Create();
+    std::string clip;
+    auto& gait = figure.Add<AnimationByMotion>();
+    gait._animation = figure.Add<engine::AnimationPlayer>();
+    gait._calm = engine::AnimationClip(1).At(0, [&] { clip = "calm"; });
+    gait._walk = engine::AnimationClip(1).At(0, [&] { clip = "walk"; });
     castle.Tranzit(figure, 1);
     Run(0.5);
+    EXPECT_EQ(clip, "walk");
     EXPECT_NEAR(glm::distance(figure.Position(), Vec3(4, 0, 2)), 0, 0.2);
     Run(0.6);
     EXPECT_EQ(figure.Position(), Vec3(8, 0, 0));
+    EXPECT_EQ(clip, "calm");
 }
 
 TEST_F(EmberfoldInGame, TheAudioFlagsOfBothGamesAgree) {

@@ -166,6 +166,19 @@ TEST_F(RegionTerrain, AChunkWaitsForItsMaskAndThenFollowsIt) {
     EXPECT_EQ(spawner->Node().GetAllInChildren<TerrainChunk>().size(), 1u);
 }
 
+TEST_F(RegionTerrain, ACellWithoutAMeshIsReportedAndLeftBare) {
+    const auto forest = std::make_shared<ForestMask>(1, kPlayer, coordinates);
+    forest->OnBuildPointCreated(UnitAt({5, 5}));
+    UpdatableCollection<Chunk> chunks;
+    chunks.UpdateUnit({.chunkId = 1});
+    spawner->_group = {};
+    spawner->Construct(coordinates);
+    spawner->Init(chunks, forest);
+    Run(1);
+    EXPECT_EQ(log.TakeErrors("A terrain mesh is missing"), 10 * 10);
+    EXPECT_EQ(Triangles(spawner->Node()), 0u);
+}
+
 TEST_F(RegionTerrain, HeavyCellsAreSplitIntoRuns) {
     const auto heavy = std::make_shared<engine::Mesh>(std::vector<engine::Vertex>(30000),
                                                       std::vector<engine::Mesh::Indices>{{0, 1, 2}});

@@ -119,6 +119,7 @@ TEST_F(ServedPlay, RefusedActionsChangeNothing) {
     };
     const Wallet before = ann.Money();
     for (const auto& [label, data, code] : cases) EXPECT_EQ(Refusal(ann, label, data), code) << label << data;
+    EXPECT_FALSE(Await(ann.resourcesMarket->InstantPurchase(kWood, 100'000)));
 
     Await(ann.login->UpdateInfo());
     EXPECT_EQ(ann.Money(), before);

@@ -16,7 +16,7 @@ BigInteger AutoEggSpawner::GetSpawnDelay() const {
 }
 
 float AutoEggSpawner::GetNormalizedProgress() const {
-    return BigIntegerExtentions::Normalize(_spawnProgress, GetSpawnDelay());
+    return BigIntegerExtentions::Normalize(Progress(), GetSpawnDelay());
 }
 
 int AutoEggSpawner::GetDragonLevel() const {
@@ -25,20 +25,16 @@ int AutoEggSpawner::GetDragonLevel() const {
 
 std::optional<BigInteger> AutoEggSpawner::GetAllSpawnsTimeLeft() const {
     if (!AutoSpawnAvalable()) return std::nullopt;
-    return GetSpawnDelay() * std::max(RoomForDragons(), 0) - _spawnProgress;
+    return GetSpawnDelay() * std::max(RoomForDragons(), 0) - Progress();
 }
 
 BigInteger AutoEggSpawner::GetTimeLeft() const {
     // A card or a gate can shorten the delay to less than what has already passed.
-    return AutoSpawnAvalable() ? std::max<BigInteger>(GetSpawnDelay() - _spawnProgress, 0) : kNever;
+    return AutoSpawnAvalable() ? std::max<BigInteger>(GetSpawnDelay() - Progress(), 0) : kNever;
 }
 
 void AutoEggSpawner::Execute(const BigInteger& time) {
-    if (!AutoSpawnAvalable()) return;
-    _spawnProgress += time;
-    if (_spawnProgress < GetSpawnDelay()) return;
-    _spawnProgress = 0;
-    if (CanSpawn()) LayEgg(GetDragonLevel());
+    if (AutoSpawnAvalable() && Advance(time, GetSpawnDelay()) && CanSpawn()) LayEgg(GetDragonLevel());
 }
 
 } // namespace Emberfold

@@ -12,9 +12,7 @@ BigInteger RandomEggSpawner::Delay() const {
 }
 
 void RandomEggSpawner::Execute(const BigInteger& time) {
-    _progress += time;
-    if (_progress < Delay()) return;
-    _progress = 0;
+    if (!Advance(time, Delay())) return;
     ++_spawnsCount;
     const auto cell = GetSpawnPoint();
     if (!cell) return;
@@ -26,13 +24,13 @@ void RandomEggSpawner::Execute(const BigInteger& time) {
 
 void RandomEggSpawner::OnEnable() {
     _spawnsCount = 0;
-    Executor::Add(this);
+    TimedEggLayer::OnEnable();
     RandomEgg::Destroyed().Add(this, &RandomEggSpawner::ClearProgress);
 }
 
 void RandomEggSpawner::OnDisable() {
     RandomEgg::Destroyed().Remove(this);
-    Executor::Remove(this);
+    TimedEggLayer::OnDisable();
 }
 
 } // namespace Emberfold
