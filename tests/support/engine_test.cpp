@@ -42,8 +42,12 @@ void EngineTest::StopEngine() {
     _runtime.reset();
 }
 
-void EngineTest::Screenshot(std::string_view name) {
+void EngineTest::OpenDisplay() {
     // An off-screen surface cannot be resized, so it is as large as any test's screen.
     if (!_display) _display.emplace(engine::Display::Options{.size = Vec2i(1600, 1600), .offscreen = true});
+}
+
+void EngineTest::Screenshot(std::string_view name) {
+    OpenDisplay();
     engine::Frame::Capture().SavePng(engine::ProgramFolder().parent_path() / "shots" / (std::string(name) + ".png"));
 }

@@ -21,6 +21,8 @@ public:
     ~EngineTest() override;
 
     void Step(int frames = 1);
+    /// One frame of the game without whatever runs beside it.
+    void StepAlone() { _runtime.value().Step(kFrameSeconds); }
     /// Runs frames of the given length until this much time has passed.
     void Run(double seconds, double frameSeconds = kFrameSeconds);
     /// False if the condition has not come true within this much game time.
@@ -38,6 +40,8 @@ public:
     /// Ends the run early, for a fixture whose own members must outlive it.
     void StopEngine();
 
+    /// Makes drawing possible; a screenshot does so itself.
+    void OpenDisplay();
     /// Draws the screen into shots/<name>.png in the build folder.
     void Screenshot(std::string_view name);
 

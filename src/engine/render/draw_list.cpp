@@ -57,6 +57,7 @@ struct Resources {
     Shader plain{kVertexShader, kPlainShader};
     Shader cut{kVertexShader, kCutShader};
     Mesh batch;
+    MeshMerger merger;
 };
 
 void Switch(GLenum capability, bool on) {
@@ -117,13 +118,14 @@ void DrawList::Draw() {
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
 
     Mesh& batch = Global<Resources>().batch;
-    MeshMerger merger;
+    MeshMerger& merger = Global<Resources>().merger;
     for (auto item = _items.begin(); item != _items.end();) {
         const size_t run = item->material;
         const Material& material = _materials[run];
         const Shader& shader = Apply(material, _worldToProjection, _sun);
         const Color tint = material.tint.WithAlpha(material.tint.a * material.opacity);
         const auto flush = [&] {
+            if (merger.indices.empty()) return;
             merger.MoveInto(batch);
             DrawMesh(shader, batch, 0, Mat4(1), tint);
         };

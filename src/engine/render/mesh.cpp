@@ -50,7 +50,8 @@ void Mesh::Combine(std::span<const Placement> parts) {
 }
 
 void Mesh::Upload() const {
-    Indices indices;
+    thread_local Indices indices;
+    indices.clear();
     for (const Indices& subMesh : _subMeshes) indices.insert(indices.end(), subMesh.begin(), subMesh.end());
     glBindBuffer(GL_ARRAY_BUFFER, _buffers[0]);
     glBufferData(GL_ARRAY_BUFFER, std::ssize(_vertices) * sizeof(Vertex), _vertices.data(), GL_STATIC_DRAW);
@@ -87,7 +88,8 @@ void Mesh::Draw(size_t subMesh) const {
 void MeshMerger::Append(const Mesh& mesh, size_t subMesh, const Mat4& transform, Color tint) {
     constexpr uint32_t kUnused = UINT32_MAX;
     const glm::mat3 turn(transform);
-    std::vector<uint32_t> copies(mesh.Vertices().size(), kUnused);
+    thread_local std::vector<uint32_t> copies;
+    copies.assign(mesh.Vertices().size(), kUnused);
     for (const uint32_t index : mesh.Triangles(subMesh)) {
         if (copies[index] == kUnused) {
             const Vertex& source = mesh.Vertices()[index];
@@ -100,8 +102,11 @@ void MeshMerger::Append(const Mesh& mesh, size_t subMesh, const Mat4& transform,
 }
 
 void MeshMerger::MoveInto(Mesh& mesh) {
-    mesh.SetVertices(std::exchange(vertices, {}));
-    mesh.SetTriangles(std::exchange(indices, {}));
+    // Copied, so that a merger that is used every frame keeps its room and the mesh gets no more than it needs.
+    mesh.SetVertices(vertices);
+    mesh.SetTriangles(indices);
+    vertices.clear();
+    indices.clear();
 }
 
 } // namespace engine

@@ -93,7 +93,7 @@ Bounds ParticleSystem::WorldBounds() const {
 void ParticleSystem::Submit(DrawList& list, const Camera&) const {
     constexpr Material kUnlit{.lit = false};
     const Mesh& shape = _mesh ? *_mesh : *Global<DefaultShape>().mesh;
-    MeshMerger merger;
+    MeshMerger& merger = Global<MeshMerger>();
     for (const Particle& particle : _particles) {
         if (!particle.IsAlive()) continue;
         const float age = particle.Age(), life = age / particle.lifetime;
@@ -101,6 +101,7 @@ void ParticleSystem::Submit(DrawList& list, const Camera&) const {
         merger.Append(shape, 0, Compose(PositionOf(particle), Euler(particle.spin * (age + 1)), size),
                       particle.color * _colorOverLife.Evaluate(life));
     }
+    if (merger.indices.empty()) return;
     const auto cloud = std::make_shared<Mesh>();
     merger.MoveInto(*cloud);
     list.Add(cloud, 0, _material ? *_material : kUnlit, Mat4(1));
