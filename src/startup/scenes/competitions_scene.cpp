@@ -66,6 +66,9 @@ void BuildCompetitionsScene() {
     auto& camera = root.AddChild("Camera").Add<engine::Camera>();
     camera._fieldOfView = 50;
     camera._clearColor = kit::palette::kSky;
+    // From behind the audience, so that faces are lit.
+    camera._sun.direction = engine::Normalized(Vec3(0.4f, -0.6f, 0.7f));
+    camera._sun.ground = camera._sun.sky;
     Aim(camera.Node(), {-16, 20, -34}, {0, 3, 0});
     const stage::Cast cast = stage::Build(root, camera.Node());
     scene._camera = camera;
