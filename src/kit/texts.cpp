@@ -12,7 +12,7 @@ ui::Text& Sized(ui::Parent parent, std::string key, float size) {
 } // namespace
 
 ui::Text& Logo(ui::Parent parent, std::string name) {
-    return Sized(parent, std::move(name), 160);
+    return Sized(parent, {}, 160).SetText(std::move(name));
 }
 
 ui::Text& Hero(ui::Parent parent, std::string key) {

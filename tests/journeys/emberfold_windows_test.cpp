@@ -366,9 +366,11 @@ TEST_F(JourneyEmberfoldWindows, SettingsKeepTheVolumesAndReachSupport) {
     EXPECT_EQ(AudioSettings::GetVolume(AudioSettings::MixerGroup::Music), AudioSettings::Minimum);
     EXPECT_EQ(AudioSettings::GetVolume(AudioSettings::MixerGroup::MenuSFX), 0.75f);
 
+    // The whole id is a guest's password.
+    const std::string id = engine::Device::UniqueIdentifier().substr(0, 8);
+    EXPECT_TRUE(Shows(id));
     Tap("CopyInfo");
-    EXPECT_THAT(engine::Device::Clipboard(),
-                testing::StartsWith("userID: " + engine::Device::UniqueIdentifier() + ", v"));
+    EXPECT_THAT(engine::Device::Clipboard(), testing::StartsWith("userID: " + id + ", v"));
 
     std::string link;
     engine::Device::UrlOpened().Add([&](std::string_view url) { link = url; });

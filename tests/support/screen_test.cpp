@@ -1,9 +1,8 @@
 #include "support/screen_test.h"
 
-#include <regex>
-
 #include "engine/input/input.h"
 #include "engine/platform/screen.h"
+#include "support/shown_widgets.h"
 
 using namespace engine;
 
@@ -12,33 +11,6 @@ namespace {
 constexpr double kPatienceSeconds = 10;
 /// Long enough that the next tap does not count as a double tap.
 constexpr double kPauseAfterTap = 0.27;
-
-void CollectShown(const SceneObject& object, std::vector<Ref<ui::Box>>& shown) {
-    ui::Box* box = ui::Box::On(object);
-    if (box && (box->GroupAlpha() <= 0 || object.LocalScale().x == 0)) return;
-    if (box && box->IsEnabled()) shown.emplace_back(box);
-    for (const auto& child : object.Children()) {
-        const ui::Box* inner = ui::Box::On(*child);
-        if (child->IsActiveSelf() && !(inner && inner->IsCanvas())) CollectShown(*child, shown);
-    }
-}
-
-std::vector<Ref<ui::Box>> ShownBoxes() {
-    std::vector<Ref<ui::Box>> shown;
-    const auto& passes = Frame::Passes();
-    for (auto pass = passes.rbegin(); pass != passes.rend(); ++pass) {
-        if (const auto canvas = pass->As<ui::Canvas>()) CollectShown(canvas->Node(), shown);
-    }
-    return shown;
-}
-
-std::vector<Ref<ui::Text>> ShownTexts() {
-    std::vector<Ref<ui::Text>> texts;
-    for (const auto& box : ShownBoxes()) {
-        if (const auto text = box.As<ui::Text>(); text && !text->GetText().empty()) texts.push_back(text);
-    }
-    return texts;
-}
 
 bool Matches(const Ref<ui::Box>& box, std::string_view name) {
     if (box->Node().Name() == name) return true;
@@ -53,16 +25,6 @@ bool LiesBelow(const SceneObject* object, std::string_view scope) {
         return slash == scope.npos || LiesBelow(object->Parent(), scope.substr(0, slash));
     }
     return false;
-}
-
-/// Where the widget's text is in trouble, the reason.
-std::optional<std::string> Defect(ui::Text& text) {
-    static const std::regex kRawKey("[a-zA-Z]+(_[a-zA-Z0-9]+)+"), kPlaceholder(R"(\{[0-9][^}]*\})");
-    if (text.Overflows()) return "does not fit its box";
-    if (text.HasMissingGlyph()) return "has a character that no font has";
-    if (std::regex_match(text.GetText(), kRawKey)) return "is a raw key";
-    if (std::regex_search(text.GetText(), kPlaceholder)) return "has an unfilled placeholder";
-    return std::nullopt;
 }
 
 } // namespace
@@ -207,10 +169,7 @@ void ScreenTest::WaitUntil(std::string_view what, const std::function<bool()>& c
 void ScreenTest::Look(std::string_view shotName) {
     Run(0.5);
     Screenshot(shotName);
-    for (const auto& text : ShownTexts()) {
-        if (const auto defect = Defect(*text))
-            ADD_FAILURE() << shotName << ": \"" << text->GetText() << "\" " << *defect;
-    }
+    ExpectLegibleTexts(shotName);
 }
 
 void ScreenTest::Fail(const std::string& message) {

@@ -52,8 +52,8 @@ void BuildRatingWindow(RatingWindow& window) {
 }
 
 void BuildRatingWorldWindow(RatingWorldWindow& window) {
-    // It shrinks towards the top of the screen, away from the host's speech.
-    auto& screen = dress::Overlay(window, order::kDialog).Pivot({0.5f, 0.96f});
+    // It shrinks towards the top of the screen, clear of the host's face and speech.
+    auto& screen = dress::Overlay(window, order::kDialog).Pivot({0.5f, 1});
     window._window = kit::Stack(screen).Node().Add<RatingWindow>();
     const auto dialog = kit::Dialog(*window._window, "ui_rating_final", Tone::Rare);
     dialog.backdrop.Hidden();
@@ -63,7 +63,7 @@ void BuildRatingWorldWindow(RatingWorldWindow& window) {
     window._zoom = kit::HitArea(dialog.frame).Named("Zoom");
     kit::Tag(kit::Stack(window._zoom).Pin(kit::anchor::kBottom, {0, -24}), Tone::Night, "ui_rating_zoom");
     window._dimmer = window._zoom->Node();
-    window._smallScale = 0.5f;
+    window._smallScale = 0.45f;
     window._smooth = 0.1f;
 }
 

@@ -10,7 +10,7 @@ namespace {
 using kit::Tone;
 
 void Motto(ui::Box& column, SystemLanguage language, const char* text) {
-    kit::OverScene(kit::Heading(column, text)).Node().Add<LocalizedSceneObject>()._language = language;
+    kit::OverScene(kit::Heading(column).SetText(text)).Node().Add<LocalizedSceneObject>()._language = language;
 }
 
 /// The panel that a poster's tip goes on.

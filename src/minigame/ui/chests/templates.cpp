@@ -31,7 +31,7 @@ LootboxUIUnit& LootboxUIUnit::Build(ui::Parent parent) {
                                        {CardRarity::Legendary, Tone::Premium}}) {
         auto& pill = Pill(rarities, tone);
         unit._rarityUnits.push_back({rarity, pill.Node(), OnDark(Caption(pill))});
-        OnDark(Caption(pill, engine::EnumName(rarity)));
+        OnDark(Caption(pill)).SetText(engine::EnumName(rarity));
     }
     return unit;
 }

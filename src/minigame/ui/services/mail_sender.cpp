@@ -14,6 +14,10 @@ constexpr std::string_view kLine = "%0D%0A";
 
 } // namespace
 
+std::string SupportId() {
+    return engine::Device::UniqueIdentifier().substr(0, 8);
+}
+
 void SendEmail(const std::vector<std::string>& addParams) {
     SendEmailAttachment({}, addParams);
 }
@@ -23,8 +27,7 @@ void SendEmailAttachment(const std::string& attachmentPath, const std::vector<st
     std::vector<std::string> lines{
         "Device: " + Device::Model(),
         "DeviceName: " + Device::Name(),
-        // Enough for support to find the account; the whole id would let any reader of the mail sign in.
-        "DeviceUID: " + Device::UniqueIdentifier().substr(0, 8),
+        "DeviceUID: " + SupportId(),
         "Time: " + engine::FormatDate(TimeAlt::Time(), "MM/dd/yyyy HH:mm:ss"),
         "AppVersion: " + engine::Application::Version(),
     };

@@ -5,6 +5,9 @@
 
 namespace Emberfold::MailSender {
 
+/// Enough of the device id for support to find the account. The whole id would let its reader sign in as the guest.
+std::string SupportId();
+
 /// Opens a support mail that describes the device, with these lines at its end.
 void SendEmail(const std::vector<std::string>& addParams);
 void SendEmailAttachment(const std::string& attachmentPath, const std::vector<std::string>& addParams);

@@ -10,7 +10,7 @@ namespace Emberfold::UI::Windows {
 void SettingsWindow::OnEnable() {
     for (const Unit& unit : _sliders) unit._slider->SetValue(AudioSettings::GetVolume(unit._group));
     _support->SetListener(this, [] { MailSender::SendEmail({"Case: Support"}); });
-    _userId->SetText(engine::Device::UniqueIdentifier());
+    _userId->SetText(MailSender::SupportId());
     _version->SetText("v" + engine::Application::Version());
     _copyInfo->SetListener(this, &SettingsWindow::CopyInfo);
     Analytics::AnalyticsSender::Send("dragons_settingsOpen");
@@ -21,8 +21,7 @@ void SettingsWindow::OnUpdate() {
 }
 
 void SettingsWindow::CopyInfo() {
-    engine::Device::SetClipboard("userID: " + engine::Device::UniqueIdentifier() + ", v" +
-                                 engine::Application::Version());
+    engine::Device::SetClipboard("userID: " + MailSender::SupportId() + ", v" + engine::Application::Version());
     _copyAnimation.Play();
 }
 

@@ -218,7 +218,8 @@ void BuildStoreFreeLootboxWindow(StoreFreeLootboxWindow& window) {
 }
 
 void BuildOfferWindow(UI::Windows::OfferWindow& window) {
-    const auto dialog = parts::Dialog(window, ProductName(kOffer), Tone::Rare, kOverStore);
+    const auto dialog = parts::Dialog(window, {}, Tone::Rare, kOverStore);
+    dialog.title.SetText(ProductName(kOffer));
     parts::Showpiece(dialog.body, "🐲");
     Paragraph(dialog.body, "emberfold_offer_text");
     OfferContents(dialog.body);

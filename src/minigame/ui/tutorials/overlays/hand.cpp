@@ -1,9 +1,13 @@
 #include "minigame/ui/tutorials/overlays/hand.h"
 
+#include "engine/platform/screen.h"
 #include "minigame/ui/windows/feature_window.h"
 
 namespace Emberfold {
 namespace {
+
+/// In screen widths.
+constexpr float kRoomBelow = 0.2f;
 
 PointPtr PointOf(ui::Box& widget) {
     return std::make_shared<RectTransformPoint>(widget);
@@ -36,7 +40,12 @@ Routine HandWindow::Process(float duration) {
 void HandWindow::Place(const Point& towards, float share) {
     const auto start = _from->GetCanvasPosition(), end = towards.GetCanvasPosition();
     _hand->SetActive(start && end);
-    if (start && end) _hand->Node().SetPosition(Lerp(*start, *end, share));
+    if (!start || !end) return;
+    _hand->Node().SetPosition(Lerp(*start, *end, share));
+
+    // Below the bottom row of buttons there is no room for a hand, so there it comes from above.
+    const bool fromAbove = start->y < kRoomBelow * engine::Screen::Size().x;
+    _hand->Node().SetLocalRotation(Euler(0, 0, fromAbove ? 160 : 0));
 }
 
 void Hand::Tap(ui::Box& widget) {
