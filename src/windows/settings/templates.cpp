@@ -95,6 +95,7 @@ void BuildLinks(ui::Box& list) {
         auto& button = kit::Button(row, Tone::Card, std::move(icon), std::string("ui_link_") + name)
                            .Grow()
                            .Padding({12, 8, 12, 20});
+        kit::TextOf(button).FontSize(36);
         auto& link = button.Node().Add<LinkButton>();
         link._button = button;
         link._type = type;

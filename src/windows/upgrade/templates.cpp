@@ -19,7 +19,8 @@ TownhallAvailableBuildingsDelta& BuildNewBuildings(ui::Box& body) {
     delta._count = kit::Section(column, "ui_upgrade_new_buildings");
     delta._displaysRoot = kit::Strip(column, 16).Content().Node();
     delta._template = [](BuildingDisplay& display) {
-        ui::BoxOf(display).Width(290).Padding(16).AlignSelf(kit::Align::Stretch);
+        // Narrow enough for a fourth card to peep in, which shows that the strip scrolls.
+        ui::BoxOf(display).Width(256).Padding(16).AlignSelf(kit::Align::Stretch);
         kit::Card(display).Fill();
         build_menu::BuildDisplay(display, 190);
     };
