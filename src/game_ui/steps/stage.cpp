@@ -131,15 +131,16 @@ void BuildHost(SceneObject& root, SceneObject& camera, Cast& cast) {
 Chest& BuildChest(SceneObject& root) {
     auto& chest = root.AddChild("Chest").SetLocalPosition({0, 0.08f, -6.5f}).Add<Chest>();
     SceneObject& body = AddShape(chest.Node(), {}, [](ShapeBuilder& box) {
-        box.Box({}, {2.4f, 1.3f, 1.6f}, kWood)
+        box.Box({}, {2.4f, 1.3f, 1.6f}, kTeal)
             .Dome({0, 1.3f, 0}, 0.72f, 0.3f, kGold)
             .Box({0, 0.75f, -0.82f}, {0.42f, 0.5f, 0.12f}, kGold);
         box.Mirrored([](ShapeBuilder& side) { side.Box({0.85f, 0, 0}, {0.26f, 1.32f, 1.68f}, kGold); });
     });
     SceneObject& lid = AddShape(body, {0, 1.32f, 0.8f}, [](ShapeBuilder& top) {
-        top.Taper({0, 0, -0.8f}, {2.44f, 0.62f, 1.64f}, {2.44f, 0.9f}, kWood.Lighter(0.08f));
-        top.Mirrored(
-            [](ShapeBuilder& side) { side.Taper({0.85f, 0, -0.8f}, {0.26f, 0.67f, 1.72f}, {0.26f, 0.96f}, kGold); });
+        top.Taper({0, 0, -0.8f}, {2.44f, 0.62f, 1.64f}, {2.44f, 0.9f}, kTeal.Lighter(0.08f));
+        top.Mirrored([](ShapeBuilder& side) {
+            side.Taper({0.85f, -0.03f, -0.8f}, {0.26f, 0.7f, 1.72f}, {0.26f, 0.96f}, kGold);
+        });
     });
     body.SetLocalScale(0);
 
