@@ -54,6 +54,8 @@ Task<> Bootstrapper::StartUp(CancellationToken cancellation) {
 
     _attributionAnalytics->Init(_purchaser->OnProcessPurchase());
     _root.Init(_container);
+    _container->Inject(*_testUtils);
+    _container->Inject(*_debugMenu);
     _windows->Spawn<PostersWindow>();
 
     co_await WaitForConnection(sessionNumber, cancellation);

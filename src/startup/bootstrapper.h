@@ -45,6 +45,8 @@ public:
     Ref<ConnectionRefresher> _connectionRefresher;
     Ref<Core::AdaptivePerfomance::PerfomanceStep> _perfomanceStep;
     Ref<Core::AdaptivePerfomance::PerfomanceUpdate> _perfomanceUpdate;
+    /// The developer tools, injected once the container is published.
+    Ref<Component> _testUtils, _debugMenu;
     /// Injected once every service is registered.
     std::vector<Ref<Object>> _objectsToDI;
 

@@ -1,5 +1,7 @@
 #include "startup/options.h"
 
+#include "startup/scenes/tool_scenes.h"
+#include "devtools/forms/form.h"
 #include "engine/core/text.h"
 
 namespace {
@@ -22,6 +24,11 @@ std::string CheckedAddress(std::string address) {
     throw Options::Error("--server takes an address that begins with ws:// or wss://");
 }
 
+std::string CheckedScene(std::string name) {
+    if (IsToolScene(name)) return name;
+    throw Options::Error(Format("There is no scene {0}; --scene takes quest-editor, level-designer or socket-test", name));
+}
+
 } // namespace
 
 Options Options::Parse(std::span<const std::string_view> arguments) {
@@ -42,7 +49,7 @@ Options Options::Parse(std::span<const std::string_view> arguments) {
         } else if (name == "--size") {
             options.size = ParseSize(value());
         } else if (name == "--scene") {
-            options.scene = value();
+            options.scene = CheckedScene(value());
         } else if (name == "--debug-menu") {
             options.debugMenu = true;
         } else if (name == "--help") {
@@ -53,6 +60,7 @@ Options Options::Parse(std::span<const std::string_view> arguments) {
             throw Error(Format("There is no option {0}; --help lists them", name));
         }
     }
+    if (options.scene && !options.size) options.size = devtools::form::kWindowSize;
     return options;
 }
 

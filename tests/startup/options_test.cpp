@@ -21,6 +21,7 @@ TEST(CommandLine, AMistakeIsNamed) {
         {{"--fast"}, "no option --fast"},
         {{"--help", "--data-dir"}, "--data-dir needs a value"},
         {{"--server", "http://example.invalid/"}, "ws://"},
+        {{"--scene", "attic"}, "no scene attic"},
         {{"--size", "540"}, "--size takes"},
         {{"--size", "540x1200x3"}, "--size takes"},
         {{"--size", "540x-1"}, "--size takes"},

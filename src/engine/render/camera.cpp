@@ -7,6 +7,7 @@
 #include "engine/platform/screen.h"
 #include "engine/render/lod_group.h"
 #include "engine/render/quality.h"
+#include "engine/render/render_switches.h"
 #include "engine/render/render_texture.h"
 
 namespace engine {
@@ -67,7 +68,9 @@ Ray Camera::ScreenPointToRay(Vec2 screen) const {
 }
 
 DrawList Camera::Gather() const {
-    DrawList list(WorldToCameraMatrix(), ProjectionMatrix(), _sun);
+    Sun sun = _sun;
+    if (!Global<RenderSwitches>().sunlight) sun.color = kBlack;
+    DrawList list(WorldToCameraMatrix(), ProjectionMatrix(), sun);
     const Frustum frustum = ViewFrustum();
     LiveSet<Renderer>::ForEach([&](const Renderer& renderer) {
         if (!(_cullingMask & MaskOf(renderer.Node().Layer()))) return;

@@ -1,6 +1,7 @@
 #include "engine/render/mesh_renderer.h"
 
 #include "engine/render/draw_list.h"
+#include "engine/render/render_switches.h"
 #include "engine/scene/scene_object.h"
 
 namespace engine {
@@ -14,6 +15,7 @@ void MeshRenderer::Submit(DrawList& list, const Camera&) const {
     if (!_mesh) return;
     const Mat4& transform = Node().LocalToWorld();
     list.Add(_mesh, 0, _material ? *_material : kSolid, transform, _tint);
+    if (!Global<RenderSwitches>().shadows) return;
     for (size_t subMesh = 1; subMesh < _mesh->SubMeshCount(); ++subMesh) {
         list.Add(_mesh, subMesh, _decalMaterial ? *_decalMaterial : kDecal, transform, _tint);
     }

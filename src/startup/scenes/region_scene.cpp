@@ -39,10 +39,10 @@ void BuildRegionScene() {
     scene._cameraMover = Child<Core::CameraMovement::CameraMover>(root, "CameraRig");
     engine::Camera& camera = BuildCameraRig(*scene._cameraMover);
 
-    BuildTerrain(*(scene._forest = Child<TerrainSpawner>(root, "Terrain")));
-    BuildFog(*(scene._fog = Child<FogOfWar>(root, "Fog")));
-    BuildOutlines(*(scene._painter = Child<OuntlinePainterList>(root, "Outlines")));
-    BuildTerritories(*(scene._territories = Child<Territories>(root, "Territories")), camera.Node());
+    BuildTerrain(*(scene._forest = Child<TerrainSpawner>(root, "Floor")));
+    BuildFog(*(scene._fog = Child<FogOfWar>(root, "FogOfWar")));
+    BuildOutlines(*(scene._painter = Child<OuntlinePainterList>(root, "NewBorder")));
+    BuildTerritories(*(scene._territories = Child<Territories>(root, "NewSimpleBorder")), camera.Node());
     BuildRegionPresenter(*(scene._regionPresenter = Child<RegionPresenter>(root, "Buildings")));
     BuildBuildPoints(*(scene._buildPoints = Child<BuildPoints>(root, "BuildPoints")));
     BuildDirtyPoints(*(scene._dirtyPoints = Child<DirtyPointsPresenter>(root, "ExpansionPoints")));

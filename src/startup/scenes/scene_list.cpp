@@ -10,6 +10,8 @@
 #include "startup/scenes/competitions_scene.h"
 #include "startup/scenes/lobby_scene_bootstrap.h"
 #include "startup/scenes/login_scene_bootstrap.h"
+#include "devtools/debug_menu/debug_menu.h"
+#include "devtools/test_bench/test_utils.h"
 #include "startup/scenes/region_scene_bootstrap.h"
 
 namespace {
@@ -47,6 +49,10 @@ void BuildInit(const LaunchSettings& settings) {
     bootstrapper._attributionAnalytics = host.Add<AttributionAnalytics>();
     bootstrapper._attributionAnalytics->_apiKey = keys["attributionApiKey"].AsString();
     host.Add<PushMessagingInitialization>();
+
+    auto& testUtils = host.Add<TestUtils>();
+    bootstrapper._testUtils = testUtils;
+    bootstrapper._debugMenu = DebugMenu::AddDebugMenu(host, testUtils);
     bootstrapper._soundSwitch = host.Add<kit::SoundSwitch>();
 
     using namespace Core::AdaptivePerfomance;

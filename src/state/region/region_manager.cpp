@@ -31,13 +31,10 @@ RegionManager::RegionManager(std::shared_ptr<ITypedExchanger> exchanger, std::sh
     const auto onLevelUp = [this](const BuildingLevelUpResponse& notice) {
         if (_active && notice.building.Exists()) _buildings.UpdateUnit(notice.building);
     };
-    const auto onRemoved = [this](const BuildingRemovedResponse& notice) {
-        if (_active) RemoveBuilding(notice.buildingId);
-    };
     ITypedExchanger& pushes = Exchanger();
     AddSub(pushes.AddListener<BuildingLevelUpResponse>("levelupBuilding", this, onLevelUp));
     AddSub(pushes.AddListener<BuildingCreatedResponse>("noticeBuildingCreated", this, &RegionManager::OnCreatedNotice));
-    AddSub(pushes.AddListener<BuildingRemovedResponse>("noticeBuildingRemovedFromMap", this, onRemoved));
+    AddSub(pushes.AddListener<BuildingRemovedResponse>("noticeBuildingRemovedFromMap", this, &RegionManager::OnBuildingRemoved));
     AddSub(pushes.AddListener<RawCell>("noticeCellClearStarted", this, &RegionManager::OnCellClearStarted));
 }
 
@@ -158,6 +155,10 @@ Task<> RegionManager::OnBuildingCreated(Building building) {
     };
     _buildPoints.ChangeExistingUnit([&](const BuildCell& cell) { return cell.cellId == building.cellId; }, claim);
     _buildings.UpdateUnit(building);
+}
+
+void RegionManager::OnBuildingRemoved(const BuildingRemovedResponse& notice) {
+    if (_active) RemoveBuilding(notice.buildingId);
 }
 
 void RegionManager::RemoveBuilding(int buildingId) {

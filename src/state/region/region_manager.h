@@ -63,6 +63,8 @@ public:
     void ForceUserChange(const User& user);
     void ForceIncrementChildCount(int buildingId);
     void ForceEnergySet(int buildingId, int energy);
+    /// The server's push, which the debug menu can also fake.
+    void OnBuildingRemoved(const BuildingRemovedResponse& notice);
 
     // The player's actions, in region_actions.cpp. None is ever sent twice: after a time-out the manager reads what
     // the server holds. Those that give a building fail when there is none to give; the others tell whether it worked.

@@ -8,6 +8,7 @@ void NeighbourBuildingWindow::Construct(std::shared_ptr<RegionManager> region, s
 }
 
 void NeighbourBuildingWindow::Init(const UnitPtr<Building>& building) {
+    _building = building;
     _sub.Dispose();
     _sub = Follow(*building, this, &NeighbourBuildingWindow::UpdateBuilding);
 }

@@ -17,6 +17,7 @@ public:
 
     void Init(const UnitPtr<Building>& building);
     void Hide();
+    const UnitPtr<Building>& ShownBuilding() const { return _building; }
 
 private:
     void Construct(std::shared_ptr<RegionManager> region, std::shared_ptr<Buildings> buildings);
@@ -29,5 +30,6 @@ private:
 
     std::shared_ptr<RegionManager> _region;
     std::shared_ptr<Buildings> _buildings;
+    UnitPtr<Building> _building;
     Subscription _sub;
 };

@@ -29,6 +29,7 @@ public:
     Ref<TownhallWorkersDelta> _workersDelta;
 
     void Init(UnitPtr<Building> building);
+    const UnitPtr<Building>& ShownBuilding() const { return _building; }
 
 private:
     void Construct(Ref<PreviewGenerator> previewGenerator, std::shared_ptr<RegionManager> region,

@@ -1,0 +1,44 @@
+#include "devtools/forms/status_line.h"
+
+#include "engine/core/files.h"
+#include "kit/kit.h"
+
+namespace devtools {
+
+namespace {
+
+constexpr std::string_view kSaved = " saved to file: ";
+
+} // namespace
+
+void StatusLine::AddTo(ui::Box& screen) {
+    auto& status = screen.Node().Add<StatusLine>();
+    status._pill = kit::Pill(screen).Pin(ui::anchor::kBottom, {0, kit::kMargin}).MaxWidth(3000).Hidden();
+    status._text = kit::OnDark(kit::Label(status._pill)).Markup(false);
+}
+
+void StatusLine::OnLine(engine::LogLevel level, std::string_view line) {
+    const bool failed = level == engine::LogLevel::Error || level == engine::LogLevel::Exception;
+    if (!_pill || (!failed && line.find(kSaved) == line.npos)) return;
+    _pill->SetColor(kit::FaceColor(failed ? kit::Tone::Danger : kit::Tone::Night)).SetActive(true);
+    _text->SetText(std::string(line.substr(0, line.find('\n'))));
+}
+
+bool ReportSaving(std::string_view what, const std::function<std::filesystem::path()>& write) {
+    try {
+        Console::Info(Format("{0}{1}{2}", what, kSaved, write().string()));
+        return true;
+    } catch (const engine::FileError& error) {
+        Console::Error(Format("Error saving file: {0}", error.what()));
+        return false;
+    }
+}
+
+bool SaveFile(std::string_view what, const std::filesystem::path& path, std::string_view content) {
+    return ReportSaving(what, [&] {
+        engine::WriteFileAtomically(path, content);
+        return path;
+    });
+}
+
+} // namespace devtools

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "engine/prelude.h"
+#include "engine/ui/widgets.h"
+
+namespace devtools {
+
+/// Repeats the log's failures, and its reports of files saved, at the foot of an editor.
+class StatusLine final : public Component {
+public:
+    static void AddTo(ui::Box& screen);
+
+private:
+    void OnCreate() override { Console::Written().Add(this, &StatusLine::OnLine); }
+    void OnLine(engine::LogLevel level, std::string_view line);
+
+    Ref<ui::Image> _pill;
+    Ref<ui::Text> _text;
+};
+
+/// Runs `write`, which gives the file's path, and logs how it went: "<what> saved to file: <path>" or the failure.
+bool ReportSaving(std::string_view what, const std::function<std::filesystem::path()>& write);
+/// Replaces a file whole or not at all, and logs which.
+bool SaveFile(std::string_view what, const std::filesystem::path& path, std::string_view content);
+
+} // namespace devtools

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "engine/core/assets.h"
+
+namespace Emberfold {
+
+/// A data asset that holds one table's text.
+struct TsvContainer {
+    /// A path below assets/.
+    std::string _textAsset;
+    JSON_FIELDS(TsvContainer, _textAsset)
+};
+
+} // namespace Emberfold

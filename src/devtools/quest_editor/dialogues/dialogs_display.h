@@ -1,0 +1,44 @@
+#pragma once
+
+#include "devtools/quest_editor/dialogues/dialog_display.h"
+#include "state/quests/model/dialogs_data.h"
+
+namespace Core::Quests::Tools {
+
+/// The dialogue editor. Every commit writes the whole list back to its file.
+class DialogsDisplay final : public Component, public IDialogsSource {
+public:
+    std::shared_ptr<DialogsData> _data;
+    Ref<SceneObject> _root;
+    Ref<ui::Button> _hide;
+    Ref<Dropdown> _dialogSelection;
+    Ref<ui::Button> _add;
+    Ref<DialogDisplay> _unitDisplay;
+    Template<SpeechDisplay> _speech;
+    Template<ForkDislpay> _fork;
+
+    DropdownItems Dialogs() const override;
+    const Template<ForkDislpay>& ForkTemplate() const override { return _fork; }
+    const Template<SpeechDisplay>& SpeechTemplate() const override { return _speech; }
+
+    /// Throws when two dialogues share an id.
+    void Show() { Open(_dialogSelection->Value()); }
+    void Show(int dialogId);
+    void Add();
+    void Close();
+
+private:
+    void OnCreate() override;
+    void Open(std::optional<int> chosen);
+    void Load();
+    void Save();
+    void Edit(Dropdown& selection);
+    void Clear(Dropdown& selection);
+    void OnChanged(const Dialog& dialog);
+
+    OrderedMap<int, Dialog> _dialogs;
+};
+
+DialogsDisplay& AddDialogsDisplay(ui::Box& screen, std::shared_ptr<DialogsData> dialogs);
+
+} // namespace Core::Quests::Tools

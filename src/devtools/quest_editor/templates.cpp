@@ -1,0 +1,104 @@
+#include "devtools/forms/form.h"
+#include "devtools/forms/status_line.h"
+#include "devtools/quest_editor/canvas/quests_display.h"
+#include "devtools/quest_editor/canvas/zoom.h"
+#include "devtools/quest_editor/dialogues/dialogs_display.h"
+#include "devtools/quest_editor/quests_editor_bootstrap.h"
+#include "server/device/device_id.h"
+#include "state/connection/connection_refresher.h"
+
+namespace Core::Quests::Tools {
+
+namespace form = devtools::form;
+using kit::Tone;
+
+namespace {
+
+constexpr std::pair<QuestTemplateType, Tone> kKinds[] = {{QuestTemplateType::main, Tone::Inform}, {QuestTemplateType::daily, Tone::Confirm}, {QuestTemplateType::weekly, Tone::Premium}, {QuestTemplateType::monthly, Tone::Rare}};
+
+void BuildNode(QuestDisplay& quest) {
+    auto& box = ui::BoxOf(quest).Size(340, 250).Pin(ui::anchor::kCenter).CatchTouches();
+    quest._node = quest.Node().Add<Node>();
+    for (const auto& [type, tone] : kKinds) {
+        quest._backgrounds._values.push_back({type, kit::Card(box).SetColor(kit::FaceColor(tone)).Fill().Node()});
+    }
+
+    auto& card = kit::Card(box).Fill(10).Column(0).Padding(18, 12);
+    auto& head = kit::Row(card, kit::kSmallGap);
+    quest._id = kit::Caption(head).Left().Grow();
+    quest._test = kit::Icon(head, "🚧", 44).Node();
+    quest._edit = form::IconButton(head, Tone::Paper, "✏️", "Edit").Size(64);
+    quest._name = form::Value(card).Height(76);
+    quest._description = kit::Caption(card).Left().Markup(false).Height(0).Grow();
+    auto& marks = kit::Row(card, 8);
+    for (const auto& [target, name] : engine::EnumMembers<Target>()) {
+        quest._targets._values.push_back({target, kit::Caption(marks, std::string(name)).Node()});
+    }
+}
+
+/// The ends lie under the nodes, so the head sits half-way.
+void BuildArrow(DynamicPointer& arrow) {
+    ui::BoxOf(arrow).Pin(ui::anchor::kCenter);
+    auto& shaft = ui::BoxOf(arrow).Child<ui::Image>().SetColor(kit::palette::kMuted).Size(10, 420).Pin(ui::anchor::kCenter);
+    kit::Icon(kit::Disc(shaft, kit::palette::kMuted, 52).Pin(ui::anchor::kCenter), kit::icons::kUp, 36);
+    arrow._pointer = shaft;
+    arrow._minSize = {5, 0};
+    arrow._maxSize.x = 10;
+}
+
+/// Dragging the background pans the board, and the wheel zooms about the middle of the screen.
+Zoom& AddBoard(ui::Box& viewport, QuestsDisplay& display) {
+    auto& lens = kit::Stack(viewport).Size(0).Pin(ui::anchor::kCenter);
+    auto& board = kit::Stack(lens).Size(0).Pin(ui::anchor::kCenter, {-1000, 840});
+    viewport.Node().Add<Node>()._moved = board;
+    display._connectionsRoot = kit::Stack(board).Fill().Node();
+    display._root = kit::Stack(board).Fill().Node();
+    display._template = BuildNode;
+    display._connectionTemplate = BuildArrow;
+
+    auto& zoom = viewport.Node().Add<Zoom>();
+    zoom._scalable = lens.Node().SetLocalScale(0.88f);
+    zoom._minScale = 0.25f;
+    zoom._maxScale = 2.5f;
+    zoom._changeFactor = 0.05f;
+    return zoom;
+}
+
+ui::Box& AddToolbar(ui::Box& screen, QuestsDisplay& display) {
+    auto& bar = kit::Panel(screen).DockTop(kit::kGap).Row(kit::kGap).Padding({40, 16, 40, 28});
+    kit::Title(bar, "Quest editor");
+    display._previous = form::IconButton(bar, Tone::Inform, kit::icons::kLeft, "Undo");
+    display._next = form::IconButton(bar, Tone::Inform, kit::icons::kRight, "Redo");
+    kit::Caption(bar, "Drag to move or pan, wheel to zoom").Left().Grow();
+    for (const auto& [type, tone] : kKinds) display._create._values.push_back({type, form::Button(bar, tone, Format("New {0}", type))});
+    display._export = form::Button(bar, Tone::Night, "Export");
+    return bar;
+}
+
+} // namespace
+
+void BuildQuestEditorScene(WebSocketExchangerConfig link, std::string deviceId) {
+    SceneObject& host = SceneObject::Create("QuestsEditor");
+    auto& editor = host.Add<QuestsEditorBootstrap>();
+    editor._webSocketExchangerConfig = std::move(link);
+    editor._connectionRefresher = host.Add<ConnectionRefresher>();
+    editor._customDeviceId = host.Add<InspectorDeviceId>();
+    editor._customDeviceId->_id = std::move(deviceId);
+    editor._data = std::make_shared<QuestsData>();
+    editor._icons = std::make_shared<ResourceIcons>();
+    editor._backgrounds = std::make_shared<BackgroundCatalog>();
+    editor._persons = std::make_shared<PersonCatalog>();
+    const auto dialogs = std::make_shared<DialogsData>();
+
+    auto& screen = form::Screen("Screen");
+    auto& viewport = kit::Wallpaper(screen, kit::palette::kFog).CatchTouches();
+    editor._display = viewport.Node().Add<QuestsDisplay>();
+    Zoom& zoom = AddBoard(viewport, *editor._display);
+    editor._openDialogs = form::Button(AddToolbar(screen, *editor._display), Tone::Night, "Dialogues");
+    editor._editPopUp = AddQuestEditPopUp(screen, dialogs, editor._icons);
+    editor._dialogs = AddDialogsDisplay(screen, dialogs);
+    zoom._blockers = {editor._editPopUp->_root, editor._dialogs->_root};
+    devtools::StatusLine::AddTo(screen);
+}
+
+} // namespace Core::Quests::Tools

@@ -1,0 +1,442 @@
+#include "devtools/debug_menu/gui_surface.h"
+#include "devtools/developer_window/developer_window.h"
+#include "devtools/forms/form.h"
+#include "devtools/quest_editor/canvas/quests_display.h"
+#include "devtools/quest_editor/dialogues/dialogs_display.h"
+#include "devtools/quest_editor/popup/requirement_display.h"
+#include "engine/core/assets.h"
+#include "engine/core/lookup.h"
+#include "engine/input/input.h"
+#include "engine/platform/application.h"
+#include "engine/platform/device.h"
+#include "engine/platform/screen.h"
+#include "minigame/model/dragons/digger.h"
+#include "minigame/model/game.h"
+#include "minigame/model/mines/mine_container.h"
+#include "minigame/model/save/level.h"
+#include "minigame/model/save/level_catalog.h"
+#include "region_view/markers/markers_manager.h"
+#include "startup/launch.h"
+#include "state/account/login_manager.h"
+#include "state/building/pocket_manager.h"
+#include "state/quests/model/requirements.h"
+#include "state/region/region_manager.h"
+#include "support/emberfold_test.h"
+#include "windows/framework/windows_manager.h"
+#include "state/market/resources_market_manager.h"
+#include "state/prices/building_upgrade_price_func.h"
+#include "windows/upgrade/building_upgrade_window.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+namespace Assets = engine::Assets;
+namespace InputFeed = engine::InputFeed;
+namespace Scenes = engine::Scenes;
+namespace Tools = Core::Quests::Tools;
+using DebugMenu::GuiSurface;
+using engine::MouseButton;
+using testing::HasSubstr, testing::Not;
+
+constexpr std::string_view kQuests = "quests/quests.json", kDialogues = "quests/dialogues.json";
+
+/// Whether everything in `before` is still there. Saving may spell out defaults that a file had left out.
+bool Keeps(const Json& after, const Json& before) {
+    if (before.IsArray()) return after.IsArray() && std::ranges::equal(after.Items(), before.Items(), Keeps);
+    if (!before.IsObject()) return after == before;
+    return std::ranges::all_of(before.Fields(), [&](const auto& field) { return Keeps(after[field.first], field.second); });
+}
+
+class JourneyDevTools : public EmberfoldTest {
+public:
+    // ---- The debug menu
+
+    void OpenMenu() {
+        debugMenu = true;
+        StartTown();
+        Tap("Debug");
+    }
+
+    static const std::vector<GuiSurface::Control>& Controls() { return Scenes::Find<GuiSurface>()->Controls(); }
+    static bool MenuReads(std::string_view text) {
+        return std::ranges::any_of(Controls(), [&](const auto& control) { return control.text.find(text) != std::string::npos; });
+    }
+
+    /// Scrolls to the control with the wheel, and touches it.
+    void Press(std::string_view text) {
+        const Vec2 middle = engine::Screen::Size() / 2.f;
+        for (int turns = 0; turns < 60; ++turns) {
+            const auto* control = engine::FindBy(Controls(), &GuiSurface::Control::text, text);
+            if (control && control->visible) return TapAt(control->rect.Center());
+            InputFeed::MouseMove(middle);
+            if (control) InputFeed::Wheel(control->rect.Center().y > middle.y ? 1 : -1);
+            Step(3);
+        }
+        throw std::runtime_error(Format("The debug menu has no {0}", text));
+    }
+
+    void Visit(const std::string& page, const std::function<void()>& act) {
+        Press(page);
+        act();
+        Screenshot("debug-" + engine::Replace(engine::ToLower(page), " ", "-"));
+        Press("Back");
+    }
+
+    UnitPtr<Building> Townhall() const {
+        const int player = Service<LoginManager>()->Login().Current().UserId;
+        return Service<RegionManager>()->Buildings().Find([=](const Building& building) { return building.schemeId == 1 && building.ownerId == player; });
+    }
+
+    void RaiseTownhall() {
+        for (const auto& [id, amount] : Service<BuildingUpgradePriceFunc>()->CalculateUpgradePrice(Townhall()->Current())) {
+            if (!CurrencyTypeExtentions::IsCurrency(id)) Await(Service<ResourcesMarketManager>()->InstantPurchase(id, amount));
+        }
+        Service<WindowsManager>()->Spawn<BuildingUpgradeWindow>()->Init(Townhall());
+        Press("Building info");
+        Press("Level up x10");
+        WaitUntil("the second step is refused", [] { return !MenuReads("Processing"); });
+        EXPECT_EQ(Townhall()->Current().level, 2);
+        Press("Back");
+    }
+
+    /// The bot builds only on common land, beside a building of the player's.
+    void BuildUpToCommonLand() {
+        constexpr int kSawmill = 101, kRow = 5;
+        const auto region = Service<RegionManager>();
+        const Building townhall = Townhall()->Current();
+        for (int x = 3; x >= 1; --x) {
+            ASSERT_TRUE(Await(region->ClearBuildPoint(townhall.GetChunkPosition(), {x, kRow}))) << x;
+            wallClock.Shift(4 * 3600);
+            Run(1);
+        }
+        Await(region->Build(kSawmill, townhall.chunkId, 2, kRow, 0));
+    }
+
+    // ---- The editors, which work on a copy of the assets
+
+    void Open(std::optional<std::string> toolScene) {
+        const fs::path assets = folder.Path() / "assets";
+        if (!exists(assets)) fs::copy(Assets::Folder(), assets, fs::copy_options::recursive);
+        StopServer();
+        RestartEngine();
+        Assets::SetFolder(assets);
+        StartServer();
+        if (toolScene) engine::Screen::Resize(devtools::form::kWindowSize);
+        ::Launch({.dataFolder = folder.Path() / "phone", .serverUrl = server->Url(), .toolScene = toolScene});
+        Step(3);
+    }
+
+    void OpenQuestEditor() {
+        Open("quest-editor");
+        WaitFor("Quest 1");
+    }
+
+    void Choose(const std::string& dropdown, const std::string& item) {
+        Tap(dropdown + "/Expand");
+        Tap(dropdown + "/Items/" + item);
+    }
+
+    static QuestTemplate StoredQuest(int id) { return Assets::Load<Core::Quests::Quests>(kQuests).GetTemplate(id); }
+    static Core::Quests::Dialog StoredDialogue(int id) { return DialogsData().Get(id); }
+
+    std::vector<fs::path> DeviceFiles(std::string_view prefix) const {
+        std::vector<fs::path> files;
+        for (const auto& file : fs::directory_iterator(folder.Path() / "phone")) {
+            if (file.path().filename().string().starts_with(prefix)) files.push_back(file);
+        }
+        return files;
+    }
+
+    void Point(Vec2i cell) {
+        InputFeed::MouseMove(ScreenPointOf(cell));
+        Step(2);
+    }
+    void Click(Vec2i cell, MouseButton button = MouseButton::Left) {
+        Point(cell);
+        for (const bool down : {true, false}) {
+            InputFeed::MouseButtonChange(button, down);
+            Step(2);
+        }
+    }
+    void Wheel(float notches) {
+        InputFeed::Wheel(notches);
+        Step(2);
+    }
+};
+
+TEST_F(JourneyDevTools, WithoutTheFlagThereIsNoMenu) {
+    Launch();
+    WaitFor("ui_play_as_guest");
+    EXPECT_FALSE(Scenes::Find<GuiSurface>(engine::Search::IncludeInactive));
+}
+
+TEST_F(JourneyDevTools, ThePagesInspectTheGame) {
+    OpenMenu();
+    Screenshot("debug-pages");
+    EXPECT_FALSE(MenuReads("Back"));
+
+    Visit("User", [&] {
+        Press("Copy info");
+        const std::string token = *Service<LoginManager>()->Token().Current().Token;
+        EXPECT_THAT(engine::Device::Clipboard(), testing::AllOf(HasSubstr("ExpiringTime"), Not(HasSubstr(token))));
+        EXPECT_FALSE(MenuReads(token));
+    });
+    Visit("Markers", [&] { Press("Disable"); });
+    EXPECT_TRUE(Global<MarkersManager::Switch>().forceDisable);
+    Visit("FPS", [&] { Press("Force 25 FPS"); });
+    EXPECT_EQ(engine::Application::TargetFrameRate(), 25);
+    Visit("Logs", [&] {
+        for (int line = 0; line < 250; ++line) Log<JourneyDevTools>::Info(Format("Line {0}", line));
+        Step();
+        EXPECT_TRUE(MenuReads("1/21 (201)"));
+        Press("");
+        InputFeed::Text("Line 24");
+        Step(3);
+        EXPECT_TRUE(MenuReads("1/1 (10)"));
+    });
+    Visit("Contest Room", [&] { Press("Update"); });
+    Visit("Quests", [&] {
+        Press("Expand");
+        EXPECT_TRUE(MenuReads("\"recId\""));
+    });
+
+    Visit("Building info", [&] {
+        EXPECT_TRUE(MenuReads("Select building"));
+        Service<WindowsManager>()->Spawn<BuildingUpgradeWindow>()->Init(Townhall());
+        Press("Copy full info");
+        EXPECT_EQ(Json::Parse(engine::Device::Clipboard())["buildingId"], Json(Townhall()->Current().buildingId));
+    });
+    Service<WindowsManager>()->Destroy<BuildingUpgradeWindow>();
+
+    // Hiding keeps the page, and Exit forgets it.
+    Press("Graphics");
+    Press("Set active floor");
+    Press("Set active shadows");
+    Tap("Debug");
+    Screenshot("debug-no-floor");
+    Tap("Debug");
+    Press("Set active floor");
+    Press("Exit");
+    Tap("Debug");
+
+    Visit("Windows", [&] { Press("Spawn Region Catalog Window"); });
+    EXPECT_TRUE(Shows("RegionCatalogWindow"));
+    Visit("Test ads", [&] { Press("Show Empty"); });
+    WaitFor("standin_ad_title");
+}
+
+TEST_F(JourneyDevTools, CheatsPayBuildAndDrawTheMap) {
+    OpenMenu();
+    const auto& wallet = Service<LoginManager>()->Wallet();
+    const auto& buildings = Service<RegionManager>()->Buildings().Collection();
+    const auto& pocket = Service<PocketManager>()->Catalog().Collection();
+
+    Visit("Cheats", [&] {
+        Press("Set all to 100");
+        for (int times = 0; times < 4; ++times) Press("+");
+        Press("Add 1000000 gold");
+        Press("Add 1000000 diamond");
+        WaitUntil("the money arrives", [&] { return wallet.Current().gold == 1'000'100; });
+        Press("Test Notices x1 8 (total: 8)");
+        WaitUntil("the notices arrive", [] { return MenuReads("Total notices become: 8"); });
+        Press("GetServerImage");
+        WaitUntil("the map is saved", [&] { return !DeviceFiles("map_").empty(); });
+    });
+
+    Visit("Buildings", [&] { Press("Create Random Building"); });
+    WaitUntil("it is minted", [&] { return pocket.size() == 1; });
+    const auto placeAll = [&] {
+        Press("Place all pocket");
+        WaitUntil("the bot is done", [] { return !MenuReads("Processing"); });
+    };
+    Visit("Bot", placeAll);
+    EXPECT_EQ(pocket.size(), 1u) << "nothing fits yet";
+    RaiseTownhall();
+    BuildUpToCommonLand();
+    const size_t before = buildings.size();
+    Visit("Bot", placeAll);
+    EXPECT_EQ(buildings.size(), before + 1);
+    EXPECT_TRUE(pocket.empty());
+
+    Press("Cheats");
+    Press("Fake remove building");
+    EXPECT_EQ(buildings.size(), before);
+    Press("Start reward scene");
+    Press("Exit");
+    WaitUntil("the stage is shown", [] { return SceneLoader::Current().Current() == SceneType::Competitions; });
+    Run(3);
+    Screenshot("debug-reward-scene");
+}
+
+TEST_F(JourneyDevTools, EmberfoldSkipsTimeAndLevels) {
+    using namespace Emberfold;
+    debugMenu = true;
+    StartEmberfold();
+    Tap("Debug");
+    Press("Emberfold");
+    for (int times = 0; times < 7; ++times) Press("+");
+    Press("Next level");
+    EXPECT_EQ(Game::CurrentLevelHumanIndex(), 2);
+    Press("Timeskip 10000000 secs");
+    Screenshot("debug-emberfold");
+    Press("Exit");
+    const BigInteger before = Gold();
+    Tap("TimeskipWindow/emberfold_collect");
+    EXPECT_GT(Gold(), before + 1'000'000);
+
+    Emberfold::UI::Window::Spawn<Emberfold::UI::Windows::DeveloperWindow>();
+    Tap("Dragon");
+    EXPECT_EQ(Digger::MaxDiggerLevel(), 99);
+    Look("debug-developer-window");
+}
+
+TEST_F(JourneyDevTools, EditedQuestsAndDialoguesArePlayed) {
+    OpenQuestEditor();
+    Look("quest-editor");
+
+    Tap("Quest 1/Edit");
+    Type("Name", "Bumper crop");
+    Type("Amount", "many");
+    Tap("Quest/Save");
+    EXPECT_EQ(log.TakeErrors("Amount must be a whole number"), 1);
+    Type("Amount", "77");
+    Tap("Resource/Expand");
+    Look("quest-editor-popup");
+    Tap("Quest/Save");
+    EXPECT_EQ(StoredQuest(1).name, "Bumper crop");
+
+    const Vec2 node = FindAll("Quest 2").front()->ScreenRect().Center();
+    Drag(node, node + Vec2(0, 40));
+    EXPECT_GT(StoredQuest(2).position.y, 50);
+    Tap("New daily");
+    Tap("Cancel");
+    EXPECT_TRUE(StoredQuest(2001).Exists());
+    Tap("Undo");
+    Tap("Undo");
+    EXPECT_FALSE(Shows("Quest 2001"));
+    EXPECT_EQ(StoredQuest(2).position.y, 0);
+    Tap("Export");
+    ASSERT_EQ(DeviceFiles("questsConfig_01.05.2026_12.").size(), 1u);
+    EXPECT_EQ(Json::Parse(engine::ReadFile(DeviceFiles("questsConfig_").front())), Assets::Load(kQuests));
+
+    Tap("Dialogues");
+    Choose("Chosen dialogue", "First harvest");
+    Screenshot("quest-editor-dialogue");
+    const auto firstLine = FindAll("SpeechDisplay").front()->Node().GetInChildren<Tools::LocalizedTextDisplay>();
+    firstLine->Init("", "Mind the geese.");
+    Tap("New dialogue");
+    EXPECT_EQ(StoredDialogue(1).Id, 1);
+    Tap("Chosen dialogue/Remove");
+    Tap("Save and close");
+    EXPECT_NE(StoredDialogue(1).Id, 1);
+
+    Open(std::nullopt);
+    SignInAsGuest();
+    WaitForRegion();
+    EXPECT_TRUE(Reads("77"));
+    Tap("HudWindow/Quest");
+    WaitUntil("the edited line is spoken", [&] { return Reads("Mind the geese."); });
+}
+
+TEST_F(JourneyDevTools, SavingUnchangedQuestsAndDialoguesLosesNothing) {
+    OpenQuestEditor();
+    const Json quests = ToJson(Assets::Load<Core::Quests::Quests>(kQuests)), dialogues = Assets::Load(kDialogues);
+
+    for (const auto& node : Scenes::FindAll<Tools::QuestDisplay>()) {
+        node->_edit->onClick();
+        Scenes::Find<Tools::QuestEditPopUp>()->_save->onClick();
+    }
+    const auto editor = Scenes::Find<Tools::DialogsDisplay>(engine::Search::IncludeInactive);
+    for (const Json& dialogue : dialogues.Items()) editor->Show(FromJson<int>(dialogue["Id"]));
+    editor->Close();
+    EXPECT_EQ(Assets::Load(kQuests), quests);
+    EXPECT_EQ(Assets::Load(kDialogues), dialogues);
+
+    const auto panels = Scenes::Find<Tools::RequirementDisplay>(engine::Search::IncludeInactive);
+    for (const auto& kind : engine::EnumMembers<RequirementType>()) {
+        EXPECT_EQ(panels->Init(ToJson(Tools::Requirement{kind.value})).Format()["sType"], Json(kind.name));
+    }
+}
+
+TEST_F(JourneyDevTools, WhatCannotBeShownOrWrittenIsLeftAsItWas) {
+    using namespace Core::Quests;
+    OpenQuestEditor();
+    const auto editor = Scenes::Find<Tools::DialogsDisplay>(engine::Search::IncludeInactive);
+    const Dialog plain{.Id = 1}, threeWay{.Id = 2, .Speeches = Speeches({Speech(), Fork{{{}, {}, {}}}, Speech()})};
+    editor->_data->Set({plain, threeWay});
+    editor->Show(1);
+    EXPECT_THROW(editor->Show(2), InvalidOperationError);
+    editor->Close();
+    EXPECT_EQ(ToJson(StoredDialogue(2)), ToJson(threeWay));
+
+    const std::string before = Assets::ReadText(kQuests);
+    fs::create_directory(Assets::PathOf(kQuests).string() + ".new");
+    Tap("New main");
+    EXPECT_EQ(log.TakeErrors("Error saving file: "), 1);
+    EXPECT_TRUE(Reads("Error saving file: "));
+    EXPECT_EQ(Assets::ReadText(kQuests), before);
+}
+
+TEST_F(JourneyDevTools, APaintedLevelIsSavedReloadedAndPlayed) {
+    using namespace Emberfold;
+    Open(std::nullopt);
+    SignInAsGuest();
+    Open("level-designer");
+    std::vector<Json> shipped;
+    for (const auto& file : Assets::List("emberfold/levels")) shipped.push_back(Assets::Load(file));
+    Point({4, 5});
+    Look("level-designer");
+    Run(5);
+    Tap("Re-save all");
+    for (size_t index = 0; const auto& file : Assets::List("emberfold/levels")) EXPECT_TRUE(Keeps(Assets::Load(file), shipped[index++])) << file;
+
+    Type("Name", "Goose Green");
+    Type("Rows", "0");
+    Tap("Create");
+    EXPECT_FALSE(LevelCatalog::Instance().Contains("Goose Green"));
+    Type("Rows", "12");
+    Tap("Create");
+    Click({4, 4});
+    Click({6, 4});
+    Click({6, 4}, MouseButton::Right);
+    Tap("Next family");
+    Tap("Next family");
+    Click({2, 1});
+    Wheel(1);
+    Click({6, 8});
+    Tap("Levels");
+    Wheel(4);
+    Click({4, 4});
+    Tap("Castle");
+    Tap("Previous card level");
+    Click({6, 8});
+    Look("level-designer-castle");
+    Tap("Save");
+
+    Tap("Paint");
+    Click({4, 4}, MouseButton::Right);
+    EXPECT_FALSE(At({4, 4}));
+    Tap("Load");
+    EXPECT_TRUE(At({4, 4}));
+
+    // The guest is still signed in: re-saving wiped only the designer's own store.
+    Open(std::nullopt);
+    EnterEmberfold();
+    GoToCastle(static_cast<int>(shipped.size()) + 1);
+    EXPECT_EQ(SaveLoadData::Level::Instance()->LevelName(), "Goose Green");
+    EXPECT_EQ(At<ILevelable>({4, 4})->GetLevel(), 5);
+    EXPECT_EQ(At<MineContainer>({6, 8})->MyData().RequriedCardLevel, 227);
+    EXPECT_FALSE(At({6, 4}));
+    Look("level-designer-played");
+}
+
+TEST_F(JourneyDevTools, TheSocketTestShowsAnswers) {
+    Open("socket-test");
+    WaitFor("Open");
+    Tap("Send");
+    WaitUntil("the answer is shown", [&] { return Reads("\"data\""); });
+    Tap(Scenes::Find<ui::Slider>());
+    Look("socket-test");
+}
+
+} // namespace
