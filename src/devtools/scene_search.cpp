@@ -6,7 +6,8 @@ namespace devtools {
 
 namespace {
 
-SceneObject* Find(const std::vector<std::shared_ptr<SceneObject>>& objects, std::string_view name, engine::Search search) {
+SceneObject* Find(const std::vector<std::shared_ptr<SceneObject>>& objects, std::string_view name,
+                  engine::Search search) {
     for (const auto& object : objects) {
         if (search == engine::Search::ActiveOnly && !object->IsActiveSelf()) continue;
         if (object->Name() == name) return object.get();
@@ -18,7 +19,8 @@ SceneObject* Find(const std::vector<std::shared_ptr<SceneObject>>& objects, std:
 } // namespace
 
 void ToggleObject(std::string_view name, engine::Search search) {
-    if (SceneObject* object = Find(engine::Stage::Current().Roots(), name, search)) object->SetActive(!object->IsActiveSelf());
+    if (SceneObject* object = Find(engine::Stage::Current().Roots(), name, search))
+        object->SetActive(!object->IsActiveSelf());
 }
 
 } // namespace devtools

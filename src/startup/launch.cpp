@@ -5,8 +5,8 @@
 #include "engine/scene/scenes.h"
 #include "standins/sdk/install.h"
 #include "standins/server/local_server.h"
-#include "startup/scenes/tool_scenes.h"
 #include "startup/scenes/scene_list.h"
+#include "startup/scenes/tool_scenes.h"
 
 void Launch(const LaunchSettings& settings) {
     engine::Device::UseDataFolder(settings.dataFolder);

@@ -1,8 +1,8 @@
 #include "startup/options.h"
 
-#include "startup/scenes/tool_scenes.h"
 #include "devtools/forms/form.h"
 #include "engine/core/text.h"
+#include "startup/scenes/tool_scenes.h"
 
 namespace {
 
@@ -26,7 +26,8 @@ std::string CheckedAddress(std::string address) {
 
 std::string CheckedScene(std::string name) {
     if (IsToolScene(name)) return name;
-    throw Options::Error(Format("There is no scene {0}; --scene takes quest-editor, level-designer or socket-test", name));
+    throw Options::Error(
+        Format("There is no scene {0}; --scene takes quest-editor, level-designer or socket-test", name));
 }
 
 } // namespace

@@ -19,12 +19,12 @@
 #include "startup/launch.h"
 #include "state/account/login_manager.h"
 #include "state/building/pocket_manager.h"
+#include "state/market/resources_market_manager.h"
+#include "state/prices/building_upgrade_price_func.h"
 #include "state/quests/model/requirements.h"
 #include "state/region/region_manager.h"
 #include "support/emberfold_test.h"
 #include "windows/framework/windows_manager.h"
-#include "state/market/resources_market_manager.h"
-#include "state/prices/building_upgrade_price_func.h"
 #include "windows/upgrade/building_upgrade_window.h"
 
 namespace {
@@ -44,7 +44,8 @@ constexpr std::string_view kQuests = "quests/quests.json", kDialogues = "quests/
 bool Keeps(const Json& after, const Json& before) {
     if (before.IsArray()) return after.IsArray() && std::ranges::equal(after.Items(), before.Items(), Keeps);
     if (!before.IsObject()) return after == before;
-    return std::ranges::all_of(before.Fields(), [&](const auto& field) { return Keeps(after[field.first], field.second); });
+    return std::ranges::all_of(before.Fields(),
+                               [&](const auto& field) { return Keeps(after[field.first], field.second); });
 }
 
 class JourneyDevTools : public EmberfoldTest {
@@ -59,7 +60,8 @@ public:
 
     static const std::vector<GuiSurface::Control>& Controls() { return Scenes::Find<GuiSurface>()->Controls(); }
     static bool MenuReads(std::string_view text) {
-        return std::ranges::any_of(Controls(), [&](const auto& control) { return control.text.find(text) != std::string::npos; });
+        return std::ranges::any_of(Controls(),
+                                   [&](const auto& control) { return control.text.find(text) != std::string::npos; });
     }
 
     /// Scrolls to the control with the wheel, and touches it.
@@ -84,12 +86,15 @@ public:
 
     UnitPtr<Building> Townhall() const {
         const int player = Service<LoginManager>()->Login().Current().UserId;
-        return Service<RegionManager>()->Buildings().Find([=](const Building& building) { return building.schemeId == 1 && building.ownerId == player; });
+        return Service<RegionManager>()->Buildings().Find(
+            [=](const Building& building) { return building.schemeId == 1 && building.ownerId == player; });
     }
 
     void RaiseTownhall() {
-        for (const auto& [id, amount] : Service<BuildingUpgradePriceFunc>()->CalculateUpgradePrice(Townhall()->Current())) {
-            if (!CurrencyTypeExtentions::IsCurrency(id)) Await(Service<ResourcesMarketManager>()->InstantPurchase(id, amount));
+        for (const auto& [id, amount] :
+             Service<BuildingUpgradePriceFunc>()->CalculateUpgradePrice(Townhall()->Current())) {
+            if (!CurrencyTypeExtentions::IsCurrency(id))
+                Await(Service<ResourcesMarketManager>()->InstantPurchase(id, amount));
         }
         Service<WindowsManager>()->Spawn<BuildingUpgradeWindow>()->Init(Townhall());
         Press("Building info");
@@ -388,7 +393,8 @@ TEST_F(JourneyDevTools, APaintedLevelIsSavedReloadedAndPlayed) {
     Look("level-designer");
     Run(5);
     Tap("Re-save all");
-    for (size_t index = 0; const auto& file : Assets::List("emberfold/levels")) EXPECT_TRUE(Keeps(Assets::Load(file), shipped[index++])) << file;
+    for (size_t index = 0; const auto& file : Assets::List("emberfold/levels"))
+        EXPECT_TRUE(Keeps(Assets::Load(file), shipped[index++])) << file;
 
     Type("Name", "Goose Green");
     Type("Rows", "0");

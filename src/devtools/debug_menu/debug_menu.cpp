@@ -23,9 +23,13 @@ std::vector<std::shared_ptr<DebugMenuPage>> MakePages(SceneObjectDIContainer& co
 
 } // namespace
 
-void DebugMenu::Construct(std::shared_ptr<ProjectConfig> projectConfig, std::shared_ptr<SceneObjectDIContainer> container) {
+void DebugMenu::Construct(std::shared_ptr<ProjectConfig> projectConfig,
+                          std::shared_ptr<SceneObjectDIContainer> container) {
     if (!projectConfig->DebugMenu()) return Node().Destroy();
-    _debugMenuPages = MakePages<UserDebugMenuPage, WindowsDebugMenu, BuildingDebugMenuPage, MarkersDebugMenu, LogsDebugMenuPage, FPSDebugMenuPage, BotMenuPage, CheatsMenuPage, GraphicsMenuPage, BuildingInfoMenuPage, ContestRoomInfoMenuPage, QuestsMenuPage, EmberfoldMenuPage, MediationMenuPage>(*container);
+    _debugMenuPages =
+        MakePages<UserDebugMenuPage, WindowsDebugMenu, BuildingDebugMenuPage, MarkersDebugMenu, LogsDebugMenuPage,
+                  FPSDebugMenuPage, BotMenuPage, CheatsMenuPage, GraphicsMenuPage, BuildingInfoMenuPage,
+                  ContestRoomInfoMenuPage, QuestsMenuPage, EmberfoldMenuPage, MediationMenuPage>(*container);
     _debugMenuButton->SetListener(this, &DebugMenu::ToggleVisible);
     SetActive(true);
     _inited = true;

@@ -28,7 +28,8 @@ public:
     void ToggleVisible();
 
 private:
-    void Construct(std::shared_ptr<ProjectConfiguration::ProjectConfig> projectConfig, std::shared_ptr<SceneObjectDIContainer> container);
+    void Construct(std::shared_ptr<ProjectConfiguration::ProjectConfig> projectConfig,
+                   std::shared_ptr<SceneObjectDIContainer> container);
     INJECT(Construct);
     void OnUpdate() override;
 

@@ -13,7 +13,8 @@ void GraphLine::Paint(ui::Painter& painter) {
     constexpr float kHalfWidth = 1.5f;
     const engine::Rect frame = LocalRect();
     for (size_t index = 1; index < _points.size(); ++index) {
-        const Vec2 from = frame.At(glm::clamp(_points[index - 1], 0.f, 1.f)), to = frame.At(glm::clamp(_points[index], 0.f, 1.f));
+        const Vec2 from = frame.At(glm::clamp(_points[index - 1], 0.f, 1.f)),
+                   to = frame.At(glm::clamp(_points[index], 0.f, 1.f));
         painter.Fill({.rect = engine::Rect{glm::min(from, to), glm::max(from, to)}.Grown(kHalfWidth), .color = _color});
     }
 }
@@ -57,7 +58,8 @@ void FPSMeter::DrawGraph(GraphLine& line, int min, int max) const {
     line._points.resize(HistoryLimit);
     for (int age = 0; age < HistoryLimit; ++age) {
         const auto sample = static_cast<float>(_fpsHistory[(_index + age) % HistoryLimit]);
-        const float height = min == max ? 0.5f : MathExtentions::Remap(sample, static_cast<float>(min), static_cast<float>(max), 0, 1);
+        const float height =
+            min == max ? 0.5f : MathExtentions::Remap(sample, static_cast<float>(min), static_cast<float>(max), 0, 1);
         line._points[age] = {static_cast<float>(age) / HistoryLimit, height};
     }
 }

@@ -20,7 +20,11 @@ constexpr float kUnitsPerPoint = 2;
 constexpr const char* kFontFile = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
 
 constexpr std::pair<ImGuiKey, Key> kKeys[] = {
-    {ImGuiKey_Tab, Key::Tab}, {ImGuiKey_LeftArrow, Key::Left}, {ImGuiKey_RightArrow, Key::Right}, {ImGuiKey_UpArrow, Key::Up}, {ImGuiKey_DownArrow, Key::Down}, {ImGuiKey_Home, Key::Home}, {ImGuiKey_End, Key::End}, {ImGuiKey_Delete, Key::Delete}, {ImGuiKey_Backspace, Key::Backspace}, {ImGuiKey_Enter, Key::Enter}, {ImGuiKey_Escape, Key::Escape}, {ImGuiKey_A, Key{'a'}}, {ImGuiKey_C, Key{'c'}}, {ImGuiKey_V, Key{'v'}}, {ImGuiKey_X, Key{'x'}}};
+    {ImGuiKey_Tab, Key::Tab},     {ImGuiKey_LeftArrow, Key::Left}, {ImGuiKey_RightArrow, Key::Right},
+    {ImGuiKey_UpArrow, Key::Up},  {ImGuiKey_DownArrow, Key::Down}, {ImGuiKey_Home, Key::Home},
+    {ImGuiKey_End, Key::End},     {ImGuiKey_Delete, Key::Delete},  {ImGuiKey_Backspace, Key::Backspace},
+    {ImGuiKey_Enter, Key::Enter}, {ImGuiKey_Escape, Key::Escape},  {ImGuiKey_A, Key{'a'}},
+    {ImGuiKey_C, Key{'c'}},       {ImGuiKey_V, Key{'v'}},          {ImGuiKey_X, Key{'x'}}};
 
 struct Clipboard {
     std::string text;
@@ -59,7 +63,8 @@ Sprite BakeFont(ImFontAtlas& fonts, float size) {
     Vec2i side;
     fonts.GetTexDataAsAlpha8(&coverage, &side.x, &side.y);
     engine::Bitmap bitmap(side);
-    std::transform(coverage, coverage + side.x * side.y, bitmap.Data(), [](uint8_t a) { return engine::Color32{a, a, a, a}; });
+    std::transform(coverage, coverage + side.x * side.y, bitmap.Data(),
+                   [](uint8_t a) { return engine::Color32{a, a, a, a}; });
     return std::shared_ptr<engine::Texture>(std::make_shared<engine::BitmapTexture>(std::move(bitmap)));
 }
 
@@ -86,14 +91,16 @@ void GuiSurface::FeedInput() {
     io.DeltaTime = std::max(Time::UnscaledDelta(), 1e-4f);
 
     const auto touches = Input::Touches();
-    const auto finger = std::ranges::find_if(touches, [](const auto& touch) { return touch.fingerId < Input::kFirstGestureFinger; });
+    const auto finger =
+        std::ranges::find_if(touches, [](const auto& touch) { return touch.fingerId < Input::kFirstGestureFinger; });
     const Vec2 pointer = ToPoints(finger != touches.end() ? finger->position : Input::MousePosition());
     io.MousePos = {pointer.x, pointer.y};
     io.MouseDown[0] = finger != touches.end() && !finger->IsOver();
     io.MouseWheel = Input::Wheel();
     Input::KeepWheelFromPinching();
 
-    for (const auto& [name, key] : kKeys) io.KeysDown[static_cast<int>(key)] = Input::IsHeld(key) || Input::WasPressed(key);
+    for (const auto& [name, key] : kKeys)
+        io.KeysDown[static_cast<int>(key)] = Input::IsHeld(key) || Input::WasPressed(key);
     io.KeyCtrl = Input::IsHeld(Key::Control);
     io.KeyShift = Input::IsHeld(Key::Shift);
     io.AddInputCharactersUTF8(Input::TypedText().c_str());
@@ -121,7 +128,9 @@ void GuiSurface::Note(std::string_view text) {
     const ImVec2 min = ImGui::GetItemRectMin(), max = ImGui::GetItemRectMax();
     const ImVec2 middle{(min.x + max.x) / 2, (min.y + max.y) / 2};
     const auto toScreen = [&](float x, float y) { return Vec2(Node().TransformPoint(Vec3(ToLocal({x, y}), 0))); };
-    _controls.push_back({std::string(text), {toScreen(min.x, max.y), toScreen(max.x, min.y)}, ImGui::IsRectVisible(middle, {middle.x + 1, middle.y + 1})});
+    _controls.push_back({std::string(text),
+                         {toScreen(min.x, max.y), toScreen(max.x, min.y)},
+                         ImGui::IsRectVisible(middle, {middle.x + 1, middle.y + 1})});
 }
 
 Vec2 GuiSurface::ToLocal(Vec2 point) {
@@ -145,7 +154,9 @@ void GuiSurface::Paint(ui::Painter& painter) {
     for (const ImDrawList* list : std::span(frame->CmdLists, frame->CmdListsCount)) {
         std::vector<ui::Painter::Point> points;
         for (const ImDrawVert& vertex : list->VtxBuffer) {
-            points.push_back({toLocal(vertex.pos.x, vertex.pos.y), {vertex.uv.x, 1 - vertex.uv.y}, std::bit_cast<engine::Color32>(vertex.col)});
+            points.push_back({toLocal(vertex.pos.x, vertex.pos.y),
+                              {vertex.uv.x, 1 - vertex.uv.y},
+                              std::bit_cast<engine::Color32>(vertex.col)});
         }
         for (const ImDrawCmd& command : list->CmdBuffer) {
             const ImVec4& clip = command.ClipRect;

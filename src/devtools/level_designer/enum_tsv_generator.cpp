@@ -35,8 +35,11 @@ Members GetPreEnum(std::string_view source) {
     for (std::string_view rest = body;;) {
         const size_t equals = rest.find('='), comma = rest.find(',');
         if (equals == rest.npos || equals == 0) return members;
-        const auto value = comma != rest.npos && comma > equals ? engine::ParseNumber<int>(rest.substr(equals + 1, comma - equals - 1)) : std::nullopt;
-        if (!value || !members.try_emplace(*value, rest.substr(0, equals)).second) throw engine::FormatError(Format("The enumeration has a bad member at {0}", rest));
+        const auto value = comma != rest.npos && comma > equals
+                               ? engine::ParseNumber<int>(rest.substr(equals + 1, comma - equals - 1))
+                               : std::nullopt;
+        if (!value || !members.try_emplace(*value, rest.substr(0, equals)).second)
+            throw engine::FormatError(Format("The enumeration has a bad member at {0}", rest));
         rest.remove_prefix(comma + 1);
     }
 }

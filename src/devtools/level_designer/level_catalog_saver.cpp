@@ -34,7 +34,8 @@ void LevelCatalogSaver::OnUpdate() {
 }
 
 void LevelCatalogSaver::StepBiome(int delta) {
-    _biomeIndex = MathExtentions::Normalized(_biomeIndex + delta, static_cast<int>(engine::EnumMembers<BiomeType>().size()));
+    _biomeIndex =
+        MathExtentions::Normalized(_biomeIndex + delta, static_cast<int>(engine::EnumMembers<BiomeType>().size()));
 }
 
 bool LevelCatalogSaver::Store(const LevelData& level) {
@@ -69,7 +70,9 @@ void LevelCatalogSaver::Create() {
     constexpr int kWidth = 9;
     const std::string name = _inputField->GetText();
     const auto height = engine::ParseNumber<int>(engine::Trim(_yResolution->GetText()));
-    if (LevelCatalog::Instance().Contains(name) || !height || *height < 1 || !Board::IsValidResolution({kWidth, *height})) return;
+    if (LevelCatalog::Instance().Contains(name) || !height || *height < 1 ||
+        !Board::IsValidResolution({kWidth, *height}))
+        return;
     if (Store({.Name = name, .BoardResolution = {kWidth, *height}, .BiomeType = Biome()})) Load(name);
 }
 

@@ -28,14 +28,16 @@ void LevelPaint::ReadKeys() {
 
 const PieceTemplate& LevelPaint::Selected() const {
     const auto& templates = _families[_familyIndex].Templates;
-    return ContentFactory::Instance().Get(templates[std::min(RoundToInt<size_t>(_templateIndex), templates.size() - 1)]);
+    return ContentFactory::Instance().Get(
+        templates[std::min(RoundToInt<size_t>(_templateIndex), templates.size() - 1)]);
 }
 
 void LevelPaint::OnUpdate() {
     ReadKeys();
     const Family& family = _families[_familyIndex];
     const bool held = Input::IsHeld(MouseButton::Left);
-    _templateIndex = MathExtentions::Normalized(_templateIndex + (held ? 0 : Input::Wheel()), static_cast<float>(family.Templates.size()));
+    _templateIndex = MathExtentions::Normalized(_templateIndex + (held ? 0 : Input::Wheel()),
+                                                static_cast<float>(family.Templates.size()));
 
     const PieceTemplate& piece = Selected();
     _familyName->SetText(family.Name);
@@ -57,7 +59,9 @@ void LevelPaint::RebuildCursor(const PieceTemplate& piece) {
     _markerMeshRenderer->_mesh = GetCombineMesh(piece);
     for (const auto& square : std::exchange(_cellGfxs, {})) square->Node().Destroy();
     for (const Vec2i& offset : piece.Footprint) {
-        _cellGfxs.emplace_back(_cellGfx.Instantiate(*_marker))->Node().SetLocalPosition(GridToWorld(offset) - GridToWorld({0, 0}));
+        _cellGfxs.emplace_back(_cellGfx.Instantiate(*_marker))
+            ->Node()
+            .SetLocalPosition(GridToWorld(offset) - GridToWorld({0, 0}));
     }
 }
 
@@ -68,7 +72,8 @@ std::shared_ptr<engine::Mesh> LevelPaint::GetCombineMesh(const PieceTemplate& pi
     engine::Stage::Current().Assemble([&] {
         sample = piece.Instantiate({0, 0}, Angle::Forward);
         sample->Node().SetPosition({});
-        for (const auto& part : sample->Node().GetAllInChildren<engine::MeshRenderer>()) parts.push_back({part->_mesh, 0, part->Node().LocalToWorld()});
+        for (const auto& part : sample->Node().GetAllInChildren<engine::MeshRenderer>())
+            parts.push_back({part->_mesh, 0, part->Node().LocalToWorld()});
         sample->SetActive(false);
     });
     sample->Node().Destroy();

@@ -32,10 +32,12 @@ void LevelSetter::OnUpdate() {
 }
 
 void LootboxSetter::OnUpdate() {
-    _lootboxIndex = MathExtentions::Normalized(_lootboxIndex + engine::Input::Wheel(), static_cast<float>(ChestKinds().size()));
+    _lootboxIndex =
+        MathExtentions::Normalized(_lootboxIndex + engine::Input::Wheel(), static_cast<float>(ChestKinds().size()));
     const LootboxType kind = ChestKinds()[TruncateToInt<size_t>(_lootboxIndex) % ChestKinds().size()].value;
     const auto piece = MarkPointed<ILootboxContainable>();
-    _info->SetText(piece ? Format("{0}\nCur Loot: {1}\nSet Loot: {2}", NameOf(piece), piece->GetLootboxType(), kind) : "");
+    _info->SetText(piece ? Format("{0}\nCur Loot: {1}\nSet Loot: {2}", NameOf(piece), piece->GetLootboxType(), kind)
+                         : "");
     if (!piece || !Clicked()) return;
     piece->SetLootboxType(kind);
     SaveBoard();
@@ -50,13 +52,16 @@ void MineContainerEditor::OnStart() {
 }
 
 void MineContainerEditor::Bind(Stepper& stepper, size_t choices) {
-    const auto step = [&stepper, choices](int delta) { stepper.index = MathExtentions::Normalized(stepper.index + delta, static_cast<int>(choices)); };
+    const auto step = [&stepper, choices](int delta) {
+        stepper.index = MathExtentions::Normalized(stepper.index + delta, static_cast<int>(choices));
+    };
     stepper.up->SetListener(this, [step] { step(+1); });
     stepper.down->SetListener(this, [step] { step(-1); });
 }
 
 void MineContainerEditor::OnUpdate() {
-    const MineContainer::Data chosen{{_orders[_order.index], _rares[_rare.index]}, _level.index, ChestKinds()[_lootbox.index].value};
+    const MineContainer::Data chosen{
+        {_orders[_order.index], _rares[_rare.index]}, _level.index, ChestKinds()[_lootbox.index].value};
     _order.text->SetText("Order: " + ToText(chosen.CardSignature.CardType));
     _rare.text->SetText("Rare: " + ToText(chosen.CardSignature.Rarity));
     _level.text->SetText("CardLvl: " + ToText(chosen.RequriedCardLevel));
@@ -69,7 +74,9 @@ void MineContainerEditor::OnUpdate() {
         return;
     }
     const MineContainer::Data& data = container->MyData();
-    _info->SetText(Format("CurrentData:\nName: {0}\nOrder: {1}\nRarity: {2}\nReqCardLvl: {3}\nLootbox: {4}", NameOf(container), data.CardSignature.CardType, data.CardSignature.Rarity, data.RequriedCardLevel, data.Lootbox));
+    _info->SetText(Format("CurrentData:\nName: {0}\nOrder: {1}\nRarity: {2}\nReqCardLvl: {3}\nLootbox: {4}",
+                          NameOf(container), data.CardSignature.CardType, data.CardSignature.Rarity,
+                          data.RequriedCardLevel, data.Lootbox));
     if (!Clicked()) return;
     container->SetData(chosen);
     SetDestructableHealth(*container, _destructableLevel.index);

@@ -25,12 +25,20 @@ constexpr float kSheetWidth = 980;
 
 std::vector<LevelPaint::Family> Palette() {
     using enum ContentType;
-    return {{"Village", {House, HouseScales, MansionScales, TowerCrystals, BastionCrystals, HouseNoTimeSkip, HouseTutorial}},
-            {"Nature", {Rock1x1V1, Rock1x1V2, Rock2x1V1, Rock2x3V1, Rock3x3V1, Bush1x1V1, Bush1x1V2, Tree1x1V1, Tree1x2V1, Tree2x2V1}},
-            {"Castles", {StartMine, MineContainer, Mine, Gate, GateOpened, GigaGate, GigaGateOpened}},
-            {"Dragons", {EggSpawner, EggDragon, EggSurprize, Dragon, SpellSource, RoadMapSpawner}},
-            {"Treasure", {Coin, Scales, Crystal, TimeSkip, LockedLootbox, UnlockedLootbox, WoodenLockedLootbox, WoodenUnlockedLootbox, IronLockedLootbox, IronUnlockedLootbox, ForgedLockedLootbox, ForgedUnlockedLootbox}},
-            {"Walls", {ImmortalRock1x1, ImmortalRock1x3, ImmortalRock1x6, ImmortalRock1x10, Filler3x4L, Filler3x4R, GateFiller, GigaGateFiller}}};
+    return {
+        {"Village",
+         {House, HouseScales, MansionScales, TowerCrystals, BastionCrystals, HouseNoTimeSkip, HouseTutorial}},
+        {"Nature",
+         {Rock1x1V1, Rock1x1V2, Rock2x1V1, Rock2x3V1, Rock3x3V1, Bush1x1V1, Bush1x1V2, Tree1x1V1, Tree1x2V1,
+          Tree2x2V1}},
+        {"Castles", {StartMine, MineContainer, Mine, Gate, GateOpened, GigaGate, GigaGateOpened}},
+        {"Dragons", {EggSpawner, EggDragon, EggSurprize, Dragon, SpellSource, RoadMapSpawner}},
+        {"Treasure",
+         {Coin, Scales, Crystal, TimeSkip, LockedLootbox, UnlockedLootbox, WoodenLockedLootbox, WoodenUnlockedLootbox,
+          IronLockedLootbox, IronUnlockedLootbox, ForgedLockedLootbox, ForgedUnlockedLootbox}},
+        {"Walls",
+         {ImmortalRock1x1, ImmortalRock1x3, ImmortalRock1x6, ImmortalRock1x10, Filler3x4L, Filler3x4R, GateFiller,
+          GigaGateFiller}}};
 }
 
 void DrawCell(kit::ShapeBuilder& shape) {
@@ -98,7 +106,9 @@ void FillCastleEditor(MineContainerEditor& editor) {
 
 void AddTools(ui::Box& sheet) {
     auto& tabs = kit::Tabs(sheet);
-    FillPaint(AddTool<LevelPaint>(sheet, tabs, "Paint", "Left click places, right click removes.\nA and D: family. Wheel: piece. Q and E: turn."));
+    FillPaint(
+        AddTool<LevelPaint>(sheet, tabs, "Paint",
+                            "Left click places, right click removes.\nA and D: family. Wheel: piece. Q and E: turn."));
     auto& levels = AddTool<LevelSetter>(sheet, tabs, "Levels", "Point at a piece, turn the wheel, and click.");
     levels._refreshAll = form::Button(levels, Tone::Inform, "Refresh all from the tables");
     AddTool<LootboxSetter>(sheet, tabs, "Chests", "Point at a piece with a chest, turn the wheel, and click.");

@@ -67,7 +67,8 @@ void QuestsEditorBootstrap::RegisterViews() {
 
 void QuestsEditorBootstrap::RegisterServices() {
     const auto& link = _webSocketExchangerConfig;
-    const auto socket = std::make_shared<WebSocketExchanger>(Node(), link.URI(), link.ResponseMaxLength(), link.SendBufferSize(), link.ReceiveBufferSize());
+    const auto socket = std::make_shared<WebSocketExchanger>(Node(), link.URI(), link.ResponseMaxLength(),
+                                                             link.SendBufferSize(), link.ReceiveBufferSize());
     const TypedRequester::TimeoutAction onTimeout = [](const std::exception& error) { Console::Error(error.what()); };
 
     _context->Register<IDeviceId>(_customDeviceId);

@@ -14,7 +14,10 @@ using kit::Tone;
 
 namespace {
 
-constexpr std::pair<QuestTemplateType, Tone> kKinds[] = {{QuestTemplateType::main, Tone::Inform}, {QuestTemplateType::daily, Tone::Confirm}, {QuestTemplateType::weekly, Tone::Premium}, {QuestTemplateType::monthly, Tone::Rare}};
+constexpr std::pair<QuestTemplateType, Tone> kKinds[] = {{QuestTemplateType::main, Tone::Inform},
+                                                         {QuestTemplateType::daily, Tone::Confirm},
+                                                         {QuestTemplateType::weekly, Tone::Premium},
+                                                         {QuestTemplateType::monthly, Tone::Rare}};
 
 void BuildNode(QuestDisplay& quest) {
     auto& box = ui::BoxOf(quest).Size(340, 250).Pin(ui::anchor::kCenter).CatchTouches();
@@ -39,7 +42,8 @@ void BuildNode(QuestDisplay& quest) {
 /// The ends lie under the nodes, so the head sits half-way.
 void BuildArrow(DynamicPointer& arrow) {
     ui::BoxOf(arrow).Pin(ui::anchor::kCenter);
-    auto& shaft = ui::BoxOf(arrow).Child<ui::Image>().SetColor(kit::palette::kMuted).Size(10, 420).Pin(ui::anchor::kCenter);
+    auto& shaft =
+        ui::BoxOf(arrow).Child<ui::Image>().SetColor(kit::palette::kMuted).Size(10, 420).Pin(ui::anchor::kCenter);
     kit::Icon(kit::Disc(shaft, kit::palette::kMuted, 52).Pin(ui::anchor::kCenter), kit::icons::kUp, 36);
     arrow._pointer = shaft;
     arrow._minSize = {5, 0};
@@ -70,7 +74,8 @@ ui::Box& AddToolbar(ui::Box& screen, QuestsDisplay& display) {
     display._previous = form::IconButton(bar, Tone::Inform, kit::icons::kLeft, "Undo");
     display._next = form::IconButton(bar, Tone::Inform, kit::icons::kRight, "Redo");
     kit::Caption(bar, "Drag to move or pan, wheel to zoom").Left().Grow();
-    for (const auto& [type, tone] : kKinds) display._create._values.push_back({type, form::Button(bar, tone, Format("New {0}", type))});
+    for (const auto& [type, tone] : kKinds)
+        display._create._values.push_back({type, form::Button(bar, tone, Format("New {0}", type))});
     display._export = form::Button(bar, Tone::Night, "Export");
     return bar;
 }

@@ -45,7 +45,9 @@ void AddPool(ui::Box& sheet) {
 
     auto& test = SceneObject::Create("Pool").Add<Test::ObjectPoolTest>();
     test._pool._toClone = Template<Component>(test.Node(), [](Component& clone) {
-        kit::AddModel(clone.Node(), kit::SharedMesh("Pool test", [](kit::ShapeBuilder& shape) { shape.Sphere({}, 0.5f, kit::palette::kPremium); }));
+        kit::AddModel(clone.Node(), kit::SharedMesh("Pool test", [](kit::ShapeBuilder& shape) {
+                          shape.Sphere({}, 0.5f, kit::palette::kPremium);
+                      }));
     });
     auto& slider = kit::Slider(form::Line(sheet, "Pool clones"));
     slider.Grow();
@@ -55,12 +57,16 @@ void AddPool(ui::Box& sheet) {
 void AddSerialisers(ui::Box& sheet) {
     auto& scheme = sheet.Node().Add<Test::TestComponent>();
     auto& schemeLine = form::Line(sheet, "Scheme");
-    form::Field(schemeLine, "Scheme JSON").Width(0).Grow().onValueChanged.Add(&scheme, [&scheme](std::string text) { scheme._json = std::move(text); });
+    form::Field(schemeLine, "Scheme JSON").Width(0).Grow().onValueChanged.Add(&scheme, [&scheme](std::string text) {
+        scheme._json = std::move(text);
+    });
     form::Button(schemeLine, Tone::Inform, "Test").SetListener(&scheme, &Test::TestComponent::Test);
 
     auto& numbers = sheet.Node().Add<Emberfold::BigIntTest>();
     auto& typeLine = form::Line(sheet, "Type name");
-    form::Field(typeLine, "Pair JSON").Width(0).Grow().onValueChanged.Add(&numbers, [&numbers](std::string text) { numbers._s = std::move(text); });
+    form::Field(typeLine, "Pair JSON").Width(0).Grow().onValueChanged.Add(&numbers, [&numbers](std::string text) {
+        numbers._s = std::move(text);
+    });
     form::Button(typeLine, Tone::Inform, "Deserialize").SetListener(&numbers, &Emberfold::BigIntTest::Deserialize);
     form::Button(typeLine, Tone::Inform, "Test").SetListener(&numbers, &Emberfold::BigIntTest::Test);
     kit::Caption(sheet, "The results go to the log.").Left();

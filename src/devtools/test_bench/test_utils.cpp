@@ -5,7 +5,8 @@
 #include "server/protocol/typed_exchanger.h"
 #include "server/transport/web_socket_exchanger.h"
 
-void TestUtils::Construct(std::shared_ptr<WebSocketExchanger> exchanger, std::shared_ptr<ITypedExchanger> typedExchanger) {
+void TestUtils::Construct(std::shared_ptr<WebSocketExchanger> exchanger,
+                          std::shared_ptr<ITypedExchanger> typedExchanger) {
     _exchanger = std::move(exchanger);
     _typedExchanger = std::move(typedExchanger);
 }

@@ -5,7 +5,8 @@
 
 void WebSocketTest::OnStart() {
     constexpr int kBufferSize = 4096;
-    _requester = std::make_shared<WebSocketExchanger>(Node(), std::vector{_uri}, _responseMaxLength, kBufferSize, kBufferSize);
+    _requester =
+        std::make_shared<WebSocketExchanger>(Node(), std::vector{_uri}, _responseMaxLength, kBufferSize, kBufferSize);
     // Nobody signs in here, which is what opens the send gate in the game.
     _requester->Connected().Add(this, [this] { _requester->SetMinimumPriority(IConnection::kOrdinaryPriority); });
     _requester->Connect(false).Detach();

@@ -1,5 +1,7 @@
 #include "startup/scenes/scene_list.h"
 
+#include "devtools/debug_menu/debug_menu.h"
+#include "devtools/test_bench/test_utils.h"
 #include "engine/core/assets.h"
 #include "engine/scene/scenes.h"
 #include "minigame/ui/scene/templates.h"
@@ -10,8 +12,6 @@
 #include "startup/scenes/competitions_scene.h"
 #include "startup/scenes/lobby_scene_bootstrap.h"
 #include "startup/scenes/login_scene_bootstrap.h"
-#include "devtools/debug_menu/debug_menu.h"
-#include "devtools/test_bench/test_utils.h"
 #include "startup/scenes/region_scene_bootstrap.h"
 
 namespace {

@@ -41,7 +41,10 @@ struct ToolScene {
     void (*build)(const std::string& serverUrl);
 };
 
-constexpr ToolScene kToolScenes[] = {{"quest-editor", BuildQuestEditor}, {"level-designer", [](const std::string&) { Emberfold::BuildLevelDesignerScene(); }}, {"socket-test", BuildSocketTest}};
+constexpr ToolScene kToolScenes[] = {
+    {"quest-editor", BuildQuestEditor},
+    {"level-designer", [](const std::string&) { Emberfold::BuildLevelDesignerScene(); }},
+    {"socket-test", BuildSocketTest}};
 
 } // namespace
 

@@ -34,7 +34,8 @@ RegionManager::RegionManager(std::shared_ptr<ITypedExchanger> exchanger, std::sh
     ITypedExchanger& pushes = Exchanger();
     AddSub(pushes.AddListener<BuildingLevelUpResponse>("levelupBuilding", this, onLevelUp));
     AddSub(pushes.AddListener<BuildingCreatedResponse>("noticeBuildingCreated", this, &RegionManager::OnCreatedNotice));
-    AddSub(pushes.AddListener<BuildingRemovedResponse>("noticeBuildingRemovedFromMap", this, &RegionManager::OnBuildingRemoved));
+    AddSub(pushes.AddListener<BuildingRemovedResponse>("noticeBuildingRemovedFromMap", this,
+                                                       &RegionManager::OnBuildingRemoved));
     AddSub(pushes.AddListener<RawCell>("noticeCellClearStarted", this, &RegionManager::OnCellClearStarted));
 }
 

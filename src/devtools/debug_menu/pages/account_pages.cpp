@@ -14,8 +14,11 @@ namespace DebugMenu {
 
 using engine::Device::SetClipboard;
 
-UserDebugMenuPage::UserDebugMenuPage(std::shared_ptr<LoginManager> login, std::shared_ptr<IDeviceId> deviceId, std::shared_ptr<ReplacebleDeviceId> replacebleDeviceId)
-    : _login(std::move(login)), _deviceId(std::move(deviceId)), _replacebleDeviceId(std::move(replacebleDeviceId)),
+UserDebugMenuPage::UserDebugMenuPage(std::shared_ptr<LoginManager> login, std::shared_ptr<IDeviceId> deviceId,
+                                     std::shared_ptr<ReplacebleDeviceId> replacebleDeviceId)
+    : _login(std::move(login)),
+      _deviceId(std::move(deviceId)),
+      _replacebleDeviceId(std::move(replacebleDeviceId)),
       _replacebleId(_replacebleDeviceId->Replaced() ? _replacebleDeviceId->Value() : "") {}
 
 void UserDebugMenuPage::Draw() {
@@ -46,7 +49,9 @@ void UserDebugMenuPage::DrawSession() const {
     TextArea("Email:", user.Email);
     TextField("ExpiringTime:", ToText(token.ExpiringTime));
     if (Gui::Button("Copy info")) {
-        SetClipboard(Json::MakeObject({{"User", ToJson(user)}, {"Token", Json::MakeObject({{"ExpiringTime", token.ExpiringTime}})}}).Dump());
+        SetClipboard(Json::MakeObject(
+                         {{"User", ToJson(user)}, {"Token", Json::MakeObject({{"ExpiringTime", token.ExpiringTime}})}})
+                         .Dump());
     }
 }
 
@@ -115,9 +120,11 @@ void MediationMenuPage::Draw() {
             if (Gui::Button(Format("Show {0}", reward.name))) show(reward.value).Detach();
         }
     };
-    drawSection("Abstract Ad Module:", _adDisplay->Ready(), [this](AdReward reward) { return _adDisplay->Show(AdSource::DebugMenu, reward); });
+    drawSection("Abstract Ad Module:", _adDisplay->Ready(),
+                [this](AdReward reward) { return _adDisplay->Show(AdSource::DebugMenu, reward); });
     Gui::Space(20);
-    drawSection(Format("Raw {0}:", Name()), _rewardedVideo->Ready(), [this](AdReward reward) { return _rewardedVideo->Show(reward); });
+    drawSection(Format("Raw {0}:", Name()), _rewardedVideo->Ready(),
+                [this](AdReward reward) { return _rewardedVideo->Show(reward); });
 }
 
 } // namespace DebugMenu

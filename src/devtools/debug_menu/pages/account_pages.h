@@ -17,7 +17,8 @@ namespace DebugMenu {
 /// Who is signed in, and playing as another device. The session token is never shown.
 class UserDebugMenuPage final : public DebugMenuPage {
 public:
-    UserDebugMenuPage(std::shared_ptr<LoginManager> login, std::shared_ptr<IDeviceId> deviceId, std::shared_ptr<ReplacebleDeviceId> replacebleDeviceId);
+    UserDebugMenuPage(std::shared_ptr<LoginManager> login, std::shared_ptr<IDeviceId> deviceId,
+                      std::shared_ptr<ReplacebleDeviceId> replacebleDeviceId);
 
     std::string Name() const override { return "User"; }
     void Draw() override;
@@ -64,7 +65,8 @@ private:
 /// Shows ads, through the game's own road or straight from the service.
 class MediationMenuPage final : public DebugMenuPage {
 public:
-    MediationMenuPage(Ref<Core::Ads::MediationStack::MediationRewardedVideo> rewardedVideo, std::shared_ptr<AdDisplay> adDisplay)
+    MediationMenuPage(Ref<Core::Ads::MediationStack::MediationRewardedVideo> rewardedVideo,
+                      std::shared_ptr<AdDisplay> adDisplay)
         : _rewardedVideo(std::move(rewardedVideo)), _adDisplay(std::move(adDisplay)) {}
 
     std::string Name() const override;

@@ -67,12 +67,15 @@ std::vector<Vec2i> BotMenuPage::NeighboursOfOwnBuildings() const {
 
 bool BotMenuPage::IsOccupied(Vec2i cell) const {
     const int chunkSize = _region->Info().Current().chunkSize;
-    return _region->Buildings().Find([&](const Building& building) { return building.GetAbsolutePosition(chunkSize) == cell; }) != nullptr;
+    return _region->Buildings().Find(
+               [&](const Building& building) { return building.GetAbsolutePosition(chunkSize) == cell; }) != nullptr;
 }
 
 bool BotMenuPage::InPrivateZone(Vec2i cell) const {
     const RegionInfo& info = _region->Info().Current();
-    const auto inside = [&](int at) { return MathExtentions::InRange(at % info.chunkSize, info.commonZone, info.chunkSize - info.commonZone); };
+    const auto inside = [&](int at) {
+        return MathExtentions::InRange(at % info.chunkSize, info.commonZone, info.chunkSize - info.commonZone);
+    };
     return info.chunkSize > 0 && inside(cell.x) && inside(cell.y);
 }
 

@@ -11,7 +11,8 @@ namespace DebugMenu {
 /// Fills the land around the player's buildings.
 class BotMenuPage final : public DebugMenuPage {
 public:
-    BotMenuPage(std::shared_ptr<LoginManager> login, std::shared_ptr<RegionManager> region, std::shared_ptr<PocketManager> pocket)
+    BotMenuPage(std::shared_ptr<LoginManager> login, std::shared_ptr<RegionManager> region,
+                std::shared_ptr<PocketManager> pocket)
         : _login(std::move(login)), _region(std::move(region)), _pocket(std::move(pocket)) {}
 
     std::string Name() const override { return "Bot"; }

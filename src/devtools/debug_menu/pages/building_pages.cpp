@@ -39,7 +39,8 @@ Task<> BuildingInfoMenuPage::LevelUp(int buildingId, int count) {
     _processing = true;
     try {
         for (int done = 0; done < count; ++done) {
-            co_await _region->LevelUp(buildingId, Random::Shared().Pick(engine::EnumMembers<BonusUpgradeIndex>()).value);
+            co_await _region->LevelUp(buildingId,
+                                      Random::Shared().Pick(engine::EnumMembers<BonusUpgradeIndex>()).value);
         }
     } catch (const std::exception&) {
         // Running out of goods or levels is how a series normally ends.

@@ -23,7 +23,8 @@ private:
 /// The building whose window is open.
 class BuildingInfoMenuPage final : public DebugMenuPage {
 public:
-    BuildingInfoMenuPage(std::shared_ptr<WindowsManager> windows, std::shared_ptr<RegionManager> region) : _windows(std::move(windows)), _region(std::move(region)) {}
+    BuildingInfoMenuPage(std::shared_ptr<WindowsManager> windows, std::shared_ptr<RegionManager> region)
+        : _windows(std::move(windows)), _region(std::move(region)) {}
 
     std::string Name() const override { return "Building info"; }
     void Draw() override;

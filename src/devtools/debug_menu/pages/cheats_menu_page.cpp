@@ -12,8 +12,15 @@
 
 namespace DebugMenu {
 
-CheatsMenuPage::CheatsMenuPage(std::shared_ptr<SceneObjectDIContainer> container, std::shared_ptr<LoginManager> login, std::shared_ptr<RewardsManager> rewards, std::shared_ptr<WindowsManager> windows, std::shared_ptr<RegionManager> region, std::shared_ptr<ExternalPurchaser> purchaser)
-    : _container(std::move(container)), _login(std::move(login)), _rewards(std::move(rewards)), _windows(std::move(windows)), _region(std::move(region)), _purchaser(std::move(purchaser)),
+CheatsMenuPage::CheatsMenuPage(std::shared_ptr<SceneObjectDIContainer> container, std::shared_ptr<LoginManager> login,
+                               std::shared_ptr<RewardsManager> rewards, std::shared_ptr<WindowsManager> windows,
+                               std::shared_ptr<RegionManager> region, std::shared_ptr<ExternalPurchaser> purchaser)
+    : _container(std::move(container)),
+      _login(std::move(login)),
+      _rewards(std::move(rewards)),
+      _windows(std::move(windows)),
+      _region(std::move(region)),
+      _purchaser(std::move(purchaser)),
       _sub(_login->TestNotice().Subscribe(this, [this] { ++_responsedNotices; })) {}
 
 void CheatsMenuPage::Draw() {
@@ -21,7 +28,8 @@ void CheatsMenuPage::Draw() {
     DrawNotices();
     if (Gui::Button("Spawn Poster")) SpawnPoster();
     if (Gui::Button("Start reward scene")) StartRewardScene();
-    if (Gui::Button("GetServerImage")) SaveRegionImage(_region, _login->Login().Current().RegionId.value_or(0)).Detach();
+    if (Gui::Button("GetServerImage"))
+        SaveRegionImage(_region, _login->Login().Current().RegionId.value_or(0)).Detach();
 
     Gui::Space(20);
     _sku = TextArea("Sku:", _sku);
@@ -45,7 +53,8 @@ void CheatsMenuPage::DrawMoney() {
     Gui::Label("Gold and other:");
     if (Gui::Button("Add wipe reward")) _rewards->AddWipeReward().Detach();
     if (Gui::Button("Set all to 100")) {
-        for (const auto& [currency, name] : currencies) _login->AddMoney(RoundToInt(100 - _login->Wallet().Current().Get(currency)), currency);
+        for (const auto& [currency, name] : currencies)
+            _login->AddMoney(RoundToInt(100 - _login->Wallet().Current().Get(currency)), currency);
     }
     for (const auto& [currency, name] : currencies) {
         if (Gui::Button(Format("Add {0} {1}", _amount, name))) _login->AddMoney(_amount, currency);
@@ -65,20 +74,25 @@ void CheatsMenuPage::DrawNotices() {
 }
 
 void CheatsMenuPage::SpawnPoster() {
-    if (!_windows->Contains<PostersWindow>()) _windows->Spawn<PostersWindow>()->HideAfter({[] { return Delay(1500); }}).Detach();
+    if (!_windows->Contains<PostersWindow>())
+        _windows->Spawn<PostersWindow>()->HideAfter({[] { return Delay(1500); }}).Detach();
 }
 
 void CheatsMenuPage::StartRewardScene() {
     const LoginData& player = _login->Login().Current();
-    const CompetitionsArgs args{
-        .Container = _container,
-        .Reward = {-1, RewardsManager::RewardType::Competitions, {.roomId = -1, .contestType = 1, .place = 1, .reward = {{"neut", 10}, {"diamond", 25}, {"gold", 100}}}},
-        .Room = {.roomId = 1, .regionId = 1, .contestType = 1},
-        .Members = {{player.UserId, player.Name, 10, 1875, 0, {player.Person.avatars.id}},
-                    {.nickname = "Bramble", .points = 1220, .person = {2}},
-                    {.nickname = "Odalys", .points = 975, .person = {4}},
-                    {.nickname = "Tamsin", .points = 655, .person = {7}},
-                    {.nickname = "Wick", .points = 175, .person = {9}}}};
+    const CompetitionsArgs args{.Container = _container,
+                                .Reward = {-1,
+                                           RewardsManager::RewardType::Competitions,
+                                           {.roomId = -1,
+                                            .contestType = 1,
+                                            .place = 1,
+                                            .reward = {{"neut", 10}, {"diamond", 25}, {"gold", 100}}}},
+                                .Room = {.roomId = 1, .regionId = 1, .contestType = 1},
+                                .Members = {{player.UserId, player.Name, 10, 1875, 0, {player.Person.avatars.id}},
+                                            {.nickname = "Bramble", .points = 1220, .person = {2}},
+                                            {.nickname = "Odalys", .points = 975, .person = {4}},
+                                            {.nickname = "Tamsin", .points = 655, .person = {7}},
+                                            {.nickname = "Wick", .points = 175, .person = {9}}}};
     _windows->DestroyAll();
     SceneLoader::LoadSceneAsync(args).Detach();
 }

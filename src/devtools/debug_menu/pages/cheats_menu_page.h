@@ -14,7 +14,9 @@ namespace DebugMenu {
 
 class CheatsMenuPage final : public DebugMenuPage, public IDisposable {
 public:
-    CheatsMenuPage(std::shared_ptr<SceneObjectDIContainer> container, std::shared_ptr<LoginManager> login, std::shared_ptr<RewardsManager> rewards, std::shared_ptr<WindowsManager> windows, std::shared_ptr<RegionManager> region, std::shared_ptr<IAP::ExternalPurchaser> purchaser);
+    CheatsMenuPage(std::shared_ptr<SceneObjectDIContainer> container, std::shared_ptr<LoginManager> login,
+                   std::shared_ptr<RewardsManager> rewards, std::shared_ptr<WindowsManager> windows,
+                   std::shared_ptr<RegionManager> region, std::shared_ptr<IAP::ExternalPurchaser> purchaser);
     ~CheatsMenuPage() override { Dispose(); }
 
     std::string Name() const override { return "Cheats"; }

@@ -3,9 +3,9 @@
 #include "minigame/model/clock/executor.h"
 #include "minigame/model/dragons/digger.h"
 #include "minigame/model/game.h"
-#include "state/region/region_manager.h"
 #include "minigame/ui/chests/lootbox_open_window.h"
 #include "minigame/ui/time/timeskip_window.h"
+#include "state/region/region_manager.h"
 #include "windows/framework/windows_manager.h"
 
 namespace DebugMenu {
@@ -17,7 +17,7 @@ namespace {
 
 template <class T>
 void OpenUnlessOpen(const auto& argument) {
-if (!Emberfold::UI::Window::Contains<T>()) Emberfold::OpenWindow<T>(argument);
+    if (!Emberfold::UI::Window::Contains<T>()) Emberfold::OpenWindow<T>(argument);
 }
 
 } // namespace
@@ -32,7 +32,8 @@ void EmberfoldMenuPage::Draw() {
     if (Gui::Button("UpDragon")) {
         if (const auto dragon = CellObject::Find<Digger>()) dragon->SetLevel(dragon->GetLevel() + 5);
     }
-    if (Gui::Button("Get lootbox") && Game::Instance()) OpenUnlessOpen<LootboxOpenWindow>(Emberfold::LootboxType::Mythical);
+    if (Gui::Button("Get lootbox") && Game::Instance())
+        OpenUnlessOpen<LootboxOpenWindow>(Emberfold::LootboxType::Mythical);
     if (Gui::Button("Next level") && Game::Instance()) Game::Instance()->MoveToNextLevel(false);
 }
 
@@ -40,7 +41,8 @@ void EmberfoldMenuPage::DrawTime() {
     const bool playing = SceneLoader::Current().Current() == SceneType::Emberfold;
     Gui::Space(20);
     ModValue("Timeskip", _skipSeconds, 10);
-    if (Gui::Button(Format("Timeskip {0} secs", _skipSeconds)) && playing) OpenUnlessOpen<TimeskipWindow>(BigInteger(_skipSeconds) * 1000);
+    if (Gui::Button(Format("Timeskip {0} secs", _skipSeconds)) && playing)
+        OpenUnlessOpen<TimeskipWindow>(BigInteger(_skipSeconds) * 1000);
 
     Gui::Space(20);
     ModValue("Timescale", _timescale, 2);

@@ -9,7 +9,8 @@ namespace DebugMenu {
 
 class EmberfoldMenuPage final : public DebugMenuPage {
 public:
-    EmberfoldMenuPage(std::shared_ptr<WindowsManager> windows, std::shared_ptr<SceneObjectDIContainer> container, std::shared_ptr<RegionManager> region)
+    EmberfoldMenuPage(std::shared_ptr<WindowsManager> windows, std::shared_ptr<SceneObjectDIContainer> container,
+                      std::shared_ptr<RegionManager> region)
         : _windows(std::move(windows)), _container(std::move(container)), _region(std::move(region)) {}
 
     std::string Name() const override { return "Emberfold"; }

@@ -25,7 +25,9 @@ LevelLook LookOf(LogLevel level) {
 } // namespace
 
 LogsDebugMenuPage::LogListItem::LogListItem(LogLevel type, std::string_view log)
-    : Type(type), Log(log), FullLog(Format("[{0}] - {1}", LookOf(type).name, log)),
+    : Type(type),
+      Log(log),
+      FullLog(Format("[{0}] - {1}", LookOf(type).name, log)),
       // No character is longer than four bytes.
       TrimLog(engine::EncodeUtf8(engine::DecodeUtf8(FullLog.substr(0, 4 * _trimLength)).substr(0, _trimLength))) {}
 
@@ -69,7 +71,8 @@ void LogsDebugMenuPage::Draw() {
     const int count = static_cast<int>(visible.size());
     DrawPager(count);
     Gui::Scroll(_scrollPosition, [&] {
-        for (int index = std::max(_page, 0) * _pageLimit; index < std::min((_page + 1) * _pageLimit, count); ++index) DrawItem(*visible[index]);
+        for (int index = std::max(_page, 0) * _pageLimit; index < std::min((_page + 1) * _pageLimit, count); ++index)
+            DrawItem(*visible[index]);
     });
 
     if (!copied) return;

@@ -43,7 +43,8 @@ engine::Bitmap DrawRegionImage(const std::vector<Building>& buildings, int chunk
     for (const Building& building : buildings) bounds.Encapsulate(pointOf(building));
 
     std::unordered_map<Vec2i, int> owners;
-    for (const Building& building : buildings) owners.try_emplace(Vec2i(pointOf(building) - bounds.min), building.ownerId);
+    for (const Building& building : buildings)
+        owners.try_emplace(Vec2i(pointOf(building) - bounds.min), building.ownerId);
     Console::Info(Format("Buildings: {0}, {1}", owners.size(), Describe(bounds)));
 
     engine::Bitmap image(Vec2i(bounds.Size()) + 1, engine::Color32());
@@ -58,7 +59,9 @@ Task<> SaveRegionImage(std::shared_ptr<RegionManager> region, int regionId) {
     const int chunkSize = region->Info().Current().chunkSize;
 
     CashedPrefs<std::optional<std::vector<Building>>> stored("serverImageBuildings");
-    if (!stored.Value()) stored.SetValue(co_await FetchBuildings(region, regionId, std::ranges::max(chunks, {}, &Chunk::chunkId).chunkId));
+    if (!stored.Value())
+        stored.SetValue(
+            co_await FetchBuildings(region, regionId, std::ranges::max(chunks, {}, &Chunk::chunkId).chunkId));
 
     const auto path = engine::Device::DataFolder() / Format("map_{0}.png", TimeUtils::UnixNow());
     DrawRegionImage(*stored.Value(), chunkSize).SavePng(path);

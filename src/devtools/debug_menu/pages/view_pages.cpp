@@ -32,7 +32,13 @@ void FPSDebugMenuPage::Draw() {
 
 void GraphicsMenuPage::Draw() {
     using engine::Search;
-    constexpr std::pair<const char*, const char*> kObjects[] = {{"Set active floor", "Floor"}, {"Set active decals", "DecalsSpawner"}, {"Set active fog", "FogOfWar"}, {"Set active inner fog", "FogOfWarBorders"}, {"Set active NEW fog", "NewFog"}, {"Set active NewBorder", "NewBorder"}, {"Set active NewSimpleBorder", "NewSimpleBorder"}};
+    constexpr std::pair<const char*, const char*> kObjects[] = {{"Set active floor", "Floor"},
+                                                                {"Set active decals", "DecalsSpawner"},
+                                                                {"Set active fog", "FogOfWar"},
+                                                                {"Set active inner fog", "FogOfWarBorders"},
+                                                                {"Set active NEW fog", "NewFog"},
+                                                                {"Set active NewBorder", "NewBorder"},
+                                                                {"Set active NewSimpleBorder", "NewSimpleBorder"}};
     for (const auto& [caption, name] : kObjects) {
         if (Gui::Button(caption)) devtools::ToggleObject(name, Search::IncludeInactive);
     }
@@ -40,10 +46,12 @@ void GraphicsMenuPage::Draw() {
     Global<engine::RenderSwitches>().shadows ^= Gui::Button("Set active shadows");
     Global<engine::RenderSwitches>().sunlight ^= Gui::Button("Set active lights");
     if (Gui::Button("Set active renderers")) {
-        for (const auto& renderer : engine::Scenes::FindAll<engine::Renderer>()) renderer->SetEnabled(!renderer->IsEnabled());
+        for (const auto& renderer : engine::Scenes::FindAll<engine::Renderer>())
+            renderer->SetEnabled(!renderer->IsEnabled());
     }
     if (Gui::Button("Set active windows")) {
-        for (const auto& window : engine::Scenes::FindAll<Window>(Search::IncludeInactive)) window->SetActive(!window->Node().IsActiveSelf());
+        for (const auto& window : engine::Scenes::FindAll<Window>(Search::IncludeInactive))
+            window->SetActive(!window->Node().IsActiveSelf());
     }
     // Instancing is part of OpenGL ES 3.0, without which the game does not start.
     Gui::Label(Format("Supports Gpu Instancing {0}", true));

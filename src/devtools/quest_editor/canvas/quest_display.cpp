@@ -22,7 +22,8 @@ void QuestDisplay::UpdateData(const QuestTemplate& quest) {
     _description->SetText(quest.description);
     _node->SetLocalPosition(glm::clamp(Vec2(quest.position.x, quest.position.y), -_bounds, _bounds));
     for (const auto& [type, background] : _backgrounds.AsDictionary()) background->SetActive(type == quest.questType);
-    for (const auto& [target, mark] : _targets.AsDictionary()) mark->SetActive(std::ranges::count(quest.Targets(), target) > 0);
+    for (const auto& [target, mark] : _targets.AsDictionary())
+        mark->SetActive(std::ranges::count(quest.Targets(), target) > 0);
     _test->SetActive(!quest.available);
 }
 

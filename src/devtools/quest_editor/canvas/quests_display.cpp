@@ -14,7 +14,8 @@ void QuestsDisplay::Construct(Ref<QuestEditPopUp> questEditPopUp, std::shared_pt
 
 void QuestsDisplay::Init(std::shared_ptr<QuestsData> data) {
     _data = std::move(data);
-    for (const auto& [type, button] : _create.AsDictionary()) button->SetListener(this, [this, type] { CreateQuest(type); });
+    for (const auto& [type, button] : _create.AsDictionary())
+        button->SetListener(this, [this, type] { CreateQuest(type); });
     _previous->SetListener(this, [this] { MoveHistory(-1); });
     _next->SetListener(this, [this] { MoveHistory(+1); });
     _export->SetListener(this, &QuestsDisplay::Export);
@@ -63,12 +64,14 @@ UnitPtr<QuestTemplate> QuestsDisplay::Find(int id) const {
 }
 
 void QuestsDisplay::WriteBack() const {
-    devtools::SaveFile("Quests", engine::Assets::PathOf(Core::Quests::Quests::kAsset), ToJson(_data->Get(_index)).Pretty());
+    devtools::SaveFile("Quests", engine::Assets::PathOf(Core::Quests::Quests::kAsset),
+                       ToJson(_data->Get(_index)).Pretty());
 }
 
 void QuestsDisplay::Export() {
     const std::string moment = engine::FormatDate(engine::WallClock::UnixMs(), "MM'.'dd'.'yyyy'_'HH'.'mm'.'ss");
-    devtools::SaveFile("Quests", engine::Device::DataFolder() / Format("questsConfig_{0}.json", moment), _data->GetRaw(_index));
+    devtools::SaveFile("Quests", engine::Device::DataFolder() / Format("questsConfig_{0}.json", moment),
+                       _data->GetRaw(_index));
 }
 
 void QuestsDisplay::OnCreated(const UnitPtr<QuestTemplate>& unit) {
@@ -100,7 +103,8 @@ void QuestsDisplay::UpdateConnections() {
 
     for (const auto& arrow : std::exchange(_connections, {})) arrow->Node().Destroy();
     for (const auto& [from, to] : arrows) {
-        _connections.emplace_back(_connectionTemplate.Instantiate(*_connectionsRoot))->SetTargets(ui::BoxOf(from), ui::BoxOf(to));
+        _connections.emplace_back(_connectionTemplate.Instantiate(*_connectionsRoot))
+            ->SetTargets(ui::BoxOf(from), ui::BoxOf(to));
     }
 }
 

@@ -18,7 +18,9 @@ public:
     std::vector<Ref<SceneObject>> _blockers;
 
 private:
-    void OnCreate() override { _scale = _smoothScale = engine::InverseLerp(_minScale, _maxScale, _scalable->LocalScale().x); }
+    void OnCreate() override {
+        _scale = _smoothScale = engine::InverseLerp(_minScale, _maxScale, _scalable->LocalScale().x);
+    }
     void OnUpdate() override;
 
     float _scale = 0, _smoothScale = 0, _velocity = 0;

@@ -20,7 +20,8 @@ void DialogDisplay::Show(const Dialog& dialog, std::function<void(const Dialog&)
 }
 
 Dialog DialogDisplay::Format() const {
-    return {_shown.Id, _name->GetText(), _shown.LocalizedName, _previewPerson->ValueOrZero(), _ignore->IsOn(), _speeches->Format()};
+    return {_shown.Id,       _name->GetText(),   _shown.LocalizedName, _previewPerson->ValueOrZero(),
+            _ignore->IsOn(), _speeches->Format()};
 }
 
 void DialogDisplay::Commit() {

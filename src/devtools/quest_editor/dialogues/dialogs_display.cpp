@@ -18,7 +18,8 @@ DropdownItems DialogsDisplay::Dialogs() const {
 
 void DialogsDisplay::Open(std::optional<int> chosen) {
     Load();
-    _dialogSelection->Init(chosen, Dialogs(), engine::Weakly(this, &DialogsDisplay::Clear), engine::Weakly(this, &DialogsDisplay::Edit));
+    _dialogSelection->Init(chosen, Dialogs(), engine::Weakly(this, &DialogsDisplay::Clear),
+                           engine::Weakly(this, &DialogsDisplay::Edit));
     _root->SetActive(true);
 }
 
@@ -31,7 +32,8 @@ void DialogsDisplay::Show(int dialogId) {
 void DialogsDisplay::Load() {
     _dialogs.clear();
     for (const Dialog& dialog : _data->Get()) {
-        if (!_dialogs.try_emplace(dialog.Id, dialog).second) throw std::invalid_argument(Format("Two dialogues have the id {0}", dialog.Id));
+        if (!_dialogs.try_emplace(dialog.Id, dialog).second)
+            throw std::invalid_argument(Format("Two dialogues have the id {0}", dialog.Id));
     }
 }
 

@@ -4,7 +4,8 @@ namespace Core::Quests::Tools {
 
 DropdownItems AsDropdownList(const PersonCatalog& persons) {
     DropdownItems items;
-    for (const auto& person : persons.Collection()) items.emplace_back(person.Id(), person.Name(), true, person.PreviewGfx());
+    for (const auto& person : persons.Collection())
+        items.emplace_back(person.Id(), person.Name(), true, person.PreviewGfx());
     return items;
 }
 
@@ -60,7 +61,8 @@ ISpeech ForkDislpay::Format() const {
     return fork;
 }
 
-void SpeechesDisplay::Construct(std::shared_ptr<SpeechDisplay::Fabric> fabric, std::shared_ptr<ForkDislpay::Fabric> forkFabric, Ref<IDialogsSource> templatesSource) {
+void SpeechesDisplay::Construct(std::shared_ptr<SpeechDisplay::Fabric> fabric,
+                                std::shared_ptr<ForkDislpay::Fabric> forkFabric, Ref<IDialogsSource> templatesSource) {
     _fabric = std::move(fabric);
     _forkFabric = std::move(forkFabric);
     _templatesSource = std::move(templatesSource);
@@ -82,7 +84,8 @@ AbstractSpeechDisplay& SpeechesDisplay::Spawn(const ISpeech& element) {
         _spawnedUnits.Add(row);
         return row->Init(content, [this](AbstractSpeechDisplay& doomed) { _spawnedUnits.Destroy(doomed); });
     };
-    if (const auto* speech = std::get_if<Speech>(&element)) return show(_fabric->Instantiate(_templatesSource->SpeechTemplate(), _root), *speech);
+    if (const auto* speech = std::get_if<Speech>(&element))
+        return show(_fabric->Instantiate(_templatesSource->SpeechTemplate(), _root), *speech);
     return show(_forkFabric->Instantiate(_templatesSource->ForkTemplate(), _root), std::get<Fork>(element));
 }
 

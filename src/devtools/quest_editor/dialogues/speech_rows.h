@@ -90,7 +90,8 @@ public:
     AbstractSpeechDisplay& Spawn(const ISpeech& element);
 
 private:
-    void Construct(std::shared_ptr<SpeechDisplay::Fabric> fabric, std::shared_ptr<ForkDislpay::Fabric> forkFabric, Ref<IDialogsSource> templatesSource);
+    void Construct(std::shared_ptr<SpeechDisplay::Fabric> fabric, std::shared_ptr<ForkDislpay::Fabric> forkFabric,
+                   Ref<IDialogsSource> templatesSource);
     INJECT(Construct);
     void OnCreate() override;
 

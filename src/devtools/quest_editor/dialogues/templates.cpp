@@ -78,7 +78,10 @@ DialogsDisplay& AddDialogsDisplay(ui::Box& screen, std::shared_ptr<DialogsData> 
     auto& side = kit::Column(body).Width(760);
     display._add = form::Button(side, Tone::Inform, "New dialogue");
     display._dialogSelection = AddDropdown(kit::Row(side), "Chosen dialogue");
-    kit::Caption(side, "The game shows the translation of a line's key. Its text is shown when the key is empty or has none.").Left().ShrinkFloor(1);
+    kit::Caption(side,
+                 "The game shows the translation of a line's key. Its text is shown when the key is empty or has none.")
+        .Left()
+        .ShrinkFloor(1);
     display._unitDisplay = AddDialogDisplay(side, kit::Column(body).Width(0).Grow());
     return display;
 }

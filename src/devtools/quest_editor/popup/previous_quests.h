@@ -23,7 +23,8 @@ public:
     }
 
     void CreateUnit(std::optional<int> id = {}) {
-        _spawnedUnits.Add(_template.Instantiate(*_root)->Init(id, _quests->Quests(), [this](Dropdown& row) { _spawnedUnits.Destroy(row); }));
+        _spawnedUnits.Add(_template.Instantiate(*_root)->Init(id, _quests->Quests(),
+                                                              [this](Dropdown& row) { _spawnedUnits.Destroy(row); }));
     }
 
     Ids Format() const {

@@ -47,7 +47,8 @@ void QuestEditPopUp::UpdateData(const QuestTemplate& quest) {
     _previous->Init(quest.startConditions.previousQuestsIds);
     _requirement->Init(quest.Req());
     _reward->Init(quest.reward.Money(), quest.reward.Resources());
-    for (const auto& [target, toggle] : _targets.AsDictionary()) toggle->SetIsOn(std::ranges::count(quest.Targets(), target) > 0);
+    for (const auto& [target, toggle] : _targets.AsDictionary())
+        toggle->SetIsOn(std::ranges::count(quest.Targets(), target) > 0);
 }
 
 QuestTemplate QuestEditPopUp::FormatQuest() const {

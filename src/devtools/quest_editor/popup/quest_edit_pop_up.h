@@ -47,6 +47,7 @@ private:
     Subscription _sub;
 };
 
-QuestEditPopUp& AddQuestEditPopUp(ui::Box& screen, std::shared_ptr<DialogsData> dialogs, std::shared_ptr<ResourceIcons> icons);
+QuestEditPopUp& AddQuestEditPopUp(ui::Box& screen, std::shared_ptr<DialogsData> dialogs,
+                                  std::shared_ptr<ResourceIcons> icons);
 
 } // namespace Core::Quests::Tools

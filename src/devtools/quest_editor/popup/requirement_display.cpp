@@ -10,7 +10,8 @@ RequirementDisplay& RequirementDisplay::Init(const Json& requirement) {
         throw engine::JsonError(engine::Format("Cannot cast {0} to Requirement", requirement.Dump()));
     }
     const RequirementType type = FromJson<Requirement>(requirement).type;
-    _type->Init(static_cast<int>(type), DropdownEnumUnit::AsDropdownList<RequirementType>(), {}, engine::Weakly(this, &RequirementDisplay::Refresh));
+    _type->Init(static_cast<int>(type), DropdownEnumUnit::AsDropdownList<RequirementType>(), {},
+                engine::Weakly(this, &RequirementDisplay::Refresh));
     for (const auto& panel : _data) panel->Init(type, requirement);
     _loaded = requirement;
     return *this;

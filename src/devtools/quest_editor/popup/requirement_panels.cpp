@@ -76,7 +76,8 @@ Json LevelUpBuildingRequirementDataDisplay::Format() const {
 void GoldRequirementDataDisplay::Init(const Json& requirement) {
     const auto record = FromJson<CurrencyRequirement>(requirement);
     _amount->SetText(ToText(record.amount));
-    _currency->Init(static_cast<int>(std::max(record.Currency(), CurrencyType::gold)), DropdownEnumUnit::AsDropdownList<CurrencyType>());
+    _currency->Init(static_cast<int>(std::max(record.Currency(), CurrencyType::gold)),
+                    DropdownEnumUnit::AsDropdownList<CurrencyType>());
 }
 
 Json GoldRequirementDataDisplay::Format() const {
@@ -92,7 +93,8 @@ void CompleteQuestsRequirementDataDisplay::Init(const Json& requirement) {
 }
 
 Json CompleteQuestsRequirementDataDisplay::Format() const {
-    return ToJson(CompleteQuestsRequirement{.questType = static_cast<QuestTemplateType>(_questType->ValueOrZero()), .amount = ReadInt(*_amount)});
+    return ToJson(CompleteQuestsRequirement{.questType = static_cast<QuestTemplateType>(_questType->ValueOrZero()),
+                                            .amount = ReadInt(*_amount)});
 }
 
 void ClearTerritoryRequirementDataDisplay::Init(const Json& requirement) {

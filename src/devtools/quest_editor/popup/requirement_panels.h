@@ -60,7 +60,9 @@ public:
     Ref<Dropdown> _resource;
     Ref<ui::InputField> _amount;
 
-    RequirementType Type() const override { return _mode == Mode::Give ? RequirementType::GiveGoods : RequirementType::ProduceSpecificGood; }
+    RequirementType Type() const override {
+        return _mode == Mode::Give ? RequirementType::GiveGoods : RequirementType::ProduceSpecificGood;
+    }
     void Init(const Json& requirement) override;
     Json Format() const override;
 
@@ -95,7 +97,9 @@ public:
     bool _complete = false;
     Ref<ui::InputField> _count;
 
-    RequirementType Type() const override { return _complete ? RequirementType::CompleteOrders : RequirementType::RejectOrders; }
+    RequirementType Type() const override {
+        return _complete ? RequirementType::CompleteOrders : RequirementType::RejectOrders;
+    }
     void Init(const Json& requirement) override;
     Json Format() const override;
 };
@@ -115,7 +119,9 @@ public:
     Ref<ui::InputField> _amount;
     Ref<Dropdown> _currency;
 
-    RequirementType Type() const override { return _earn ? RequirementType::EarnCurrency : RequirementType::SpendCurrency; }
+    RequirementType Type() const override {
+        return _earn ? RequirementType::EarnCurrency : RequirementType::SpendCurrency;
+    }
     void Init(const Json& requirement) override;
     Json Format() const override;
 };

@@ -5,8 +5,11 @@
 
 namespace Core::Quests::Tools {
 
-ResourceDisplay& ResourceDisplay::Init(std::pair<int, int> reward, const DropdownItems& items, std::function<void(ResourceDisplay&)> destroy) {
-    _type->Init(reward.first, items, [this, destroy](Dropdown&) { destroy(*this); }, engine::Weakly(this, &ResourceDisplay::RefreshIcon));
+ResourceDisplay& ResourceDisplay::Init(std::pair<int, int> reward, const DropdownItems& items,
+                                       std::function<void(ResourceDisplay&)> destroy) {
+    _type->Init(
+        reward.first, items, [this, destroy](Dropdown&) { destroy(*this); },
+        engine::Weakly(this, &ResourceDisplay::RefreshIcon));
     RefreshIcon(*_type);
     _amount->SetText(ToText(reward.second));
     return *this;
@@ -21,19 +24,25 @@ void RewardDisplay::OnCreate() {
     _addResource->SetListener(this, [this] { AddResource({}); });
 }
 
-void RewardDisplay::Init(const std::vector<Reward::MoneyAmount>& money, const std::vector<Reward::IntResourceAmount>& resources) {
+void RewardDisplay::Init(const std::vector<Reward::MoneyAmount>& money,
+                         const std::vector<Reward::IntResourceAmount>& resources) {
     _resources.Clear();
     _currencies.Clear();
     for (const auto& resource : resources) AddResource(resource.AsTuple());
-    for (const auto& [id, amount] : money) AddCurrency({static_cast<int>(CurrencyTypeExtentions::AsCurrency(id)), amount});
+    for (const auto& [id, amount] : money)
+        AddCurrency({static_cast<int>(CurrencyTypeExtentions::AsCurrency(id)), amount});
 }
 
 void RewardDisplay::AddCurrency(std::pair<int, int> reward) {
-    _currencies.Add(_template.Instantiate(*_currenciesRoot)->Init(reward, DropdownEnumUnit::AsDropdownList<CurrencyType>(), [this](ResourceDisplay& row) { _currencies.Destroy(row); }));
+    _currencies.Add(_template.Instantiate(*_currenciesRoot)
+                        ->Init(reward, DropdownEnumUnit::AsDropdownList<CurrencyType>(),
+                               [this](ResourceDisplay& row) { _currencies.Destroy(row); }));
 }
 
 void RewardDisplay::AddResource(std::pair<int, int> reward) {
-    _resources.Add(_template.Instantiate(*_resourcesRoot)->Init(reward, _resourcesSource->Resources(), [this](ResourceDisplay& row) { _resources.Destroy(row); }));
+    _resources.Add(
+        _template.Instantiate(*_resourcesRoot)
+            ->Init(reward, _resourcesSource->Resources(), [this](ResourceDisplay& row) { _resources.Destroy(row); }));
 }
 
 RewardDisplay::Reward RewardDisplay::Format() const {

@@ -15,7 +15,8 @@ public:
     Ref<Dropdown> _type;
     Ref<ui::InputField> _amount;
 
-    ResourceDisplay& Init(std::pair<int, int> reward, const DropdownItems& items, std::function<void(ResourceDisplay&)> destroy);
+    ResourceDisplay& Init(std::pair<int, int> reward, const DropdownItems& items,
+                          std::function<void(ResourceDisplay&)> destroy);
     /// The id and the amount.
     std::pair<int, int> Format() const;
 

@@ -38,7 +38,8 @@ RequirementDisplay& AddRequirement(ui::Box& column) {
     display._type = DropdownLine(display, "Kind");
 
     for (const auto type : {None, LinkEmail}) AddPanel<EmptyRequirementDataDisplay>(display)._type = type;
-    for (const auto type : {ShowAd, BuyContestTickets, FinishDragonsLevels}) AddPanel<AmountRequirementDataDisplay>(display)._type = type;
+    for (const auto type : {ShowAd, BuyContestTickets, FinishDragonsLevels})
+        AddPanel<AmountRequirementDataDisplay>(display)._type = type;
     AddPanel<ClaimCrystalsRequiromentDisplay>(display)._type = ClaimFreeCrystals;
     AddPanel<ProduceGoodsRequirementDataDisplay>(display);
     AddPanel<ClearTerritoryRequirementDataDisplay>(display);
@@ -99,7 +100,8 @@ RewardDisplay& AddReward(ui::Box& column, std::shared_ptr<ResourceIcons> icons) 
 
 } // namespace
 
-QuestEditPopUp& AddQuestEditPopUp(ui::Box& screen, std::shared_ptr<DialogsData> dialogs, std::shared_ptr<ResourceIcons> icons) {
+QuestEditPopUp& AddQuestEditPopUp(ui::Box& screen, std::shared_ptr<DialogsData> dialogs,
+                                  std::shared_ptr<ResourceIcons> icons) {
     const auto [root, header, body] = form::Popup(screen, "Quest");
     auto& popUp = root.Node().Add<QuestEditPopUp>();
     popUp._dialogs = std::move(dialogs);

@@ -1,6 +1,5 @@
 #include "devtools/quest_editor/widgets/dropdown.h"
 
-
 namespace Core::Quests::Tools {
 
 void DropdownUnit::Init(const DropdownSimpleUnit& item, std::function<void(DropdownSimpleUnit)> onSelected) {
@@ -10,7 +9,8 @@ void DropdownUnit::Init(const DropdownSimpleUnit& item, std::function<void(Dropd
     if (_sprite) _sprite->SetSprite(item.Sprite()).SetEnabled(item.Exists() && item.Sprite());
 }
 
-Dropdown& Dropdown::Init(std::optional<int> current, const DropdownItems& items, Callback onTryDestroy, Callback onChanged) {
+Dropdown& Dropdown::Init(std::optional<int> current, const DropdownItems& items, Callback onTryDestroy,
+                         Callback onChanged) {
     _expandRoot->SetActive(false);
     _expand->SetListener(this, &Dropdown::Expand);
     _destroy->SetActive(onTryDestroy != nullptr);
@@ -23,7 +23,8 @@ Dropdown& Dropdown::Init(std::optional<int> current, const DropdownItems& items,
     const auto chosen = std::ranges::find_if(items, [&](const auto& item) { return item.Id() == current; });
     _collapsedUnit->Init(chosen != items.end() ? *chosen : DropdownSimpleUnit());
     _units.SetLength(items.size());
-    for (size_t row = 0; row < items.size(); ++row) _units[row]->Init(items[row], engine::Weakly(this, &Dropdown::Select));
+    for (size_t row = 0; row < items.size(); ++row)
+        _units[row]->Init(items[row], engine::Weakly(this, &Dropdown::Select));
     return *this;
 }
 

@@ -27,9 +27,11 @@ public:
     Ref<ui::Button> _expand, _destroy;
     ObjectPool<DropdownUnit> _units;
 
-    Dropdown& Init(std::optional<int> current, const DropdownItems& items, Callback onTryDestroy = {}, Callback onChanged = {});
+    Dropdown& Init(std::optional<int> current, const DropdownItems& items, Callback onTryDestroy = {},
+                   Callback onChanged = {});
     template <IDropdownUnit Item>
-    Dropdown& Init(std::optional<int> current, const std::vector<Item>& items, Callback onTryDestroy = {}, Callback onChanged = {}) {
+    Dropdown& Init(std::optional<int> current, const std::vector<Item>& items, Callback onTryDestroy = {},
+                   Callback onChanged = {}) {
         DropdownItems plain;
         for (const Item& item : items) plain.push_back(DropdownSimpleUnit::From(item));
         return Init(current, plain, std::move(onTryDestroy), std::move(onChanged));

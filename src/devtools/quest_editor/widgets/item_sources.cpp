@@ -15,7 +15,8 @@ bool IsLoaded(const auto& table, std::string_view what) {
 DropdownItems ResourcesSource::Resources() const {
     DropdownItems items;
     if (!IsLoaded(_resources, "resource")) return items;
-    for (const auto& resource : _resources->Catalog().Current()) items.emplace_back(resource.id, resource.tId, true, (*_icons)[resource.id]);
+    for (const auto& resource : _resources->Catalog().Current())
+        items.emplace_back(resource.id, resource.tId, true, (*_icons)[resource.id]);
     return items;
 }
 
