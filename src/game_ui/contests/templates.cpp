@@ -117,7 +117,7 @@ void BuildAvailableWindow(CompetitionsAvalableWindow& window) {
     const auto dialog = dress::Dialog(window, "ui_contests", Tone::Rare);
     window._exit = dialog.close;
     auto& cup = kit::Stack(dialog.body).Height(300);
-    kit::Glow(cup, kit::palette::kPremium.WithAlpha(0.6f), 360);
+    kit::Glow(cup, kit::palette::kPremium.WithAlpha(0.6f), 240);
     kit::Icon(cup, "🏆", 240);
     kit::Paragraph(dialog.body, "ui_contest_available");
     window._goToOrders = kit::Button(dialog.body, Tone::Confirm, "ui_contest_go_to_orders");

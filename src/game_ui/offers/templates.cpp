@@ -17,7 +17,7 @@ using kit::Tone;
 ui::Box& BuildSheet(OfferDisplay& display, std::string titleKey, Sprite picture, Color light) {
     auto& panel = kit::Panel(display).Width(960).Padding({40, 40, 40, 52});
     auto& banner = kit::Stack(panel).Height(300);
-    kit::motion::Pulse(kit::Glow(banner, light.WithAlpha(0.6f), 380), 0.12f);
+    kit::motion::Pulse(kit::Glow(banner, light.WithAlpha(0.6f), 250), 0.12f);
     kit::Icon(banner, std::move(picture), 240);
     kit::Title(panel, std::move(titleKey));
     auto& content = kit::Column(panel);

@@ -28,6 +28,8 @@ protected:
     [[noreturn]] static void Refuse(SceneType scene);
 
     void OnDestroy() override;
+    /// The services may go before this scene does.
+    void OnApplicationQuit() override { _tokenSource.Cancel(); }
 
     std::shared_ptr<SceneObjectDIContainer> _container;
     std::shared_ptr<WindowsManager> _windows;
