@@ -16,6 +16,8 @@
 #include "windows/build_menu/build_window_unit.h"
 #include "windows/build_menu/building_display.h"
 #include "windows/build_menu/expanded_build_window_unit.h"
+#include "windows/producers/resource_window_unit.h"
+#include "windows/toasts/tost.h"
 
 namespace {
 
@@ -34,7 +36,8 @@ void RegisterViewFabrics(DI::Context& context, SceneObjectDIContainer& container
     Add<BuildingView, BuildPoint, BuildingMarker, DirtyPointMarker, OrderProgressMarker, ParkingMarker, PenaltyMarker>(
         context, container);
 
-    // The warehouse and the toasts.
+    // The producers and the toasts.
+    Add<ResourceWindowUnit, Tost>(context, container);
 
     // Quests.
     Add<DiaryUnit, DiaryButtonUnit, RequiromentPreview>(context, container);

@@ -5,6 +5,7 @@
 #include "engine/platform/localization.h"
 #include "game_ui/binding/bind_window.h"
 #include "game_ui/contests/competitions_avalable_window.h"
+#include "game_ui/contests/contest_order_window.h"
 #include "game_ui/contests/rating_window.h"
 #include "game_ui/contests/rating_world_window.h"
 #include "game_ui/contests/ticket_windows.h"
@@ -36,6 +37,12 @@
 #include "windows/build/post_build_window.h"
 #include "windows/build_menu/build_window.h"
 #include "windows/build_menu/buildings_inventory_window.h"
+#include "windows/building_info/craft_building_info_window.h"
+#include "windows/building_info/craft_building_short_window.h"
+#include "windows/building_info/dirty_point_window.h"
+#include "windows/craft/craft_building_window.h"
+#include "windows/energy/restore_energy_window.h"
+#include "windows/flying/flying_resources_window.h"
 #include "windows/framework/dialogs/approve_window.h"
 #include "windows/framework/dialogs/error_window.h"
 #include "windows/framework/dialogs/lost_connection_window.h"
@@ -43,15 +50,21 @@
 #include "windows/framework/dialogs/waiting_window.h"
 #include "windows/framework/windows_manager.h"
 #include "windows/lootbox/lootbox_window.h"
+#include "windows/orders/order_window.h"
 #include "windows/popups/clean_window.h"
 #include "windows/popups/neighbour_building_window.h"
 #include "windows/popups/penalty_window.h"
+#include "windows/producers/resource_window.h"
 #include "windows/rewards/reward_window.h"
 #include "windows/screenshot/screenshot_window.h"
 #include "windows/settings/settings_window.h"
 #include "windows/settings/splash_screen_window.h"
+#include "windows/shortage/not_enough_gems_window.h"
+#include "windows/shortage/not_enough_window.h"
+#include "windows/toasts/tosts_window.h"
 #include "windows/upgrade/building_level_up_window.h"
 #include "windows/upgrade/building_upgrade_window.h"
+#include "windows/warehouse/warehouse_window.h"
 
 namespace {
 
@@ -174,6 +187,31 @@ protected:
         ExamineAndClose<BuildingLevelUpWindow>(3);
     }
 
+    void VisitProduction() {
+        constexpr int kWood = 11, kChair = 12;
+        Visit<CraftBuildingShortWindow>(Unit(kSawmill));
+        Visit<CraftBuildingInfoWindow>(Unit(kSawmill));
+        Visit<DirtyPointWindow>(Coordinate({1, 1}));
+        Visit<ResourceWindow>(kChair);
+        Visit<RestoreEnergyWindow>(Own(kSawmill)->buildingId);
+        Visit<NotEnoughWindow>(ResourcePairs{{kWood, 12.5f}, {kChair, 2}});
+        Visit<NotEnoughGemsWindow>();
+        const Order order{.itemId = kChair, .points = 40, .amount = 8};
+        Visit<OrderWindow>(order, [] {}, [] {}, [](int) {}, 0);
+        Visit<ContestOrderWindow>(order.AsContest(), [] {}, [] {}, [](int) {}, 0);
+        Tap("ui_hud_storage");
+        Tap("WarehouseWindowUnit");
+        ExamineAndClose<WarehouseWindow>();
+
+        Windows()->Spawn<CraftBuildingWindow>()->Init(Unit(kSawmill));
+        Tap("Recipe");
+        Tap("ui_craft_five");
+        Examine<FlyingResourcesWindow>(0.6);
+        Examine<TostsWindow>(0.5);
+        Examine<CraftBuildingWindow>();
+        Tap("CraftBuildingWindow/Close");
+    }
+
     void VisitPopups() {
         Windows()->Spawn<NeighbourBuildingWindow>()->Init(Unit(kSawmill));
         Examine<NeighbourBuildingWindow>();
@@ -223,6 +261,7 @@ TEST_P(JourneyGallery, EveryWindowOfTheTownLooksRight) {
     VisitStoryAndRewards();
     VisitShops();
     VisitBuilding();
+    VisitProduction();
     VisitPopups();
     VisitContest();
     EXPECT_THAT(gallery.Unseen(), testing::IsEmpty()) << "Add these windows to the gallery";

@@ -3,10 +3,13 @@
 #include "engine/core/assets.h"
 #include "game_ui/contests/competitions_avalable_window.h"
 #include "game_ui/contests/competitions_button.h"
+#include "game_ui/contests/contest_order_window.h"
 #include "game_ui/contests/rating_world_window.h"
 #include "game_ui/contests/ticket_windows.h"
 #include "windows/displays/templates.h"
 #include "windows/framework/dressing.h"
+#include "windows/orders/order_window.h"
+#include "windows/orders/templates.h"
 
 namespace {
 
@@ -123,6 +126,28 @@ void BuildAvailableWindow(CompetitionsAvalableWindow& window) {
     window._goToOrders = kit::Button(dialog.body, Tone::Confirm, "ui_contest_go_to_orders");
 }
 
+void BuildContestOrderWindow(ContestOrderWindow& window) {
+    const auto dialog = dress::Dialog(window, "", Tone::Rare);
+    window._close = {dialog.close, dialog.backdrop};
+    window._eventName = dialog.title;
+
+    auto& room = kit::Row(dialog.body);
+    window._existRoomRoot = room.Node();
+    window._timer = contests::Timer(kit::Column(room).Grow());
+    window._rating = kit::IconButton(room, Tone::Card, "🏆").Named("Rating");
+    window._empyRoomRoot = kit::Paragraph(dialog.body, "ui_contest_no_room").Node();
+
+    auto& points = kit::Heading(dialog.body).SetColor(palette::kRare);
+    window._points = points.Node().Add<PointsDisplay>();
+    window._points->_root = points.Node();
+    window._points->_amount = LocalizedTextArgs::On(points, "ui_contest_order_points");
+
+    auto& order = kit::Column(dialog.body);
+    window._orderInfo = order.Node().Add<OrderWindow>();
+    orders::BuildOrder(*window._orderInfo, order);
+}
+
+const WindowTemplate<ContestOrderWindow> kOrder(BuildContestOrderWindow);
 const WindowTemplate<CompetitionsAvalableWindow> kAvailable(BuildAvailableWindow);
 const WindowTemplate<RatingWindow> kRating(BuildRatingWindow);
 const WindowTemplate<RatingWorldWindow> kRatingWorld(BuildRatingWorldWindow);

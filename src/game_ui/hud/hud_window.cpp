@@ -1,8 +1,5 @@
 #include "game_ui/hud/hud_window.h"
 
-#pragma GCC diagnostic ignored "-Wunused"           // Wire:
-#pragma GCC diagnostic ignored "-Wunused-parameter" // Wire:
-
 #include "game_ui/hud/hud_loop_scroll.h"
 #include "game_ui/market/market_window.h"
 #include "game_ui/profile/player_window.h"
@@ -16,9 +13,9 @@
 #include "state/warehouse/warehouse_manager.h"
 #include "windows/build_menu/build_window.h"
 #include "windows/build_menu/buildings_inventory_window.h"
+#include "windows/building_info/dirty_point_window.h"
 #include "windows/settings/settings_window.h"
-// Wire: #include "@DirtyPointWindow"
-// Wire: #include "@WarehouseWindow"
+#include "windows/warehouse/warehouse_window.h"
 
 void HudWindow::Construct(std::shared_ptr<WindowsManager> windows, Ref<MarkersManager> markers,
                           Ref<BuildPoints> buildingBuilder, Ref<DirtyPointsPresenter> dirtyPoints,
@@ -59,7 +56,7 @@ void HudWindow::OpenWarehouse() {
     // The catalog's group adds everything that the player has none of.
     const auto everything = UnionWarehouse::Of(std::make_shared<CatalogResourceGroup>(_resources->Catalog().Current()),
                                                std::make_shared<WarehouseResourceGroup>(_warehouse->Items()));
-    // Wire: _windows->Spawn<WarehouseWindow>()->Init(everything);
+    _windows->Spawn<WarehouseWindow>()->Init(everything);
 }
 
 void HudWindow::OnBuildPointTapped(const Ref<BuildPoint>& point) {
@@ -67,5 +64,5 @@ void HudWindow::OnBuildPointTapped(const Ref<BuildPoint>& point) {
 }
 
 void HudWindow::OnDirtyPointTapped(const Ref<DirtyPoint>& point) {
-    // Wire: _windows->Spawn<DirtyPointWindow>()->Init(point->Position());
+    _windows->Spawn<DirtyPointWindow>()->Init(point->Position());
 }

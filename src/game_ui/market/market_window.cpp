@@ -9,7 +9,7 @@
 #include "state/building/pocket_manager.h"
 #include "windows/framework/dialogs/waiting_window.h"
 #include "windows/framework/windows_manager.h"
-// Wire: #include "@NotEnoughGemsWindow"
+#include "windows/shortage/not_enough_gems_window.h"
 
 namespace {
 
@@ -102,7 +102,7 @@ Task<bool> MarketWindow::Afford(ResourceAmounts price) {
     const ResourceCheck check = CheckResources(price);
     if (check == ResourceCheck::HiddenAdDeficit)
         co_return co_await _adDisplay->Show(AdSource::FreeShop, AdReward::Default);
-    // Wire: if (check == ResourceCheck::DiamondsDeficit) _windows->Spawn<NotEnoughGemsWindow>();
+    if (check == ResourceCheck::DiamondsDeficit) _windows->Spawn<NotEnoughGemsWindow>();
     co_return check == ResourceCheck::Enough;
 }
 

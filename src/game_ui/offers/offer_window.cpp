@@ -7,7 +7,7 @@
 #include "services/purchases/store_purchaser.h"
 #include "windows/framework/dialogs/waiting_window.h"
 #include "windows/framework/windows_manager.h"
-// Wire: #include "@NotEnoughGemsWindow"
+#include "windows/shortage/not_enough_gems_window.h"
 
 namespace Core::UI::Windows::Market {
 
@@ -43,7 +43,7 @@ std::string OfferWindow::PriceText(const Offer& offer) const {
 Task<> OfferWindow::Purchase(Offer offer) {
     _analytics->Send(OfferStartPurchasing(offer, PriceText(offer)));
     if (ResourcePairs deficit; !offer.External() && !_checker->Check(offer.InternalPrice, deficit)) {
-        // Wire: _windows->Spawn<NotEnoughGemsWindow>();
+        _windows->Spawn<NotEnoughGemsWindow>();
         co_return;
     }
 

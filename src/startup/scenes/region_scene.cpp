@@ -20,7 +20,10 @@
 #include "services/metrics/templates.h"
 #include "startup/scenes/region_scene_bootstrap.h"
 #include "state/building/workers_pointer.h"
+#include "windows/flying/flying_resources.h"
+#include "windows/flying/templates.h"
 #include "windows/screenshot/screenshot_window_spawner.h"
+#include "windows/toasts/templates.h"
 
 namespace {
 
@@ -60,6 +63,12 @@ void BuildRegionScene() {
     still._camera = camera;
     still._geometryMask = camera._cullingMask;
     still._textureResolutionFactor = 0.5f;
+
+    // Not on the HUD, which is closed while the player crafts.
+    SceneObject& feedback = root.AddChild("Feedback");
+    scene._flyingCurrencyResources = flying::AddCurrencies(feedback);
+    scene._flyingWarehouseResources = flying::AddGoods(feedback);
+    toasts::AddSpawners(feedback);
 
     Child<OfferSpawner>(root, "Offers");
     Core::Analytics::AddMetrics(root.AddChild("Metrics"));

@@ -34,6 +34,7 @@
 #include "state/region/player_data_manager.h"
 #include "state/region/region_manager.h"
 #include "state/warehouse/warehouse_manager.h"
+#include "windows/flying/flying_resources.h"
 #include "windows/framework/dialogs/lost_connection_window.h"
 #include "windows/framework/windows_manager.h"
 
@@ -102,8 +103,8 @@ Task<> RegionSceneBootstrap::InitPresenters() {
     _orderPresenter->Init();
     _workers->Refresh();
     _cameraMover->GoTo(GetPlayerPosition(), false);
-    // Wire: _flyingCurrencyResources->Init(Service<LoginManager>()->Wallet());
-    // Wire: _flyingWarehouseResources->Init(Service<WarehouseManager>()->Items());
+    _flyingCurrencyResources->Init(Service<LoginManager>()->Wallet());
+    _flyingWarehouseResources->Init(Service<WarehouseManager>()->Items());
 
     co_await Delay(kSettleMs, Token());
     _rewardsObserver->Init(engine::Weakly(this, &RegionSceneBootstrap::OnRewarded));

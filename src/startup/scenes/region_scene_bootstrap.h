@@ -7,6 +7,8 @@
 class BoidMarkers;
 class BuildPoints;
 class DirtyPointsPresenter;
+class FlyingCurrencyResources;
+class FlyingWarehouseResources;
 class FogOfWar;
 class MarkersManager;
 class OrdersPresenter;
@@ -39,6 +41,8 @@ public:
     Ref<RewardsObserver> _rewardsObserver;
     Ref<MarkersManager> _markers;
     Ref<BoidMarkers> _boids;
+    Ref<FlyingCurrencyResources> _flyingCurrencyResources;
+    Ref<FlyingWarehouseResources> _flyingWarehouseResources;
 
     /// Shows the player's own region, whichever the record names.
     void OnSceneLoaded(RegionArgs args) override;

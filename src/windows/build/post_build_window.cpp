@@ -1,9 +1,9 @@
 #include "windows/build/post_build_window.h"
 
 #include "game_ui/hud/hud_window.h"
-// Wire: #include "@BuildingBuildedRequest"
-// Wire: #include "@TostsWindow"
 #include "windows/framework/windows_manager.h"
+#include "windows/toasts/message_tosts.h"
+#include "windows/toasts/tosts_window.h"
 
 std::optional<CameraLocation> PostBuildCutscene::Location() const {
     if (!Exists()) return std::nullopt;
@@ -42,7 +42,7 @@ void PostBuildWindow::Init(const BuildingCoordinate& coordinate, const Building&
     const auto cutscene = _template.Instantiate();
     _windows->DestroyIfOpen<HudWindow>();
     cutscene->Go(coordinate.GetWorldBuildingPosition(), [self = Ref<Window>(this), windows = _windows, building] {
-        // Wire: windows->GetOrSpawn<TostsWindow>()->Add(BuildingBuildedRequest(building));
+        windows->GetOrSpawn<TostsWindow>()->Add<BuildingBuildedTost>(BuildingBuildedRequest(building));
         if (self && !self->IsDestroying()) self->Close();
     });
     _camera->Follow(cutscene);

@@ -1,14 +1,11 @@
 #include "windows/build_menu/build_window.h"
 
-#pragma GCC diagnostic ignored "-Wunused"           // Wire:
-#pragma GCC diagnostic ignored "-Wunused-parameter" // Wire:
-
 #include "game_ui/hud/hud_window.h"
 #include "game_ui/market/market_window.h"
 #include "windows/build/alt_build_window.h"
-// Wire: #include "@CraftBuildingShortWindow"
-// Wire: #include "@CraftBuildingWindow"
-// Wire: #include "@NotEnoughWindow"
+#include "windows/building_info/craft_building_short_window.h"
+#include "windows/craft/craft_building_window.h"
+#include "windows/shortage/not_enough_window.h"
 
 void BuildWindow::Construct(std::shared_ptr<TownhallPointer> townhall, std::shared_ptr<ExtendedPocket> extendedPocket) {
     _townhall = std::move(townhall);
@@ -33,8 +30,7 @@ void BuildWindow::OnBuildingClicked(const Building& building, BuildingAction act
 
 void BuildWindow::TryBuild(const Building& building) {
     if (_townhall->CurrentLevel() < building.MinTownhallLevel()) return LookAtTownhall();
-    // Wire: if (ResourcePairs deficit; !CheckPrice(building, deficit)) return
-    // Windows().Spawn<NotEnoughWindow>()->Init(deficit);
+    if (ResourcePairs deficit; !CheckPrice(building, deficit)) return Windows().Spawn<NotEnoughWindow>()->Init(deficit);
 
     Windows().DestroyIfOpen<HudWindow>();
     const auto placement = Windows().Spawn<AltBuildWindow>();
@@ -47,14 +43,14 @@ void BuildWindow::LookAt(const Building& building) {
     Close();
     if (const auto placed = Region().FindBuilding(building.buildingId)) {
         Windows().DestroyIfOpen<HudWindow>();
-        // Wire: Windows().Spawn<CraftBuildingWindow>()->Init(placed);
+        Windows().Spawn<CraftBuildingWindow>()->Init(placed);
     }
 }
 
 void BuildWindow::LookAtTownhall() {
     Close();
     if (const auto townhall = Region().FindBuilding(_townhall->Updatable().Current().buildingId)) {
-        // Wire: Windows().Spawn<CraftBuildingShortWindow>()->Init(townhall);
+        Windows().Spawn<CraftBuildingShortWindow>()->Init(townhall);
     }
 }
 

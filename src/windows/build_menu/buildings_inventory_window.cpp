@@ -1,14 +1,11 @@
 #include "windows/build_menu/buildings_inventory_window.h"
 
-#pragma GCC diagnostic ignored "-Wunused"           // Wire:
-#pragma GCC diagnostic ignored "-Wunused-parameter" // Wire:
-
 #include "engine/platform/device.h"
 #include "game_ui/hud/hud_window.h"
 #include "services/analytics/events.h"
 #include "windows/build/alt_build_window.h"
-// Wire: #include "@CraftBuildingShortWindow"
-// Wire: #include "@NotEnoughWindow"
+#include "windows/building_info/craft_building_short_window.h"
+#include "windows/shortage/not_enough_window.h"
 
 void BuildingsInventoryWindow::Construct(std::shared_ptr<WindowsManager> windows, std::shared_ptr<PocketManager> pocket,
                                          std::shared_ptr<LoginManager> login, std::shared_ptr<RegionManager> region,
@@ -46,7 +43,7 @@ void BuildingsInventoryWindow::ProcessBuilding(const Building& building, Buildin
 
 void BuildingsInventoryWindow::Build(const Building& building) {
     if (ResourcePairs deficit; !_enoughChecker->Check(_buildPrice->Compute(building), deficit)) {
-        // Wire: return _windows->Spawn<NotEnoughWindow>()->Init(deficit);
+        return _windows->Spawn<NotEnoughWindow>()->Init(deficit);
     }
     Close();
     _windows->DestroyIfOpen<HudWindow>();
@@ -55,8 +52,8 @@ void BuildingsInventoryWindow::Build(const Building& building) {
 
 void BuildingsInventoryWindow::LookAt(const Building& building) {
     Close();
-    // Wire: if (const auto placed = _region->FindBuilding(building.buildingId))
-    // _windows->Spawn<CraftBuildingShortWindow>()->Init(placed);
+    if (const auto placed = _region->FindBuilding(building.buildingId))
+        _windows->Spawn<CraftBuildingShortWindow>()->Init(placed);
 }
 
 void BuildingsInventoryWindow::OpenShop() {

@@ -8,7 +8,7 @@ class Buildings;
 class Constants;
 } // namespace Core::Managers
 
-/// Follows a building's energy as it refills. A subclass shows it; nothing is reported while it stays at 0.
+/// Follows a building's energy as it refills. A subclass is told at once, and then of every change.
 class BuildingEnergyView : public Component {
 public:
     /// Throws until the constants have loaded.
@@ -31,6 +31,6 @@ private:
     float _energyPerSec = 0;
     int _maxEnergy = 0;
     std::optional<Building> _building;
-    int _current = 0;
+    std::optional<int> _current;
     Subscription _sub;
 };

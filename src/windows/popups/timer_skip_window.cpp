@@ -2,7 +2,7 @@
 
 #include "foundation/timing/time_utils.h"
 #include "windows/framework/windows_manager.h"
-// Wire: #include "@NotEnoughGemsWindow"
+#include "windows/shortage/not_enough_gems_window.h"
 
 void TimerSkipWindow::Construct(std::shared_ptr<LoginManager> user, std::shared_ptr<WindowsManager> windows,
                                 std::shared_ptr<AdDisplay> ad, std::shared_ptr<Core::Managers::Constants> constants) {
@@ -46,7 +46,7 @@ float TimerSkipWindow::GetGemsAmount(int64_t durationMs) const {
 
 Task<> TimerSkipWindow::Skip() {
     if (!_enough) {
-        // Wire: _windows->Spawn<NotEnoughGemsWindow>();
+        _windows->Spawn<NotEnoughGemsWindow>();
         co_return;
     }
     co_await SkipByGems(_duration, _gems);

@@ -14,8 +14,8 @@ void BuildingLevelUpWindow::Init(const Building& building) {
     auto opened = _buildings->TryGetCraft(building).value_or(Craft()).recipes;
     std::erase_if(opened, [&](const Craft::Recipe& recipe) { return recipe.reqBuildLevel != building.level; });
     _newItemsFound->SetActive(!opened.empty());
-    // Wire: _newRecipePool.SetLength(opened.size());
-    // Wire: for (size_t i = 0; i < opened.size(); ++i) _newRecipePool[i]->Init(opened[i]);
+    _newRecipePool.SetLength(opened.size());
+    for (size_t i = 0; i < opened.size(); ++i) _newRecipePool[i]->Init(opened[i]);
 
     _buildingsDelta->Init(building.schemeId, building.level - 1);
     _workersDelta->Init(building.schemeId, building.level - 1);

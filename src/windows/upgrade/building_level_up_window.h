@@ -1,8 +1,8 @@
 #pragma once
 
 #include "foundation/objects/animation_container.h"
-// Wire: #include "@RecipeOpenUnit"
 #include "windows/framework/window.h"
+#include "windows/recipes/recipe_open_unit.h"
 #include "windows/upgrade/townhall_deltas.h"
 
 /// Celebrates a new level and shows what it has opened.
@@ -12,7 +12,7 @@ public:
     Ref<ui::Text> _levelText;
     std::vector<Ref<ui::Button>> _exitButtons;
     Ref<ui::Button> _acceptButton;
-    // Wire: ObjectPool<RecipeOpenUnit> _newRecipePool;
+    ObjectPool<RecipeOpenUnit> _newRecipePool;
     Ref<SceneObject> _newItemsFound;
     AnimationContainer _rise;
     Ref<TownhallAvailableBuildingsDelta> _buildingsDelta;

@@ -1,10 +1,7 @@
 #include "windows/upgrade/building_upgrade_price.h"
 
-#pragma GCC diagnostic ignored "-Wunused"           // Wire:
-#pragma GCC diagnostic ignored "-Wunused-parameter" // Wire:
-
 #include "windows/framework/windows_manager.h"
-// Wire: #include "@NotEnoughWindow"
+#include "windows/shortage/not_enough_window.h"
 #include "windows/upgrade/building_upgrade_window.h"
 
 void BuildingUpgradePrice::Init(const UnitPtr<Building>& building) {
@@ -21,8 +18,8 @@ void BuildingUpgradePrice::Color(bool enough) {
 
 void BuildingUpgradePrice::TryUp(const UnitPtr<Building>& building, const EnoughChecker& checker,
                                  WindowsManager& windows) const {
-    // Wire: if (ResourcePairs deficit; !checker.Check(_current, deficit)) return
-    // windows.Spawn<NotEnoughWindow>()->Init(deficit);
+    if (ResourcePairs deficit; !checker.Check(_current, deficit))
+        return windows.Spawn<NotEnoughWindow>()->Init(deficit);
     windows.Spawn<BuildingUpgradeWindow>()->Init(building);
 }
 

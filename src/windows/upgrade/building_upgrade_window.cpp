@@ -1,13 +1,10 @@
 #include "windows/upgrade/building_upgrade_window.h"
 
-#pragma GCC diagnostic ignored "-Wunused"           // Wire:
-#pragma GCC diagnostic ignored "-Wunused-parameter" // Wire:
-
 #include "foundation/utility/text_formatting.h"
 #include "services/analytics/events.h"
-// Wire: #include "@ExtendedReceipt"
 #include "windows/framework/dialogs/waiting_window.h"
 #include "windows/framework/windows_manager.h"
+#include "windows/recipes/extended_receipt.h"
 #include "windows/upgrade/building_level_up_window.h"
 
 namespace {
@@ -95,15 +92,17 @@ void BuildingUpgradeWindow::SetActiveUpgrade(const BuildingUpgrade& upgrade) {
     const std::string& goods = Inline(_resources->Get(recipe.resourceId).icon);
     const bool faster = upgrade.Type == BonusType::Speed;
 
-    // Wire: ExtendedReceipt receipt(recipe, index, _resources->Catalog().Current(),
-    // _constants->Catalog().Current().secsPerOneEnergy); Wire: receipt.Update(building); Wire:
-    // _currentParams->SetArgs(FormatXdotXX(faster ? receipt.EnergyCost() : receipt.Amount()), faster ?
-    // Inline(kEnergyIcon) : goods);
+    ExtendedReceipt receipt(recipe, index, _resources->Catalog().Current(),
+                            _constants->Catalog().Current().secsPerOneEnergy);
+    receipt.Update(building);
+    _currentParams->SetArgs(FormatXdotXX(faster ? receipt.EnergyCost() : receipt.Amount()),
+                            faster ? Inline(kEnergyIcon) : goods);
 
     const int percent = BonusPercent(upgrade.Type);
-    // Wire: receipt.Update(building.GetSpeedBonus(index) + (faster ? percent : 0), building.GetAmountBonus(index) +
-    // (faster ? 0 : percent), building.level + 1); Wire: _nextParams->SetArgs(FormatXdotXX(receipt.Amount()), goods,
-    // FormatXdotXX(receipt.EnergyCost()), Inline(kEnergyIcon));
+    receipt.Update(building.GetSpeedBonus(index) + (faster ? percent : 0),
+                   building.GetAmountBonus(index) + (faster ? 0 : percent), building.level + 1);
+    _nextParams->SetArgs(FormatXdotXX(receipt.Amount()), goods, FormatXdotXX(receipt.EnergyCost()),
+                         Inline(kEnergyIcon));
 }
 
 void BuildingUpgradeWindow::EnableClosestArrow(Vec3 position) {

@@ -4,6 +4,7 @@
 #include "kit/sounds.h"
 #include "windows/build_menu/templates.h"
 #include "windows/framework/dressing.h"
+#include "windows/recipes/templates.h"
 #include "windows/upgrade/building_level_up_window.h"
 #include "windows/upgrade/building_upgrade_window.h"
 
@@ -113,7 +114,7 @@ void BuildBuildingLevelUpWindow(BuildingLevelUpWindow& window) {
     auto& recipes = kit::Column(list, kit::kSmallGap);
     window._newItemsFound = recipes.Node();
     kit::Section(recipes, "ui_level_up_recipes");
-    // Wire: window._newRecipePool._toClone = {kit::CenteredRow(recipes), RECIPEOPEN};
+    window._newRecipePool._toClone = {kit::CenteredRow(recipes), recipes::BuildOpened};
     window._buildingsDelta = BuildNewBuildings(list);
     window._workersDelta = BuildNewWorkers(list);
     window._acceptButton = kit::Button(dialog.body, Tone::Confirm, "ui_level_up_accept");

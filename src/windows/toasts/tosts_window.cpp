@@ -1,0 +1,36 @@
+#include "windows/toasts/tosts_window.h"
+
+#include "engine/core/type_name.h"
+
+void TostsWindow::Construct(std::shared_ptr<Tost::Fabric> fabric) {
+    _fabric = std::move(fabric);
+}
+
+const Template<Tost>& TostsWindow::FindTemplate(const std::type_info& type) const {
+    for (const auto& candidate : _templates) {
+        if (candidate.Type() == type) return candidate;
+    }
+    throw NullReferenceError(Format("There is no tost template typeof {0}", engine::FullTypeName(type)));
+}
+
+void TostsWindow::OnUpdate() {
+    RemoveOld();
+    ExpandNext();
+}
+
+void TostsWindow::RemoveOld() {
+    std::erase_if(_tosts, [this](const Ref<Tost>& tost) {
+        const bool old = tost->Expanded() && Time::Now() - tost->ExpandedTime() >= _maxLifeTime;
+        if (old) tost->Reduce();
+        return old;
+    });
+}
+
+void TostsWindow::ExpandNext() {
+    if (Time::Now() - _lastExpandTime < _minExpandDelay) return;
+    const auto shown = [](const Ref<Tost>& tost) { return tost->Expanded(); };
+    const auto next = std::ranges::find_if_not(_tosts, shown);
+    if (next == _tosts.end() || std::ranges::count_if(_tosts, shown) >= _maxExpandedUnits) return;
+    (*next)->Expand();
+    _lastExpandTime = Time::Now();
+}

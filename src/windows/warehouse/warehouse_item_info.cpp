@@ -1,0 +1,21 @@
+#include "windows/warehouse/warehouse_item_info.h"
+
+#include "state/client_catalogs/craft_category_catalog.h"
+#include "state/client_catalogs/resource_icons.h"
+
+void WarehouseItemInfo::Init(const WarehouseItem& item, const Resources& resources) {
+    _resource = resources.Get(item.itemId);
+    const auto& look = Global<CraftCategoryCatalog>()[_resource.craftCategory];
+    if (_name) _name->SetText(Format("{0} {1}", _resource.tId, _resource.id));
+    _image->SetSprite(Global<ResourceIcons>()[_resource]);
+    _background->SetSprite(look.WarehouseBackground());
+    _count->Node().Get<ui::Text>()->SetColor(look.TextColor());
+    UpdateAmount(item.amount);
+}
+
+void WarehouseItemInfo::UpdateAmount(float amount) const {
+    // Rounded as one number, so that 7.999 carries into 8.00.
+    const auto hundredths = RoundToInt<int64_t>(double{amount} * 100);
+    _count->SetArgs(hundredths / 100, ToText(std::abs(hundredths % 100), "00"));
+    _emptyRoot->SetActive(amount <= 0);
+}
