@@ -230,6 +230,22 @@ TEST_F(JourneyDevTools, ThePagesInspectTheGame) {
     WaitFor("standin_ad_title");
 }
 
+TEST_F(JourneyDevTools, AReplacedDeviceIdHoldsAfterAReload) {
+    OpenMenu();
+    const int first = Service<LoginManager>()->Login().Current().UserId;
+    Visit("User", [&] {
+        TapAt(std::next(engine::FindBy(Controls(), &GuiSurface::Control::text, "Id:"))->rect.Center());
+        InputFeed::Text("another phone");
+        Step(2);
+        Press("Replace");
+    });
+    Press("ReloadGame");
+    WaitFor("ui_play_as_guest");
+    SignInAsGuest();
+    EXPECT_NE(Service<LoginManager>()->Login().Current().UserId, first);
+    EXPECT_EQ(FindAll("Debug").size(), 1u);
+}
+
 TEST_F(JourneyDevTools, CheatsPayBuildAndDrawTheMap) {
     OpenMenu();
     const auto& wallet = Service<LoginManager>()->Wallet();

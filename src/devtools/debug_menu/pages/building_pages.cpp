@@ -3,6 +3,8 @@
 #include "engine/platform/device.h"
 #include "state/building/pocket_manager.h"
 #include "state/region/region_manager.h"
+#include "windows/building_info/craft_building_short_window.h"
+#include "windows/craft/craft_building_window.h"
 #include "windows/framework/windows_manager.h"
 #include "windows/popups/neighbour_building_window.h"
 #include "windows/upgrade/building_upgrade_window.h"
@@ -14,6 +16,8 @@ void BuildingDebugMenuPage::Draw() {
 }
 
 UnitPtr<Building> BuildingInfoMenuPage::CurrentBuilding() const {
+    if (const auto window = _windows->Get<CraftBuildingShortWindow>()) return window->Building();
+    if (const auto window = _windows->Get<CraftBuildingWindow>()) return window->Target().Current();
     if (const auto window = _windows->Get<BuildingUpgradeWindow>()) return window->ShownBuilding();
     if (const auto window = _windows->Get<NeighbourBuildingWindow>()) return window->ShownBuilding();
     return nullptr;
