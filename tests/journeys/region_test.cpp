@@ -218,6 +218,25 @@ TEST_F(JourneyRegion, CarsComeAndGoWithTheirOrders) {
     EXPECT_FALSE(Shows("PenaltyMarker"));
 }
 
+TEST_F(JourneyRegion, OnlyACancelThatTheServerAcceptsIsReported) {
+    const auto reported = [&] { return log.Count("eventId : orderCancel"); };
+    Tap("OrderProgressMarker/Bubble");
+    Tap("OrderWindow/ui_order_cancel");
+    WaitFor("PenaltyMarker");
+    Run(3);
+    EXPECT_EQ(reported(), 1);
+
+    // The order goes while its window is open.
+    Tap("OrderProgressMarker/Bubble");
+    for (const QueueOrder& queue : Queues()) {
+        if (queue.Info) ASSERT_TRUE(Await(Service<OrdersManager>()->Cancel(queue)));
+    }
+    Tap("OrderWindow/ui_order_cancel");
+    WaitUntil("it is refused", [&] { return log.Count("ERR_NOT_FOUND") > 0; });
+    Run(1);
+    EXPECT_EQ(reported(), 1);
+}
+
 TEST_F(JourneyRegion, AGrownTownStaysWithinTheBudget) {
     constexpr int kSchemes[] = {203, 102, 302, 202, 103, 301, 101, 303, 201, 1001};
     int count = 0;
