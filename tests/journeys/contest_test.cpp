@@ -1,6 +1,8 @@
 #include "engine/platform/localization.h"
+#include "engine/scene/scenes.h"
 #include "foundation/scenes/scene_loader.h"
 #include "game_ui/contests/rating_window.h"
+#include "region_view/markers/order_progress_marker.h"
 #include "state/contests/contest_room_manager.h"
 #include "state/coordinates/building_coordinates_func.h"
 #include "state/market/resources_market_manager.h"
@@ -13,6 +15,7 @@
 namespace {
 
 constexpr int kDepot = 701;
+constexpr Vec2i kDepotCell{0, 1};
 constexpr int kContestSeconds = 20 * 60;
 
 class JourneyContest : public TownTest {
@@ -23,16 +26,22 @@ public:
         constexpr int kWood = 11;
         RaiseTownhall();
         ASSERT_TRUE(Await(Service<ResourcesMarketManager>()->InstantPurchase(kWood, 10)));
-        const Vec2i cell = Service<BuildingCoordinatesFunc>()->Get(Middle({0, 1})).Absolute;
+        const Vec2i cell = Service<BuildingCoordinatesFunc>()->Get(Middle(kDepotCell)).Absolute;
         ASSERT_TRUE(Await(Service<RegionManager>()->Build(kDepot, cell, 0)).Exists());
     }
 
-    void ShipAnOrder() {
-        const auto orders = Service<OrdersManager>();
-        const QueueOrder queue = orders->Orders()[Own(kDepot)->buildingId]->Current()->Values().at(0).Value->Current();
-        ASSERT_TRUE(Await(Service<ResourcesMarketManager>()->InstantPurchase(queue.Info->itemId, queue.Info->amount)));
-        ASSERT_TRUE(Await(orders->Ship(queue)));
-        Run(1);
+    /// Stocks up for every truck at the depot, and taps the nearest one's bubble.
+    void OpenAnOrder() {
+        const auto queues = Service<OrdersManager>()->Orders()[Own(kDepot)->buildingId]->Current();
+        for (const auto& [id, queue] : queues->Values()) {
+            const Order order = queue->Current().Info.value();
+            ASSERT_TRUE(Await(Service<ResourcesMarketManager>()->InstantPurchase(order.itemId, order.amount)));
+        }
+        const auto fromDepot = [](const Ref<OrderProgressMarker>& marker) {
+            return glm::distance(marker->_icon->ScreenRect().Center(), OnScreen(Middle(kDepotCell)));
+        };
+        Tap(std::ranges::min(engine::Scenes::FindAll<OrderProgressMarker>(), {}, fromDepot)->_icon);
+        WaitFor("ContestOrderWindow");
     }
 
     /// The host's lines, up to the closed chest.
@@ -76,7 +85,18 @@ TEST_F(JourneyContest, FromTheInvitationToTheChest) {
     EXPECT_EQ(Money(CurrencyType::gold), goldBeforeTicket - 300);
     EXPECT_EQ(log.Count("competitionsEntered"), 1);
 
-    while (Contest()->Points().Current() < 140 && !HasFailure()) ShipAnOrder();
+    OpenAnOrder();
+    Look("contest-order");
+    Tap("ContestOrderWindow/Rating");
+    Tap("RatingWindow/Close");
+    Tap("ContestOrderWindow/Close");
+    constexpr float kWinningPoints = 140;
+    for (float points = 0; points < kWinningPoints; points = Contest()->Points().Current()) {
+        OpenAnOrder();
+        Tap("ui_order_ship");
+        WaitUntil("the order scores", [&] { return Contest()->Points().Current() > points; });
+        Run(4);
+    }
     wallClock.Shift(kContestSeconds / 2);
     Tap("ui_hud_contest");
     WaitFor("RatingWindow/Juniper");
