@@ -27,6 +27,7 @@
 #include "windows/toasts/amount_tosts.h"
 #include "windows/toasts/message_tosts.h"
 #include "windows/toasts/tost.h"
+#include "windows/toasts/tost_spawners.h"
 #include "windows/toasts/tosts_window.h"
 #include "windows/warehouse/warehouse_window.h"
 
@@ -131,6 +132,30 @@ TEST_F(JourneyProductionCraft, BuyingWhatIsMissingCraftsButARefusalDoesNot) {
     Tap("NotEnoughWindow/Buy");
     WaitUntilGone("NotEnoughWindow");
     EXPECT_EQ(reports, std::vector{false});
+}
+
+TEST_F(JourneyProductionCraft, AnUpgradeFromTheCraftWindowOpensARecipe) {
+    Erect(kSawmill);
+    Buy(kWood, 5);
+    OpenCraft(kSawmill);
+    Tap("CraftBuildingWindow/ui_upgrade_buy");
+    Tap("Option");
+    Run(3, 0.1);
+    Look("craft-upgrade");
+    Tap("BuildingUpgradeWindow/ui_upgrade_buy");
+    WaitFor("RecipeOpenUnit");
+    Look("craft-upgraded");
+    Tap("ui_level_up_accept");
+    Tap("CraftBuildingWindow/Chair");
+    WaitFor("Ingredient");
+}
+
+TEST_F(JourneyProductionCraft, ASecondWarehouseSpawnerCountsAGainAgain) {
+    Buy(kWood, 1);
+    Run(5, 0.1);
+    Service<SceneObjectDIContainer>()->Inject(SceneObject::Create().Add<ResourcesTostSpawner>().Node());
+    Buy(kWood, 2);
+    WaitUntil("both spawners have posted", [&] { return Reads("+4.00"); });
 }
 
 TEST_F(JourneyProductionCraft, SwipesAndArrowsGoRoundTheBuildings) {

@@ -92,7 +92,7 @@ std::vector<Ref<AbstractEnergy>> energy::Gauge(ui::Parent parent) {
     kit::Track(*view._progress).MinSize(0, 0);
     view._popUp._show = kit::HitArea(row).Named("Energy");
 
-    auto& note = kit::Pill(row).Fill().Column(0).Padding(24, 4).Hidden();
+    auto& note = kit::Pill(row).SetColor(palette::kInk).Fill().Column(0).Padding(24, 4).Hidden();
     view._popUp._root = note.Node();
     view._popUp._args = LocalizedTextArgs::On(kit::OnDark(kit::Label(note)), "ui_energy_rate");
     view._progressTime2 = LocalizedTextArgs::On(kit::OnDark(kit::Caption(note)), "ui_energy_next");
