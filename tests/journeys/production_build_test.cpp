@@ -1,5 +1,6 @@
 #include "engine/scene/scenes.h"
 #include "state/coordinates/building_coordinates_func.h"
+#include "state/market/resources_market_manager.h"
 #include "state/region/region_manager.h"
 #include "support/town_test.h"
 #include "windows/build/build_window_ghost.h"
@@ -73,6 +74,48 @@ TEST_F(JourneyProductionBuild, ASpecialBuildingIsPlacedFromTheInventory) {
     Tap("ui_build_skip");
     WaitFor("HudWindow");
     EXPECT_EQ(Service<RegionManager>()->Buildings().Collection().size(), before + 1);
+}
+
+TEST_F(JourneyProductionBuild, AnUpgradeAddsTheChosenBonus) {
+    constexpr int kFarm = 201, kWood = 11;
+    ASSERT_TRUE(Await(Service<ResourcesMarketManager>()->InstantPurchase(kWood, 5)));
+    TapBuilding(*Own(kFarm));
+    Tap("CraftBuildingShortWindow/ui_upgrade_buy");
+    WaitFor("ui_upgrade_choose_first");
+    Tap("ui_upgrade_volume");
+    Look("upgrade-choice");
+    Tap("BuildingUpgradeWindow/ui_upgrade_buy");
+    WaitFor("BuildingLevelUpWindow");
+    Look("upgrade-done");
+    Tap("ui_level_up_accept");
+
+    const Building farm = Own(kFarm).value();
+    EXPECT_EQ(farm.level, 2);
+    EXPECT_GT(farm.GetAmountBonus(0), 0);
+    EXPECT_EQ(farm.GetSpeedBonus(0), 0);
+}
+
+TEST_F(JourneyProductionBuild, AClearingIsSkippedForGems) {
+    const float gems = Money(diamond);
+    TapCell({1, 1});
+    Tap("ui_wild_land_clear");
+    Tap("DirtyPointMarker");
+    Look("clearing");
+    Tap("SkipByGems");
+    WaitUntilGone("CleanWindow");
+    EXPECT_LT(Money(diamond), gems);
+    TapCell({1, 1});
+    WaitFor("BuildWindow", 1);
+}
+
+TEST_F(JourneyProductionBuild, ANeighboursBuildingTellsWhoseItIs) {
+    const auto theirs = Service<RegionManager>()->Buildings().Find(
+        [this](const Building& building) { return building.ownerId != PlayerId() && building.schemeId == 203; });
+    ASSERT_TRUE(theirs);
+    TapBuilding(theirs->Current());
+    WaitFor("NeighbourBuildingWindow");
+    Look("neighbour");
+    EXPECT_TRUE(Shows("NeighbourBuildingWindow/" + ToText(theirs->Current().level)));
 }
 
 } // namespace

@@ -20,7 +20,7 @@ Vec2 TownTest::OnScreen(Vec3 point) {
     return engine::Scenes::Find<Core::CameraMovement::CameraMover>()->Camera()->WorldToScreenPoint(point);
 }
 
-void TownTest::TapGround(Vec3 point) {
+void TownTest::BringIntoView(Vec3 point) {
     const Vec2 size = engine::Screen::Size(), centre = size / 2.f;
     const engine::Rect inView{size * 0.2f, size * 0.8f};
     Run(0.5);
@@ -29,7 +29,10 @@ void TownTest::TapGround(Vec3 point) {
         Drag(centre, centre + way, 1);
         Run(1);
     }
+}
 
+void TownTest::TapGround(Vec3 point) {
+    BringIntoView(point);
     // Markers hover over the town, so feel around the cell for a bit of it that is bare.
     for (const Vec2& aside : {Vec2(0, 0), Vec2(-7, -7), Vec2(7, -7), Vec2(-7, 7), Vec2(7, 7)}) {
         const Vec2 spot = OnScreen(point + Vec3(aside.x, 0, aside.y));
@@ -38,9 +41,9 @@ void TownTest::TapGround(Vec3 point) {
     throw std::runtime_error("The ground is covered. On screen: " + ScreenText());
 }
 
-void TownTest::TapBuilding(const Building& building) {
+Vec3 TownTest::GroundOf(const Building& building) const {
     const Vec3 position = Service<BuildingCoordinatesFunc>()->Get(building).GetWorldBuildingPosition();
-    TapGround({position.x, RegionGrid::kGroundLevel, position.z});
+    return {position.x, RegionGrid::kGroundLevel, position.z};
 }
 
 int TownTest::PlayerId() const {

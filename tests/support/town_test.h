@@ -14,10 +14,13 @@ public:
     /// The middle of a cell on the grass. Cells are counted from the townhall.
     static Vec3 Middle(Vec2i cell);
     static Vec2 OnScreen(Vec3 point);
-    /// Drags the map until the point is in the middle of the screen, and taps it there.
+    /// Drags the map until the point is in the middle of the screen.
+    void BringIntoView(Vec3 point);
+    void BringIntoView(const Building& building) { BringIntoView(GroundOf(building)); }
     void TapGround(Vec3 point);
     void TapCell(Vec2i cell) { TapGround(Middle(cell)); }
-    void TapBuilding(const Building& building);
+    void TapBuilding(const Building& building) { TapGround(GroundOf(building)); }
+    Vec3 GroundOf(const Building& building) const;
 
     int PlayerId() const;
     float Money(CurrencyType currency) const;
