@@ -1,3 +1,4 @@
+#include "devtools/developer_window/developer_window.h"
 #include "engine/core/type_name.h"
 #include "minigame/model/cards/cards_inventory.h"
 #include "minigame/model/dragons/destructable.h"
@@ -92,6 +93,7 @@ protected:
         UI::Window::Spawn<TranzitionWindow>()->Init([] {});
         ExamineAndClose<TranzitionWindow>(0.2);
         Visit<NoInternetWindow>();
+        Visit<UI::Windows::DeveloperWindow>();
         Visit<DialogWindow>("Drag one dragon onto another to merge them.", DialogWindow::Orientation::Bottom, true);
 
         ui::Box& button = *UI::Window::Get<Emberfold::GameWindow>()->_shopButton;

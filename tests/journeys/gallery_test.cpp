@@ -28,6 +28,7 @@
 #include "game_ui/update/update_required_window.h"
 #include "state/contests/contest_room_manager.h"
 #include "state/coordinates/building_coordinates_func.h"
+#include "state/market/resources_market_manager.h"
 #include "state/orders/orders_manager.h"
 #include "state/quests/model/dialogs_data.h"
 #include "state/region/region_catalog_manager.h"
@@ -114,6 +115,8 @@ protected:
         ExamineAndClose<T>();
     }
 
+    void LetToastsPass() { Run(8, 0.25); }
+
     void VisitDialogs() {
         Windows()->Spawn<OkWindow>()->SetTextByKey(LoginWindow::FormatErrorCode("ERR_CELL_UNAVAILABLE"));
         ExamineAndClose<OkWindow>();
@@ -181,14 +184,18 @@ protected:
         Examine<PostBuildWindow>(0.5);
         WaitFor("HudWindow");
 
+        LetToastsPass();
         Visit<BuildingUpgradeWindow>(Unit(kTownhall));
         RaiseTownhall();
+        LetToastsPass();
         Windows()->Spawn<BuildingLevelUpWindow>()->Init(*Own(kTownhall));
         ExamineAndClose<BuildingLevelUpWindow>(3);
     }
 
     void VisitProduction() {
         constexpr int kWood = 11, kChair = 12;
+        ASSERT_TRUE(Await(Service<ResourcesMarketManager>()->InstantPurchase(kChair, 3)));
+        LetToastsPass();
         Visit<CraftBuildingShortWindow>(Unit(kSawmill));
         Visit<CraftBuildingInfoWindow>(Unit(kSawmill));
         Visit<DirtyPointWindow>(Coordinate({1, 1}));
@@ -208,6 +215,7 @@ protected:
         Tap("ui_craft_five");
         Examine<FlyingResourcesWindow>(0.6);
         Examine<TostsWindow>(0.5);
+        LetToastsPass();
         Examine<CraftBuildingWindow>();
         Tap("CraftBuildingWindow/Close");
     }

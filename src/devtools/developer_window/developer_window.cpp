@@ -14,7 +14,8 @@ namespace Emberfold::UI::Windows {
 namespace {
 
 void BuildDeveloperWindow(DeveloperWindow& window) {
-    const auto dialog = dress::Dialog(window, "Developer", kit::Tone::Rare);
+    const auto dialog = dress::Dialog(window, {}, kit::Tone::Rare);
+    dialog.title.SetText("Developer");
     window._exits = {dialog.close, dialog.backdrop};
     window._notification = {"Test", "A test notification from Emberfold.", "icon_small", "icon_large", 99};
     window._toClone = Template<ui::Button>(kit::Grid(dialog.body, 2), [](ui::Button& button) {

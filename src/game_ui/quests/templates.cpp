@@ -154,7 +154,7 @@ void quests::BuildPreview(RequiromentPreview& preview) {
     kit::motion::Pulse(done, 0.14f);
     preview._readyState = {done.Node()};
 
-    auto& giver = kit::Disc(tile, kit::palette::kPaper, 64).Pin(kit::anchor::kTopLeft, {-16, 10});
+    auto& giver = kit::Disc(tile, kit::palette::kPaper, 64).Pin(kit::anchor::kTopLeft, {-14, -20});
     preview._questGiver = kit::Icon(giver, {}, 48);
 }
 

@@ -29,6 +29,9 @@ constexpr float kIconSide = 72, kHideSeconds = 0.25f;
 ui::Image& Dress(Tost& tost) {
     auto& slot = kit::Column(ui::BoxOf(tost), 0).Padding(0, 6).Hidden();
     auto& pill = kit::Pill(slot, Tone::Paper).Row(16).Padding(32, 12).MinSize(0, 96).MaxWidth(1000);
+    // Toasts lie over windows of the same paper, and would melt into them without an edge.
+    pill._skin.outline = 4;
+    pill._skin.outlineColor = palette::kInk;
     const auto shown = [slot = Ref<ui::Box>(slot)](float seconds, Curve scale, Curve alpha) {
         return AnimationClip(seconds,
                              [=](float t) {
