@@ -109,13 +109,20 @@ TEST_F(JourneyProductionBuild, AClearingIsSkippedForGems) {
 }
 
 TEST_F(JourneyProductionBuild, ANeighboursBuildingTellsWhoseItIs) {
-    const auto theirs = Service<RegionManager>()->Buildings().Find(
-        [this](const Building& building) { return building.ownerId != PlayerId() && building.schemeId == 203; });
-    ASSERT_TRUE(theirs);
-    TapBuilding(theirs->Current());
+    // The fog lifts from the next town once the player's land comes near it.
+    RaiseTownhall();
+    RaiseTownhall();
+    Tap("OfferWindow/Close");
+    for (int x = 2; x <= 5; ++x) {
+        const auto plot = Service<BuildingCoordinatesFunc>()->Get(Middle({x, 0}));
+        ASSERT_TRUE(Await(Service<RegionManager>()->ClearBuildPoint(plot.Chunk, plot.Relative)));
+        wallClock.Shift(3 * 3600);
+        Run(1, 0.1);
+    }
+    TapCell({8, 0});
     WaitFor("NeighbourBuildingWindow");
     Look("neighbour");
-    EXPECT_TRUE(Shows("NeighbourBuildingWindow/" + ToText(theirs->Current().level)));
+    EXPECT_TRUE(Shows("NeighbourBuildingWindow/Hazelwick"));
 }
 
 } // namespace

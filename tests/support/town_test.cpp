@@ -36,9 +36,9 @@ void TownTest::TapGround(Vec3 point) {
     // Markers hover over the town, so feel around the cell for a bit of it that is bare.
     for (const Vec2& aside : {Vec2(0, 0), Vec2(-7, -7), Vec2(7, -7), Vec2(-7, 7), Vec2(7, 7)}) {
         const Vec2 spot = OnScreen(point + Vec3(aside.x, 0, aside.y));
-        if (ui::Raycast(spot).empty()) return TapAt(spot);
+        if (engine::Rect{{}, engine::Screen::Size()}.Contains(spot) && ui::Raycast(spot).empty()) return TapAt(spot);
     }
-    throw std::runtime_error("The ground is covered. On screen: " + ScreenText());
+    throw std::runtime_error("The ground is covered or out of reach. On screen: " + ScreenText());
 }
 
 Vec3 TownTest::GroundOf(const Building& building) const {
