@@ -5,6 +5,7 @@
 #include "engine/core/random.h"
 #include "engine/platform/application.h"
 #include "engine/platform/device.h"
+#include "engine/platform/driver_leaks.h"
 #include "engine/platform/folder_lock.h"
 #include "engine/platform/main_loop.h"
 #include "engine/ui/fonts.h"

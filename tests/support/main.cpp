@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "engine/core/log.h"
+#include "engine/platform/driver_leaks.h"
 
 int main(int argc, char** argv) {
     setenv("ALSOFT_DRIVERS", "null", 1);
@@ -13,13 +14,4 @@ int main(int argc, char** argv) {
 
     testing::InitGoogleMock(&argc, argv);
     return RUN_ALL_TESTS();
-}
-
-// The graphics driver keeps memory for the life of the process and is unloaded before the leak check.
-extern "C" const char* __lsan_default_suppressions() {
-    return "leak:_dri.so\nleak:libEGL\nleak:libLLVM\nleak:libdbus\nleak:<unknown module>\n";
-}
-
-extern "C" const char* __lsan_default_options() {
-    return "print_suppressions=0";
 }
