@@ -3,12 +3,7 @@
 #include <benchmark/benchmark.h>
 
 #include "support/journey_test.h"
-
-/// A journey's fixture, used outside a test.
-template <class Fixture>
-class Running : public Fixture {
-    void TestBody() override {}
-};
+#include "support/running.h"
 
 /// Steps and draws one frame, leaving the server aside.
 void PlayFrame(JourneyTest& game);
