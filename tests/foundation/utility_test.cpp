@@ -76,6 +76,8 @@ TEST_F(Utility, Texts) {
         {TextFormatting::FormatXdotXX(3.5f), "3.50"},
         {TextFormatting::FormatXdotXX(2.999f, 70), "3.<size=70%>00</size>"},
         {TextFormatting::FormatXdotXX(12.05f, 70), "12.<size=70%>05</size>"},
+        {TextFormatting::FormatRange(80, 120), "80-120"},
+        {TextFormatting::FormatRange(80, 80), "80"},
         {StringExtentions::AddUrlParametrs("shop", {{"q", "a b&ñ"}, {"n", 2}}), "shop?q=%22a+b%26%C3%B1%22&n=2"},
         {StringExtentions::FirstCharToUpper("ñu ñu"), "Ñu ñu"},
         {LanguageExtentions::ToCountryCode(SystemLanguage::Czech), "HK"},

@@ -1,5 +1,6 @@
 #include "engine/core/assets.h"
 #include "engine/platform/preferences.h"
+#include "kit/kit.h"
 #include "minigame/model/cards/card_catalog.h"
 #include "minigame/model/clock/executor.h"
 #include "minigame/model/dragons/destructable.h"
@@ -16,6 +17,7 @@
 #include "minigame/model/screens.h"
 #include "minigame/model/store/purchaser.h"
 #include "minigame/ui/audio/audio_player.h"
+#include "minigame/ui/chests/lootbox_ui_unit.h"
 #include "support/emberfold_test.h"
 #include "support/temp_folder.h"
 
@@ -124,6 +126,15 @@ TEST_F(EmberfoldContent, EveryChestSoundAndProductIsThere) {
     for (const auto& sound : engine::EnumMembers<SoundType>()) AudioPlayer::Play(sound.value);
     for (const auto& product : engine::EnumMembers<IAPID>())
         EXPECT_TRUE(Purchaser::GetProduct(product.value)->Avalable) << product.name;
+}
+
+TEST_F(EmberfoldContent, AChestWhosePrizeIsFixedNamesOneAmount) {
+    StartEmberfold();
+    auto& unit = LootboxUIUnit::Build(kit::Screen(SceneObject::Create("Screen"), 0));
+    unit.Init(LootboxType::Level0_Gate);
+    EXPECT_EQ(unit._scalesCount->GetText(), "40");
+    unit.Init(LootboxType::Iron);
+    EXPECT_THAT(unit._scalesCount->GetText(), testing::MatchesRegex("[0-9]+-[0-9]+"));
 }
 
 TEST_F(EmberfoldContent, TheCastlesUseEveryKindOfPieceAndWhatReplacesOneAlwaysFits) {

@@ -16,6 +16,10 @@ std::string FormatXdotXX(float value, int decimalSizePercent) {
                   hundredths % 100);
 }
 
+std::string FormatRange(int64_t least, int64_t most) {
+    return least == most ? ToText(least) : Format("{0}-{1}", least, most);
+}
+
 std::string DecimalPrefix(int percent) {
     return percent < 10 ? "0" : "";
 }

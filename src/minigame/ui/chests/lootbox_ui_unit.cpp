@@ -1,5 +1,6 @@
 #include "minigame/ui/chests/lootbox_ui_unit.h"
 
+#include "foundation/utility/text_formatting.h"
 #include "minigame/model/lootboxes/lootbox.h"
 #include "minigame/model/lootboxes/lootbox_info.h"
 
@@ -15,7 +16,7 @@ bool ShowChest(LootboxType type, ui::Text& name, ui::Image& image) {
 
 void LootboxUIUnit::Init(LootboxType type) {
     const LootboxDropPtr drop = Lootbox::GetDrop(type);
-    _scalesCount->SetText(Format("{0}-{1}", drop->MinimalScales(), drop->MaximumScales()));
+    _scalesCount->SetText(TextFormatting::FormatRange(drop->MinimalScales(), drop->MaximumScales()));
     _subcardsCount->SetText(ToText(drop->CardsCount()));
 
     const auto certain = drop->MinimalRarities();

@@ -29,7 +29,8 @@ Ref<MineUISpawner> GetDeactivatedMine() {
 }
 
 Ref<MineUISpawner> GetClaimableMine() {
-    return FindBastion([](const Mine& mine, const MineUI&) { return mine.Activated() && mine.CanClaim(); });
+    return FindBastion(
+        [](const Mine& mine, const MineUI&) { return mine.Activated() && !mine.Automated() && mine.CanClaim(); });
 }
 
 Ref<MineUISpawner> GetAutomatableMine() {

@@ -17,9 +17,21 @@ using namespace guide;
 void RunMines(bool run) {
     for (const auto& mine : CellObject::FindAll<Mine>()) mine->ForceStop = !run;
 }
+void StopMine() {
+    RunMines(false);
+}
+void StartMine() {
+    RunMines(true);
+}
 
 void AllowBuying(bool allow) {
     for (const auto& nest : CellObject::FindAll<EggSpawner>()) nest->SpawnEnabled = allow;
+}
+void DisableBuyDragon() {
+    AllowBuying(false);
+}
+void EnableBuyDragon() {
+    AllowBuying(true);
 }
 
 Routine WaitClearScreen() {
@@ -32,7 +44,7 @@ Routine Introduce() {
 }
 
 Routine PressBuyDragon(std::string message) {
-    AllowBuying(true);
+    EnableBuyDragon();
     if (const auto nest = CellObject::Find<EggSpawner>()) Currency::AddTo(CurrencyType::Gold, nest->GetSpawnPrice());
     co_await WaitClearScreen();
     const Ref<EggSpawnerButton> button = UI::Window::Get<GameWindow>()->EggSpawnerButton();
@@ -42,7 +54,7 @@ Routine PressBuyDragon(std::string message) {
     const TapToken before = button->TapCondition();
     co_await PointUntil(In<GameWindow>([](GameWindow& hud) { return &hud.EggSpawnerButton().Button(); }),
                         [&] { return button->TapCondition() != before; });
-    AllowBuying(false);
+    DisableBuyDragon();
 }
 
 Routine WaitForSpawnAndDestroy(ContentType kind, std::string message) {
@@ -94,7 +106,7 @@ Routine MergeDragons() {
 
         // The player may need another egg to make a pair again.
         StopAll();
-        AllowBuying(true);
+        EnableBuyDragon();
     }
 }
 
@@ -142,13 +154,13 @@ Routine LeaveByFinalGate() {
 
 void FirstTutorial::Exit() {
     Tutorial::Exit();
-    RunMines(true);
-    AllowBuying(true);
+    StartMine();
+    EnableBuyDragon();
 }
 
 Routine FirstTutorial::Process() {
-    RunMines(false);
-    AllowBuying(false);
+    StopMine();
+    DisableBuyDragon();
     co_await Step(1, Introduce());
     co_await Step(2, PressBuyDragon("First, we need more Dragon minions. Tap the button to spawn an Egg."));
     co_await Step(3, WaitForSpawnAndDestroy(ContentType::EggDragon,
@@ -162,8 +174,8 @@ Routine FirstTutorial::Process() {
     co_await Step(8, MergeDragons());
 
     co_await WaitClearScreen();
-    RunMines(true);
-    AllowBuying(true);
+    StartMine();
+    EnableBuyDragon();
     co_await Step(9, DestroyHouseByDragon("Look how strong your Dragon became after successfull merge!",
                                           "Something went wrong..."));
     co_await Step(10, UpgradeBastion());
