@@ -41,7 +41,8 @@ void BuildNotEnoughGemsWindow(NotEnoughGemsWindow& window) {
     window._exits = {dialog.close, dialog.backdrop};
     kit::Icon(dialog.body, "💎", 200);
     kit::Paragraph(dialog.body, "ui_no_gems_text");
-    window._openStore = kit::Button(dialog.body, Tone::Confirm, "🛒", "ui_no_gems_store");
+    // The cart is green, and would vanish on a green face.
+    window._openStore = kit::Button(dialog.body, Tone::Premium, "🛒", "ui_no_gems_store");
 }
 
 const WindowTemplate<NotEnoughWindow> kNotEnough(BuildNotEnoughWindow);
