@@ -379,6 +379,48 @@ TEST_F(JourneyDevTools, SavingUnchangedQuestsAndDialoguesLosesNothing) {
     }
 }
 
+TEST_F(JourneyDevTools, TheRequirementPanelsWriteTheStoredForm) {
+    using enum RequirementType;
+    OpenQuestEditor();
+    auto& panels = *Scenes::Find<Tools::RequirementDisplay>(engine::Search::IncludeInactive);
+    const auto written = [&](std::string_view given) { return panels.Init(Json::Parse(given)).Format().Dump(); };
+
+    // Fields in their order, then the kind's name and the copies that some kinds add.
+    for (const std::string_view stored :
+         {R"({"type":14,"amount":5,"sType":"ClearTerritory"})",
+          R"({"type":6,"complete":false,"ordersCount":3,"sType":"RejectOrders","amount":3})",
+          R"({"type":10,"earn":true,"currency":"diamond","amount":50,"sType":"EarnCurrency","Currency":2})",
+          R"({"questType":2,"type":13,"amount":4,"sType":"CompleteQuestTypes"})"})
+        EXPECT_EQ(written(stored), stored);
+
+    const std::pair<std::string_view, std::string_view> filled[] = {
+        {R"({"type":12,"amount":0})", R"({"type":12,"amount":1,"sType":"ShowAd"})"},
+        {R"({"type":4,"any":true,"amount":2})",
+         R"({"type":4,"any":true,"schemeId":0,"amount":2,"sType":"BuildBuilding"})"},
+        {R"({"type":9,"amount":5})",
+         R"({"type":9,"earn":false,"currency":"gold","amount":5,"sType":"SpendCurrency","Currency":1})"},
+    };
+    for (const auto& [given, stored] : filled) EXPECT_EQ(written(given), stored) << given;
+
+    Ref<Tools::AmountRequirementDataDisplay> showAd;
+    for (const auto& panel : Scenes::FindAll<Tools::AmountRequirementDataDisplay>(engine::Search::IncludeInactive)) {
+        if (panel->Type() == ShowAd) showAd = panel;
+    }
+    panels.Init(Json::Parse(R"({"type":12,"amount":6})"));
+    showAd->_amount->SetText("-3");
+    EXPECT_EQ(panels.Format()["amount"], Json(1));
+    showAd->_amount->SetText("1.5");
+    EXPECT_THROW(panels.Format(), engine::FormatError);
+
+    // Another kind starts from nothing, and so does the first one on the way back.
+    panels.Init(Json::Parse(R"({"type":14,"amount":5})"));
+    panels._type->Select(Tools::DropdownEnumUnit::New(LevelUpBuilding));
+    EXPECT_EQ(panels.Format().Dump(), R"({"type":7,"levelUps":0,"sType":"LevelUpBuilding","amount":0})");
+    panels._type->Select(Tools::DropdownEnumUnit::New(ClearTerritory));
+    EXPECT_EQ(panels.Format().Dump(), R"({"type":14,"amount":0,"sType":"ClearTerritory"})");
+    EXPECT_THROW(panels.Init(Json::Parse(R"({"amount":5})")), engine::JsonError);
+}
+
 TEST_F(JourneyDevTools, WhatCannotBeShownOrWrittenIsLeftAsItWas) {
     using namespace Core::Quests;
     OpenQuestEditor();
