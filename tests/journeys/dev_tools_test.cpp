@@ -1,6 +1,7 @@
 #include "devtools/debug_menu/gui_surface.h"
 #include "devtools/developer_window/developer_window.h"
 #include "devtools/forms/form.h"
+#include "devtools/level_designer/tsv_container.h"
 #include "devtools/quest_editor/canvas/quests_display.h"
 #include "devtools/quest_editor/dialogues/dialogs_display.h"
 #include "devtools/quest_editor/popup/requirement_display.h"
@@ -500,6 +501,10 @@ TEST_F(JourneyDevTools, TheSocketTestShowsAnswers) {
     Tap("Send");
     WaitUntil("the answer is shown", [&] { return Reads("\"data\""); });
     Tap(Scenes::Find<ui::Slider>());
+    for (const std::string_view name : {"TsvContainer.json", "TsvContainer 1.json"}) {
+        Tap("New table asset");
+        EXPECT_EQ(Assets::Load<Emberfold::TsvContainer>(name)._textAsset, "");
+    }
     Look("socket-test");
 }
 
