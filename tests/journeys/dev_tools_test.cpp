@@ -199,6 +199,12 @@ TEST_F(JourneyDevTools, ThePagesInspectTheGame) {
         InputFeed::Text("Line 24");
         Step(3);
         EXPECT_TRUE(MenuReads("1/1 (10)"));
+        Press(">");
+        EXPECT_TRUE(MenuReads("1/1 (10)"));
+        Press("Line 24");
+        InputFeed::Text("!");
+        Step(3);
+        EXPECT_TRUE(MenuReads("0/0 (0)"));
     });
     Visit("Contest Room", [&] { Press("Update"); });
     Visit("Quests", [&] {
