@@ -86,5 +86,8 @@ void BuildSocketTestScene(std::string address) {
     AddFrameRate(probes);
     AddPool(probes);
     AddSerialisers(probes);
+    // Empty, for whoever needs a component to try something on.
+    probes.Node().Add<Test::BuildTest>();
+    probes.Node().Add<Test::ReflectionTest>();
     devtools::StatusLine::AddTo(screen);
 }
