@@ -16,6 +16,7 @@
 #include "minigame/model/mines/mine_container.h"
 #include "minigame/model/save/level.h"
 #include "minigame/model/save/level_catalog.h"
+#include "region_view/fog/fog_of_war_border.h"
 #include "region_view/markers/markers_manager.h"
 #include "startup/launch.h"
 #include "state/account/login_manager.h"
@@ -223,11 +224,15 @@ TEST_F(JourneyDevTools, ThePagesInspectTheGame) {
     // Hiding keeps the page, and Exit forgets it.
     Press("Graphics");
     Press("Set active floor");
+    ASSERT_FALSE(Scenes::FindAll<FogOfWarBorderRenderers>().empty());
+    Press("Set active inner fog");
+    EXPECT_TRUE(Scenes::FindAll<FogOfWarBorderRenderers>().empty());
     Press("Set active shadows");
     Tap("Debug");
     Screenshot("debug-no-floor");
     Tap("Debug");
     Press("Set active floor");
+    Press("Set active inner fog");
     Press("Exit");
     Tap("Debug");
 
