@@ -115,7 +115,9 @@ void BuildFog(FogOfWar& fog) {
         stretch._filter = stretch.Node().Add<MeshRenderer>(nullptr, material);
         stretch._cases = cases;
     };
-    fog._border._lines._toClone = {fog.Node(), [buildStretch](FogOfWarBorderRenderers& line) {
+    // Under an object of its own, which the debug menu's "inner fog" switch shows and hides.
+    fog._border._lines._toClone = {fog.Node().AddChild("FogOfWarBorders"),
+                                   [buildStretch](FogOfWarBorderRenderers& line) {
                                        line._dotsPerUnit = 4;
                                        line._units._toClone = {line.Node(), buildStretch};
                                    }};

@@ -1,3 +1,4 @@
+#include "devtools/debug_menu/fps_meter.h"
 #include "devtools/debug_menu/pages/region_image.h"
 #include "devtools/level_designer/enum_tsv_generator.h"
 #include "support/engine_test.h"
@@ -24,6 +25,13 @@ TEST_F(SmallTools, AGeneratedEnumerationReadsBack) {
     EXPECT_EQ(log.TakeErrors("Auto generated enum Kind contains many A"), 1);
     EXPECT_THROW(GetPreEnum("{A = 1, B = 1,}"), engine::FormatError);
     EXPECT_THROW(GetPreEnum("{A = 1}"), engine::FormatError);
+}
+
+TEST_F(SmallTools, TheFrameRateIsColouredByItsBand) {
+    const Color green{0, 1, 0}, magenta{1, 0, 1}, red{1, 0, 0};
+    const std::pair<int, Color> cases[] = {{120, green}, {30, green}, {29, magenta},       {15, magenta},
+                                           {14, red},    {0, red},    {-1, engine::kBlack}};
+    for (const auto& [fps, color] : cases) EXPECT_EQ(DebugMenu::FPSMeter::GetFpsColor(fps), color) << fps;
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "devtools/debug_menu/gui_surface.h"
 #include "devtools/developer_window/developer_window.h"
 #include "devtools/forms/form.h"
+#include "devtools/level_designer/tsv_container.h"
 #include "devtools/quest_editor/canvas/quests_display.h"
 #include "devtools/quest_editor/dialogues/dialogs_display.h"
 #include "devtools/quest_editor/popup/requirement_display.h"
@@ -15,6 +16,7 @@
 #include "minigame/model/mines/mine_container.h"
 #include "minigame/model/save/level.h"
 #include "minigame/model/save/level_catalog.h"
+#include "region_view/fog/fog_of_war_border.h"
 #include "region_view/markers/markers_manager.h"
 #include "startup/launch.h"
 #include "state/account/login_manager.h"
@@ -198,6 +200,12 @@ TEST_F(JourneyDevTools, ThePagesInspectTheGame) {
         InputFeed::Text("Line 24");
         Step(3);
         EXPECT_TRUE(MenuReads("1/1 (10)"));
+        Press(">");
+        EXPECT_TRUE(MenuReads("1/1 (10)"));
+        Press("Line 24");
+        InputFeed::Text("!");
+        Step(3);
+        EXPECT_TRUE(MenuReads("0/0 (0)"));
     });
     Visit("Contest Room", [&] { Press("Update"); });
     Visit("Quests", [&] {
@@ -216,11 +224,15 @@ TEST_F(JourneyDevTools, ThePagesInspectTheGame) {
     // Hiding keeps the page, and Exit forgets it.
     Press("Graphics");
     Press("Set active floor");
+    ASSERT_FALSE(Scenes::FindAll<FogOfWarBorderRenderers>().empty());
+    Press("Set active inner fog");
+    EXPECT_TRUE(Scenes::FindAll<FogOfWarBorderRenderers>().empty());
     Press("Set active shadows");
     Tap("Debug");
     Screenshot("debug-no-floor");
     Tap("Debug");
     Press("Set active floor");
+    Press("Set active inner fog");
     Press("Exit");
     Tap("Debug");
 
@@ -379,6 +391,48 @@ TEST_F(JourneyDevTools, SavingUnchangedQuestsAndDialoguesLosesNothing) {
     }
 }
 
+TEST_F(JourneyDevTools, TheRequirementPanelsWriteTheStoredForm) {
+    using enum RequirementType;
+    OpenQuestEditor();
+    auto& panels = *Scenes::Find<Tools::RequirementDisplay>(engine::Search::IncludeInactive);
+    const auto written = [&](std::string_view given) { return panels.Init(Json::Parse(given)).Format().Dump(); };
+
+    // Fields in their order, then the kind's name and the copies that some kinds add.
+    for (const std::string_view stored :
+         {R"({"type":14,"amount":5,"sType":"ClearTerritory"})",
+          R"({"type":6,"complete":false,"ordersCount":3,"sType":"RejectOrders","amount":3})",
+          R"({"type":10,"earn":true,"currency":"diamond","amount":50,"sType":"EarnCurrency","Currency":2})",
+          R"({"questType":2,"type":13,"amount":4,"sType":"CompleteQuestTypes"})"})
+        EXPECT_EQ(written(stored), stored);
+
+    const std::pair<std::string_view, std::string_view> filled[] = {
+        {R"({"type":12,"amount":0})", R"({"type":12,"amount":1,"sType":"ShowAd"})"},
+        {R"({"type":4,"any":true,"amount":2})",
+         R"({"type":4,"any":true,"schemeId":0,"amount":2,"sType":"BuildBuilding"})"},
+        {R"({"type":9,"amount":5})",
+         R"({"type":9,"earn":false,"currency":"gold","amount":5,"sType":"SpendCurrency","Currency":1})"},
+    };
+    for (const auto& [given, stored] : filled) EXPECT_EQ(written(given), stored) << given;
+
+    Ref<Tools::AmountRequirementDataDisplay> showAd;
+    for (const auto& panel : Scenes::FindAll<Tools::AmountRequirementDataDisplay>(engine::Search::IncludeInactive)) {
+        if (panel->Type() == ShowAd) showAd = panel;
+    }
+    panels.Init(Json::Parse(R"({"type":12,"amount":6})"));
+    showAd->_amount->SetText("-3");
+    EXPECT_EQ(panels.Format()["amount"], Json(1));
+    showAd->_amount->SetText("1.5");
+    EXPECT_THROW(panels.Format(), engine::FormatError);
+
+    // Another kind starts from nothing, and so does the first one on the way back.
+    panels.Init(Json::Parse(R"({"type":14,"amount":5})"));
+    panels._type->Select(Tools::DropdownEnumUnit::New(LevelUpBuilding));
+    EXPECT_EQ(panels.Format().Dump(), R"({"type":7,"levelUps":0,"sType":"LevelUpBuilding","amount":0})");
+    panels._type->Select(Tools::DropdownEnumUnit::New(ClearTerritory));
+    EXPECT_EQ(panels.Format().Dump(), R"({"type":14,"amount":0,"sType":"ClearTerritory"})");
+    EXPECT_THROW(panels.Init(Json::Parse(R"({"amount":5})")), engine::JsonError);
+}
+
 TEST_F(JourneyDevTools, WhatCannotBeShownOrWrittenIsLeftAsItWas) {
     using namespace Core::Quests;
     OpenQuestEditor();
@@ -458,6 +512,10 @@ TEST_F(JourneyDevTools, TheSocketTestShowsAnswers) {
     Tap("Send");
     WaitUntil("the answer is shown", [&] { return Reads("\"data\""); });
     Tap(Scenes::Find<ui::Slider>());
+    for (const std::string_view name : {"TsvContainer.json", "TsvContainer 1.json"}) {
+        Tap("New table asset");
+        EXPECT_EQ(Assets::Load<Emberfold::TsvContainer>(name)._textAsset, "");
+    }
     Look("socket-test");
 }
 

@@ -34,6 +34,10 @@ bool FPSMeter::HaveActiveCams() {
 void FPSMeter::OnUpdate() {
     _fpsHistory[_index] = _currentFps = Test::LastFrameRate();
     _index = MathExtentions::Looped(_index + 1, HistoryLimit);
+    const auto [min, max] = std::ranges::minmax(_fpsHistory);
+    _minFPS = min;
+    _maxFPS = max;
+    _avg = static_cast<int>(std::accumulate(_fpsHistory.begin(), _fpsHistory.end(), int64_t{0}) / HistoryLimit);
     UpdateLines();
 }
 
@@ -41,11 +45,9 @@ void FPSMeter::OnLateUpdate() {
     if (Time::UnscaledNow() <= _timer) return;
     _timer = Time::UnscaledNow() + _hudRefreshRate;
 
-    const auto [min, max] = std::ranges::minmax(_fpsHistory);
-    const int64_t mean = std::accumulate(_fpsHistory.begin(), _fpsHistory.end(), int64_t{0}) / HistoryLimit;
     _value->SetText(ToText(_currentFps)).SetColor(GetFpsColor(_currentFps));
-    _details->SetText(Format("{0} {1} {2} {3}", max, min, mean, engine::Quality::Level()));
-    DrawGraph(*_lineRenderer, min, max);
+    _details->SetText(Format("{0} {1} {2} {3}", _maxFPS, _minFPS, _avg, engine::Quality::Level()));
+    DrawGraph(*_lineRenderer, _minFPS, _maxFPS);
     DrawGraph(*_totalLineRenderer, 0, _maxTotalFps);
 }
 

@@ -37,6 +37,8 @@ private:
     void DrawGraph(GraphLine& line, int min, int max) const;
 
     float _timer = 0;
+    /// Over the whole ring.
+    int _minFPS = -1, _maxFPS = -1, _avg = 0;
     int _currentFps = 0;
     /// A ring, whose oldest sample is at `_index`.
     std::array<int, HistoryLimit> _fpsHistory{};

@@ -26,10 +26,8 @@ void LevelPaint::ReadKeys() {
     if (Input::WasPressed(Key{'e'})) _angle = AngleExtentions::Rotate(_angle, true);
 }
 
-const PieceTemplate& LevelPaint::Selected() const {
-    const auto& templates = _families[_familyIndex].Templates;
-    return ContentFactory::Instance().Get(
-        templates[std::min(RoundToInt<size_t>(_templateIndex), templates.size() - 1)]);
+int LevelPaint::SelectedIndex() const {
+    return std::min(RoundToInt(_templateIndex), static_cast<int>(_families[_familyIndex].Templates.size()) - 1);
 }
 
 void LevelPaint::OnUpdate() {
@@ -39,10 +37,15 @@ void LevelPaint::OnUpdate() {
     _templateIndex = MathExtentions::Normalized(_templateIndex + (held ? 0 : Input::Wheel()),
                                                 static_cast<float>(family.Templates.size()));
 
-    const PieceTemplate& piece = Selected();
+    const int index = SelectedIndex();
+    const PieceTemplate& piece = ContentFactory::Instance().Get(family.Templates[index]);
     _familyName->SetText(family.Name);
     _objectName->SetText(ToText(piece.Type));
-    if (std::exchange(_cursorPiece, piece.Type) != piece.Type) RebuildCursor(piece);
+    if (index != _lastTemplateIndex || _familyIndex != _lastFamilyIndex) {
+        _lastTemplateIndex = index;
+        _lastFamilyIndex = _familyIndex;
+        RebuildCursor(piece);
+    }
 
     const auto cell = PointedCell();
     _marker->SetActive(cell && !held);

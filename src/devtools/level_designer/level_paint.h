@@ -28,7 +28,7 @@ private:
 
     void ChangeFamily(bool next);
     void ReadKeys();
-    const PieceTemplate& Selected() const;
+    int SelectedIndex() const;
     void RebuildCursor(const PieceTemplate& piece);
     static std::shared_ptr<engine::Mesh> GetCombineMesh(const PieceTemplate& piece);
 
@@ -36,8 +36,10 @@ private:
     Angle _angle = Angle::Forward;
     /// The wheel may turn by fractions.
     float _templateIndex = 0;
+    /// The selection that the cursor was built for.
+    int _lastTemplateIndex = -1;
     int _familyIndex = 0;
-    std::optional<ContentType> _cursorPiece;
+    int _lastFamilyIndex = -1;
 };
 
 } // namespace Emberfold

@@ -44,29 +44,29 @@ void LootboxSetter::OnUpdate() {
 }
 
 void MineContainerEditor::OnStart() {
-    Bind(_order, _orders.size());
-    Bind(_rare, _rares.size());
-    Bind(_level, kCardLevels);
-    Bind(_lootbox, ChestKinds().size());
-    Bind(_destructableLevel, _destructableMaxLevel);
+    Bind(*_orderUp, *_orderDown, _orderIndex, _orders.size());
+    Bind(*_rareUp, *_rareDown, _rarityIndex, _rares.size());
+    Bind(*_levelUp, *_levelDown, _reqCardLevel, kCardLevels);
+    Bind(*_lootboxUp, *_lootboxDown, _lootboxIndex, ChestKinds().size());
+    Bind(*_destructableLevelUp, *_destructableLevelDown, _destructableLevelIndex, _destructableMaxLevel);
 }
 
-void MineContainerEditor::Bind(Stepper& stepper, size_t choices) {
-    const auto step = [&stepper, choices](int delta) {
-        stepper.index = MathExtentions::Normalized(stepper.index + delta, static_cast<int>(choices));
+void MineContainerEditor::Bind(ui::Button& up, ui::Button& down, int& index, size_t choices) {
+    const auto step = [&index, choices](int delta) {
+        index = MathExtentions::Normalized(index + delta, static_cast<int>(choices));
     };
-    stepper.up->SetListener(this, [step] { step(+1); });
-    stepper.down->SetListener(this, [step] { step(-1); });
+    up.SetListener(this, [step] { step(+1); });
+    down.SetListener(this, [step] { step(-1); });
 }
 
 void MineContainerEditor::OnUpdate() {
     const MineContainer::Data chosen{
-        {_orders[_order.index], _rares[_rare.index]}, _level.index, ChestKinds()[_lootbox.index].value};
-    _order.text->SetText("Order: " + ToText(chosen.CardSignature.CardType));
-    _rare.text->SetText("Rare: " + ToText(chosen.CardSignature.Rarity));
-    _level.text->SetText("CardLvl: " + ToText(chosen.RequriedCardLevel));
-    _lootbox.text->SetText("Lootbox: " + ToText(chosen.Lootbox));
-    _destructableLevel.text->SetText("HP level: " + ToText(_destructableLevel.index));
+        {_orders[_orderIndex], _rares[_rarityIndex]}, _reqCardLevel, ChestKinds()[_lootboxIndex].value};
+    _order->SetText("Order: " + ToText(chosen.CardSignature.CardType));
+    _rare->SetText("Rare: " + ToText(chosen.CardSignature.Rarity));
+    _level->SetText("CardLvl: " + ToText(chosen.RequriedCardLevel));
+    _lootbox->SetText("Lootbox: " + ToText(chosen.Lootbox));
+    _destructableLevel->SetText("HP level: " + ToText(_destructableLevelIndex));
 
     const auto container = MarkPointed<MineContainer>();
     if (!container) {
@@ -79,7 +79,7 @@ void MineContainerEditor::OnUpdate() {
                           data.RequriedCardLevel, data.Lootbox));
     if (!Clicked()) return;
     container->SetData(chosen);
-    SetDestructableHealth(*container, _destructableLevel.index);
+    SetDestructableHealth(*container, _destructableLevelIndex);
     SaveBoard();
 }
 

@@ -37,18 +37,14 @@ private:
 /// Gives the clicked side castle the chosen order, chest and health.
 class MineContainerEditor final : public BoardTool {
 public:
-    /// A text between two buttons that step through its choices.
-    struct Stepper {
-        Ref<ui::Text> text;
-        Ref<ui::Button> up, down;
-        int index = 0;
-    };
-
     OrderedMap<CardType, DestructableStatCatalog> _healthes;
     std::vector<CardType> _orders;
     std::vector<CardRarity> _rares;
-    Stepper _order, _rare, _level, _lootbox, _destructableLevel;
+    /// Each between two buttons that step through its choices.
+    Ref<ui::Text> _order, _rare, _level, _lootbox, _destructableLevel;
     Ref<ui::Text> _info;
+    Ref<ui::Button> _orderUp, _orderDown, _rareUp, _rareDown, _levelUp, _levelDown, _lootboxUp, _lootboxDown,
+        _destructableLevelUp, _destructableLevelDown;
 
 private:
     static constexpr int _destructableMaxLevel = 30;
@@ -56,8 +52,10 @@ private:
 
     void OnStart() override;
     void OnUpdate() override;
-    void Bind(Stepper& stepper, size_t choices);
+    void Bind(ui::Button& up, ui::Button& down, int& index, size_t choices);
     void SetDestructableHealth(MineContainer& container, int level) const;
+
+    int _orderIndex = 0, _rarityIndex = 0, _reqCardLevel = 0, _lootboxIndex = 0, _destructableLevelIndex = 0;
 };
 
 } // namespace Emberfold

@@ -45,7 +45,13 @@ void DrawCell(kit::ShapeBuilder& shape) {
     models::CellFrame(shape, kit::palette::kCard);
 }
 
-MineContainerEditor::Stepper AddStepper(ui::Parent parent, const std::string& name) {
+/// A text between two buttons that step through its choices.
+struct Stepper {
+    Ref<ui::Text> text;
+    Ref<ui::Button> up, down;
+};
+
+Stepper AddStepper(ui::Parent parent, const std::string& name) {
     auto& row = kit::Row(parent, kit::kSmallGap);
     auto& down = form::IconButton(row, Tone::Inform, kit::icons::kLeft, "Previous " + name);
     auto& text = kit::Label(row).Width(0).Grow();
@@ -97,11 +103,17 @@ void FillCastleEditor(MineContainerEditor& editor) {
         editor._healthes[order] = {CashedTable::Load("health_castle")};
     }
     for (const auto& rarity : engine::EnumMembers<CardRarity>()) editor._rares.push_back(rarity.value);
-    editor._order = AddStepper(editor, "order");
-    editor._rare = AddStepper(editor, "rarity");
-    editor._level = AddStepper(editor, "card level");
-    editor._lootbox = AddStepper(editor, "chest");
-    editor._destructableLevel = AddStepper(editor, "health");
+    const auto fill = [&](Ref<ui::Text>& text, Ref<ui::Button>& up, Ref<ui::Button>& down, const std::string& name) {
+        const Stepper stepper = AddStepper(editor, name);
+        text = stepper.text;
+        up = stepper.up;
+        down = stepper.down;
+    };
+    fill(editor._order, editor._orderUp, editor._orderDown, "order");
+    fill(editor._rare, editor._rareUp, editor._rareDown, "rarity");
+    fill(editor._level, editor._levelUp, editor._levelDown, "card level");
+    fill(editor._lootbox, editor._lootboxUp, editor._lootboxDown, "chest");
+    fill(editor._destructableLevel, editor._destructableLevelUp, editor._destructableLevelDown, "health");
 }
 
 void AddTools(ui::Box& sheet) {

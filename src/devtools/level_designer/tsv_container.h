@@ -9,6 +9,10 @@ struct TsvContainer {
     /// A path below assets/.
     std::string _textAsset;
     JSON_FIELDS(TsvContainer, _textAsset)
+
+    /// What the "Test/TsvContainer" entry does: writes an empty one below assets/, beside those made before, and gives
+    /// its path.
+    static std::filesystem::path Create();
 };
 
 } // namespace Emberfold

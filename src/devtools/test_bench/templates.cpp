@@ -1,5 +1,6 @@
 #include "devtools/forms/form.h"
 #include "devtools/forms/status_line.h"
+#include "devtools/level_designer/tsv_container.h"
 #include "devtools/test_bench/big_int_test.h"
 #include "devtools/test_bench/fps_meter.h"
 #include "devtools/test_bench/probes.h"
@@ -69,6 +70,9 @@ void AddSerialisers(ui::Box& sheet) {
     });
     form::Button(typeLine, Tone::Inform, "Deserialize").SetListener(&numbers, &Emberfold::BigIntTest::Deserialize);
     form::Button(typeLine, Tone::Inform, "Test").SetListener(&numbers, &Emberfold::BigIntTest::Test);
+    form::Button(form::Line(sheet, "Table asset"), Tone::Inform, "Test/TsvContainer")
+        .Named("New table asset")
+        .SetListener(&numbers, [] { devtools::ReportSaving("TsvContainer", &Emberfold::TsvContainer::Create); });
     kit::Caption(sheet, "The results go to the log.").Left();
 }
 
@@ -82,5 +86,8 @@ void BuildSocketTestScene(std::string address) {
     AddFrameRate(probes);
     AddPool(probes);
     AddSerialisers(probes);
+    // Empty, for whoever needs a component to try something on.
+    probes.Node().Add<Test::BuildTest>();
+    probes.Node().Add<Test::ReflectionTest>();
     devtools::StatusLine::AddTo(screen);
 }

@@ -22,7 +22,7 @@ void MarkersDebugMenu::Draw() {
 }
 
 void FPSDebugMenuPage::Draw() {
-    for (const int fps : {-1, 0, 15, 25, 30, 35, 40, 60, 80, 120, 300}) {
+    for (const int fps : _fps) {
         if (Gui::Button(Format("Force {0} FPS", fps))) engine::Application::SetTargetFrameRate(fps);
     }
     for (int count = -1; count <= 4; ++count) {

@@ -27,6 +27,10 @@ class FPSDebugMenuPage final : public DebugMenuPage {
 public:
     std::string Name() const override { return "FPS"; }
     void Draw() override;
+
+private:
+    /// The targets offered; -1 is the platform's default.
+    static constexpr int _fps[] = {-1, 0, 15, 25, 30, 35, 40, 60, 80, 120, 300};
 };
 
 /// Switches parts of the picture off and on, to find what a slow frame is spent on.
