@@ -65,6 +65,17 @@ TEST_F(JourneyNewTown, TheContestInvitationSaysWhatComesFirst) {
     WaitUntilGone("CompetitionsAvalableWindow");
 }
 
+TEST_F(JourneyContest, ATownThatMayBuildTheDepotIsToldToBuildIt) {
+    RaiseTownhall();
+    wallClock.Shift(48 * 3600 + 60);
+    Launch();
+    SignInAsGuest();
+    Tap("GiftRewardWindow/ui_reward_collect");
+    WaitFor("CompetitionsAvalableWindow/ui_contest_needs_depot");
+    Tap("ui_contest_got_it");
+    WaitUntilGone("CompetitionsAvalableWindow");
+}
+
 TEST_F(JourneyContest, FromTheInvitationToTheChest) {
     Tap("ui_hud_contest");
     Look("contest-rules");
