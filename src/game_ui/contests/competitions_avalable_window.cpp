@@ -18,18 +18,19 @@ struct LastShowTime : CashedPrefs<int64_t> {
     LastShowTime() : CashedPrefs("CompetitionsAvalableWindow_lastShowTime") {}
 };
 
-} // namespace
-
-bool CompetitionsAvalableWindow::CanShow() {
-    return Global<LastShowTime>().Value() + _showMinDelay < TimeUtils::UnixNowMs();
-}
-
-std::optional<int> CompetitionsAvalableWindow::DepotTownhallLevel(const CatalogBuilding& depot) {
+/// The lowest townhall level that allows a depot; none when the scheme allows none.
+std::optional<int> DepotTownhallLevel(const CatalogBuilding& depot) {
     std::optional<int> lowest;
     for (const auto& limit : depot.limit) {
         if (limit.buildingsLimit > 0 && (!lowest || limit.levelTownhall < *lowest)) lowest = limit.levelTownhall;
     }
     return lowest;
+}
+
+} // namespace
+
+bool CompetitionsAvalableWindow::CanShow() {
+    return Global<LastShowTime>().Value() + _showMinDelay < TimeUtils::UnixNowMs();
 }
 
 void CompetitionsAvalableWindow::OnCreate() {

@@ -15,9 +15,6 @@ class CameraMover;
 namespace Core::Managers {
 class Buildings;
 }
-namespace Core::Network::Data {
-struct CatalogBuilding;
-}
 
 /// Announces a running contest, at most once in two days. A player who cannot take part yet is told what to do
 /// first: contest orders arrive only at a contest depot, and the townhall must be high enough to build one.
@@ -27,8 +24,6 @@ public:
     Ref<ui::Text> _invitation, _goToOrdersLabel;
 
     static bool CanShow();
-    /// The lowest townhall level that allows a depot; none when the scheme allows none.
-    static std::optional<int> DepotTownhallLevel(const Core::Network::Data::CatalogBuilding& depot);
 
 private:
     void Construct(Ref<Core::CameraMovement::CameraMover> camera, Ref<RegionPresenter> regionPresenter,
