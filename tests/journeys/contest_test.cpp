@@ -52,6 +52,30 @@ public:
     }
 };
 
+class JourneyNewTown : public JourneyTest {};
+
+// A contest may be on before a new town can build the depot that its orders need.
+TEST_F(JourneyNewTown, TheContestInvitationSaysWhatComesFirst) {
+    Launch();
+    SignInAsGuest();
+    WaitFor("CompetitionsAvalableWindow/ui_contest_needs_townhall");
+    EXPECT_TRUE(Reads("level 2"));
+    Look("contest-invitation-new-town");
+    Tap("ui_contest_got_it");
+    WaitUntilGone("CompetitionsAvalableWindow");
+}
+
+TEST_F(JourneyContest, ATownThatMayBuildTheDepotIsToldToBuildIt) {
+    RaiseTownhall();
+    wallClock.Shift(48 * 3600 + 60);
+    Launch();
+    SignInAsGuest();
+    Tap("GiftRewardWindow/ui_reward_collect");
+    WaitFor("CompetitionsAvalableWindow/ui_contest_needs_depot");
+    Tap("ui_contest_got_it");
+    WaitUntilGone("CompetitionsAvalableWindow");
+}
+
 TEST_F(JourneyContest, FromTheInvitationToTheChest) {
     Tap("ui_hud_contest");
     Look("contest-rules");
@@ -62,7 +86,7 @@ TEST_F(JourneyContest, FromTheInvitationToTheChest) {
     Launch();
     SignInAsGuest();
     Tap("GiftRewardWindow/ui_reward_collect");
-    WaitFor("CompetitionsAvalableWindow");
+    WaitFor("CompetitionsAvalableWindow/ui_contest_available");
     Look("contest-invitation");
     Tap("ui_contest_go_to_orders");
     Run(1);

@@ -5,6 +5,8 @@
 #include "region_view/buildings/region_presenter.h"
 #include "region_view/camera/camera_mover.h"
 #include "state/account/login_manager.h"
+#include "state/building/townhall_pointer.h"
+#include "state/catalogs/buildings.h"
 #include "state/region/region_manager.h"
 
 namespace {
@@ -15,6 +17,15 @@ constexpr int64_t _showMinDelay = 172'800'000;
 struct LastShowTime : CashedPrefs<int64_t> {
     LastShowTime() : CashedPrefs("CompetitionsAvalableWindow_lastShowTime") {}
 };
+
+/// The lowest townhall level that allows a depot; none when the scheme allows none.
+std::optional<int> DepotTownhallLevel(const CatalogBuilding& depot) {
+    std::optional<int> lowest;
+    for (const auto& limit : depot.limit) {
+        if (limit.buildingsLimit > 0 && (!lowest || limit.levelTownhall < *lowest)) lowest = limit.levelTownhall;
+    }
+    return lowest;
+}
 
 } // namespace
 
@@ -28,19 +39,39 @@ void CompetitionsAvalableWindow::OnCreate() {
 
 void CompetitionsAvalableWindow::Construct(Ref<Core::CameraMovement::CameraMover> camera,
                                            Ref<RegionPresenter> regionPresenter, std::shared_ptr<RegionManager> region,
-                                           std::shared_ptr<LoginManager> login) {
+                                           std::shared_ptr<LoginManager> login,
+                                           std::shared_ptr<Core::Managers::Buildings> schemes,
+                                           std::shared_ptr<TownhallPointer> townhall) {
     _camera = std::move(camera);
     _presenter = std::move(regionPresenter);
     _region = std::move(region);
     _playerId = login->Login().Current().UserId;
     CloseOn(_exit);
     _goToOrders->SetListener(this, &CompetitionsAvalableWindow::GoToOrders);
+    Explain(*schemes, *townhall);
+}
+
+UnitPtr<Building> CompetitionsAvalableWindow::FindParking() const {
+    return _region->Buildings().Find([this](const Building& building) {
+        return building.ownerId == _playerId && building.schemeId == _contestParkingScheme;
+    });
+}
+
+void CompetitionsAvalableWindow::Explain(const Core::Managers::Buildings& schemes, const TownhallPointer& townhall) {
+    // The region opens this window for every player while a contest runs, also for one who has no depot yet.
+    if (FindParking()) return;
+    _goToOrdersLabel->SetKey("ui_contest_got_it");
+    const auto needed = DepotTownhallLevel(schemes.Get(_contestParkingScheme));
+    if (needed && townhall.CurrentLevel() < *needed) {
+        _invitation->SetKey("ui_contest_needs_townhall").SetArgs(*needed);
+    } else {
+        _invitation->SetKey("ui_contest_needs_depot");
+    }
 }
 
 void CompetitionsAvalableWindow::GoToOrders() {
-    const auto parking = _region->Buildings().Find([this](const Building& building) {
-        return building.ownerId == _playerId && building.schemeId == _contestParkingScheme;
-    });
-    if (parking) _camera->GoTo(_presenter->GetBuildingLocation(parking->Current().buildingId).Position, false);
+    if (const auto parking = FindParking()) {
+        _camera->GoTo(_presenter->GetBuildingLocation(parking->Current().buildingId).Position, false);
+    }
     Close();
 }

@@ -122,8 +122,10 @@ void BuildAvailableWindow(CompetitionsAvalableWindow& window) {
     auto& cup = kit::Stack(dialog.body).Height(300);
     kit::Glow(cup, kit::palette::kPremium.WithAlpha(0.6f), 240);
     kit::Icon(cup, "🏆", 240);
-    kit::Paragraph(dialog.body, "ui_contest_available");
-    window._goToOrders = kit::Button(dialog.body, Tone::Confirm, "ui_contest_go_to_orders");
+    window._invitation = kit::Paragraph(dialog.body, "ui_contest_available");
+    window._goToOrders = kit::Button(dialog.body, Tone::Confirm).Named("ui_contest_go_to_orders");
+    window._goToOrdersLabel = kit::Heading(*window._goToOrders, "ui_contest_go_to_orders");
+    window._goToOrdersLabel->SetColor(kit::TextColor(Tone::Confirm));
 }
 
 void BuildContestOrderWindow(ContestOrderWindow& window) {

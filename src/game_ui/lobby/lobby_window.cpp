@@ -15,5 +15,9 @@ void LobbyWindow::Init(std::function<void(int)> onRegionSelected) {
     _profile->SetListener(this, [this] { _windows->Spawn<PlayerWindow>(); });
     const auto region =
         _regions->Regions().Find([this](const RegionInfo& info) { return info.regionId == RegionId(); });
-    if (region) _regionName->SetKey("ui_lobby_region").SetArgs(region->Current().name);
+    if (!region) return;
+    _regionName->SetKey("ui_lobby_region").SetArgs(region->Current().name);
+    if (!_region) return;
+    _region->SetActive(true);
+    _region->Init(*region);
 }

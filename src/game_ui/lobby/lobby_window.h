@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "game_ui/lobby/lobby_region.h"
 #include "state/account/login_manager.h"
 #include "state/region/region_catalog_manager.h"
 #include "windows/framework/window.h"
@@ -11,6 +12,8 @@ class LobbyWindow : public Window {
 public:
     Ref<ui::Text> _regionName;
     Ref<ui::Button> _start, _profile;
+    /// Optional: a card that follows the region's record.
+    Ref<LobbyRegion> _region;
 
     void Init(std::function<void(int)> onRegionSelected);
     /// 0 for a player who has not settled.

@@ -1,3 +1,4 @@
+#include "game_ui/lobby/scroll_gradient.h"
 #include "game_ui/profile/avatar_selection_window.h"
 #include "game_ui/profile/player_window.h"
 #include "kit/motion.h"
@@ -106,10 +107,22 @@ void BuildAvatarDisplay(AvatarDisplay& display) {
     display._animator = kit::motion::Flag(card, "selected", [mark](bool selected) { mark->SetActive(selected); });
 }
 
+/// A shadow under the list's top edge that deepens as the avatars scroll up beneath it.
+void ShadeWhenScrolled(ui::ScrollView& list) {
+    auto& gradient = list.Node().Add<ScrollGradient>();
+    gradient._to = list.Child<ui::Box>().Pin(kit::anchor::kTop);
+    gradient._from = list.Content().Child<ui::Box>().Pin(kit::anchor::kTop);
+    auto& shade = list.Child<ui::Image>().SetColor(kit::palette::kInk.WithAlpha(0.22f)).DockTop().Height(28);
+    shade._skin.blur = 28;
+    gradient._group = shade;
+}
+
 void BuildAvatarSelectionWindow(AvatarSelectionWindow& window) {
     const auto dialog = dress::Dialog(window, "ui_choose_avatar");
     window._exit = dialog.close;
-    window._displays._toClone = {kit::List(dialog.body).Content().Grid(3, kit::kGap), BuildAvatarDisplay};
+    auto& list = kit::List(dialog.body);
+    window._displays._toClone = {list.Content().Grid(3, kit::kGap), BuildAvatarDisplay};
+    ShadeWhenScrolled(list);
     window._save = kit::Button(dialog.body, Tone::Confirm, "ui_save");
     window._readyToSave = "ready";
     window._animator = kit::motion::Flag(*window._save, "ready", [save = window._save](bool ready) {
