@@ -83,9 +83,14 @@ void BuildRatingInfoWindow(RatingInfoWindow& window) {
 
 void BuildTicketButton(TicketButton& ticket) {
     auto& card = kit::Card(ticket).Row(kit::kGap);
-    kit::Icon(card, "🎫");
-    ticket._price = displays::Price(kit::Row(card).Grow());
+    auto& terms = kit::Row(card).Grow();
+    kit::Icon(terms, "🎫");
+    ticket._price = displays::Price(terms);
     ticket._button = kit::Button(card, Tone::Confirm, "ui_contest_enter");
+    // A way that the player cannot pay for yet fades, and its button still says what is missing.
+    auto& dimmer = card.Node().Add<CurrencyDimmer>();
+    dimmer._price = ticket._price;
+    dimmer._disabled = kit::Veil(terms).Hidden().Node();
 }
 
 void BuildTicketsWindow(CompetitionsNotEnoughTicketsWindow& window) {
