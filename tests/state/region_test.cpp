@@ -116,7 +116,7 @@ TEST_F(RegionState, BuildingSucceedsOnlyWithABuildingToShow) {
 
 TEST_F(RegionState, AnUnansweredLevelUpOrTakeOffCountsOnlyIfTheServerShowsIt) {
     const auto levelUp = [&] { return region->LevelUp(50, BonusUpgradeIndex::First); };
-    server.Answer("getBuildingById", R"({"buildingId":50,"level":3,"energy":9})");
+    server.Answer("getBuildingById", R"({"buildingId":50,"level":3,"energy":9,"chunkId":3,"x":4,"y":6,"cx":2,"cy":1})");
     EXPECT_EQ(FailureOf(levelUp()), "Building not upgraded 50");
     EXPECT_EQ(region->Buildings().Values().at(0).energy, 9);
     EXPECT_FALSE(Await(region->TakeOff(50)));
@@ -131,6 +131,12 @@ TEST_F(RegionState, AnUnansweredLevelUpOrTakeOffCountsOnlyIfTheServerShowsIt) {
     server.Answer("getBuildingById", R"({"buildingId":0})");
     EXPECT_TRUE(Await(region->TakeOff(50)));
     EXPECT_THAT(events, ElementsAre("upgraded", "upgraded", "removed"));
+}
+
+TEST_F(RegionState, AnUnansweredTakeOffCountsOnceTheBuildingSitsInThePocket) {
+    server.Answer("getBuildingById", R"({"buildingId":50,"level":3,"ownerId":7})");
+    EXPECT_TRUE(Await(region->TakeOff(50)));
+    EXPECT_THAT(events, ElementsAre("removed"));
 }
 
 TEST_F(RegionState, AClearingInFlightHidesOnlyItsOwnPush) {

@@ -94,7 +94,9 @@ Task<bool> RegionManager::TakeOff(int buildingId) {
     bool gone = reply.Success;
     if (reply.TimedOut()) {
         const auto reread = co_await Send<std::optional<Building>>(kGetBuildingById, BuildingIdRequest{buildingId});
-        gone = reread.Success && !ValidateBuilding(reread.Result);
+        // A building taken off waits in the pocket, where its id still finds it.
+        const auto building = ValidateBuilding(reread.Result);
+        gone = reread.Success && (!building || !building->IsPlaced());
     }
     if (gone) RemoveBuilding(buildingId);
     co_return gone;
