@@ -1,6 +1,8 @@
 #include "minigame/model/camera/main_camera.h"
 #include "minigame/model/cards/card_catalog.h"
+#include "minigame/model/cards/cards_inventory.h"
 #include "minigame/model/cards/income_multiplicator.h"
+#include "minigame/model/cards/player_stats.h"
 #include "minigame/model/common/external_doser.h"
 #include "minigame/model/dragons/damage_process.h"
 #include "minigame/model/dragons/destructable.h"
@@ -232,6 +234,66 @@ TEST_F(EmberfoldRules, ABastionHoldsOneCycleUntilAutomatedAndDoublesAtLevelTen) 
     EXPECT_THAT(mine->LevelUpMany(), testing::AllOf(testing::Ge(1), testing::Le(5)));
     EXPECT_EQ(mine->GetLevel(), 10);
     EXPECT_EQ(mine->GetIncome(), 400 * 10 * 2);
+}
+
+TEST_F(EmberfoldRules, EachKindOfCardChangesItsStatByItsLevel) {
+    Begin();
+    const auto stats = PlayerStats::Instance();
+    const auto inventory = CardsInventory::Instance();
+    inventory->SetData({});
+    EXPECT_EQ(stats->DragonsLimit(), 10);
+    EXPECT_EQ(stats->DiggerDamageCounter(), 1);
+    EXPECT_EQ(stats->DropPercent(), 100);
+    EXPECT_EQ(stats->EggPricePercent(), 100);
+    EXPECT_EQ(stats->GetMineCycleTimeMS(CardType::StartingWillageIncome), 2000);
+    EXPECT_EQ(stats->GetMineIncome(CardType::StartingWillageIncome), 3);
+    EXPECT_EQ(stats->GetPrincessDamage(CardType::PrincessDamage), 750'000);
+    // A type that is no order gets the neutral numbers.
+    EXPECT_EQ(stats->GetMineCycleTimeMS(CardType::DropChance), 1000);
+    EXPECT_EQ(stats->GetMineIncome(CardType::DropChance), 1);
+    EXPECT_EQ(stats->GetMineUpgradePrice(CardType::DropChance), 1);
+
+    const struct {
+        CardSignature card;
+        const char* chars;
+    } atLevelThree[] = {
+        {{CardType::StartingWillageIncome, CardRarity::Common}, "x64"},
+        {{CardType::DropChance, CardRarity::Common}, "+120%"},
+        {{CardType::AllMinesIncome, CardRarity::Uncommon}, "x27"},
+        {{CardType::DragonsDamage, CardRarity::Rare}, "x8"},
+        {{CardType::AllMinesCycleSpeed, CardRarity::Rare}, "+15%"},
+        {{CardType::PrincessDamage, CardRarity::Legendary}, "14.50K"},
+        {{CardType::DragonsLimit, CardRarity::Uncommon}, "+3"},
+        {{CardType::DragonsIdleSpawnDelay, CardRarity::Uncommon}, "-90 sec"},
+    };
+    std::vector<CardData> owned;
+    for (const auto& [card, chars] : atLevelThree) {
+        EXPECT_EQ(CardCatalog::Instance().Get(card)->GetChars(3), chars) << card.ToString();
+        owned.push_back({card, 3});
+    }
+    inventory->SetData(owned);
+    EXPECT_EQ(stats->GetMineIncome(CardType::StartingWillageIncome), 3 * 64 * 27);
+    EXPECT_EQ(stats->DropPercent(), 220);
+    EXPECT_EQ(stats->DiggerDamageCounter(), 8);
+    EXPECT_EQ(stats->GetMineCycleTimeMS(CardType::StartingWillageIncome), 1700);
+    EXPECT_EQ(stats->GetPrincessDamage(CardType::PrincessDamage), 14'500'000);
+    EXPECT_EQ(stats->DragonsLimit(), 13);
+    EXPECT_EQ(stats->AutoSpawnDelayBonusMs(), 90'000);
+
+    // However fast the bastions get, a cycle keeps 3 percent of its length.
+    owned[4].Level = 40;
+    inventory->SetData(owned);
+    EXPECT_EQ(stats->GetMineCycleTimeMS(CardType::FrogOrderIncome), 1800);
+
+    const auto limit = CardCatalog::Instance().Get({CardType::DragonsLimit, CardRarity::Uncommon});
+    EXPECT_EQ(limit->GetRequriedSubcardsCount(1, 3),
+              limit->GetRequriedSubcardsCount(2) + limit->GetRequriedSubcardsCount(3));
+    EXPECT_EQ(limit->GetRequriedSubcardsCount(3, 3), 0);
+    inventory->AddSubcards(limit->Signature(), 100);
+    inventory->UpCard(limit->Signature());
+    EXPECT_EQ(inventory->GetCardData(limit->Signature())->Level, 4);
+    EXPECT_EQ(inventory->GetCardData(limit->Signature())->SubcardsCount, 100 - limit->GetRequriedSubcardsCount(4));
+    EXPECT_EQ(stats->DragonsLimit(), 14);
 }
 
 TEST_F(EmberfoldRules, AGateMovesTheCampAndTheExitWaitsForEveryBastion) {
