@@ -18,6 +18,8 @@
 #include "minigame/model/mines/mine.h"
 #include "minigame/model/mines/mine_container.h"
 #include "minigame/model/save/level.h"
+#include "minigame/model/save/level_catalog.h"
+#include "minigame/model/save/override_prefs.h"
 #include "minigame/model/screens.h"
 #include "minigame/model/spell/spell_caster.h"
 #include "minigame/model/store/store_catalog.h"
@@ -360,6 +362,50 @@ TEST_F(EmberfoldRules, FreeChestsComeBackAndAnHourglassNeedsACell) {
     EXPECT_EQ(At<TimeskipDrop>({4, 2})->Time(), 240'000);
     while (hourglass->CanApply()) hourglass->Apply();
     EXPECT_EQ(Roster<TimeskipDrop>::Count(), 9 * 6 - 1);
+}
+
+TEST_F(EmberfoldRules, OnlyASavedBoardOfTheSameVersionAndLevelIsTakenBack) {
+    Begin();
+    const auto level = SaveLoadData::Level::Instance();
+    const LevelData start{level->LevelName(), {9, 15}};
+    int incompatible = 0;
+    level->NonCompatibleLevelFounded.Add(&log, [&] { ++incompatible; });
+    const auto reload = [&](const LevelData& data) {
+        level->Dispose();
+        level->Init(data);
+        return static_cast<bool>(At<Digger>({2, 2}));
+    };
+
+    Dragon({2, 2}, 4);
+    EXPECT_TRUE(reload(start));
+    EXPECT_FALSE(reload({"Another", {9, 15}}));
+    EXPECT_EQ(incompatible, 0);
+
+    Dragon({2, 2}, 4);
+    level->Save();
+    OverridePrefs<int>("Level_lastSaveVersion").SetValue(2);
+    EXPECT_FALSE(reload({"Another", {9, 15}}));
+    EXPECT_EQ(incompatible, 1);
+    EXPECT_EQ(log.Count("Non Compatible Level Founded, load default. Data version: 2, Save name: Another"), 1);
+
+    // A damaged board is no board at all.
+    Dragon({2, 2}, 4);
+    level->Save();
+    OverridePrefs<int>("LevelInitilizer_save").SetValue(5);
+    EXPECT_FALSE(reload({"Another", {9, 15}}));
+    EXPECT_EQ(log.TakeErrors("LevelInitilizer_save is malformed"), 1);
+
+    const LevelCatalog& catalog = LevelCatalog::Instance();
+    std::string last = catalog.GetFirstName();
+    for (int i = 1; i < catalog.LevelsCount(); ++i) last = catalog.GetNextName(last);
+    EXPECT_EQ(catalog.GetIndex(last), catalog.LevelsCount() - 1);
+    EXPECT_EQ(catalog.GetNextName(last), catalog.GetFirstName());
+    EXPECT_EQ(catalog.GetNextName("Nowhere"), catalog.GetFirstName());
+    EXPECT_EQ(catalog.GetIndex("Nowhere"), 0);
+    const LevelData dummy = catalog.Get("Nowhere");
+    EXPECT_EQ(dummy.Name, "Dummy");
+    EXPECT_EQ(dummy.BoardResolution.ToString(), "x:9 y:18");
+    EXPECT_TRUE(dummy.Cells.empty());
 }
 
 TEST_F(EmberfoldRules, AMalformedRecordCostsOnlyItself) {
