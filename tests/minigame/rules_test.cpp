@@ -22,8 +22,10 @@
 #include "minigame/model/save/override_prefs.h"
 #include "minigame/model/screens.h"
 #include "minigame/model/spell/spell_caster.h"
+#include "minigame/model/store/purchaser.h"
 #include "minigame/model/store/store_catalog.h"
 #include "minigame/model/store/store_free_lootbox.h"
+#include "minigame/ui/services/analytics_sender.h"
 #include "minigame/ui/windows/plain_windows.h"
 #include "support/emberfold_test.h"
 
@@ -362,6 +364,34 @@ TEST_F(EmberfoldRules, FreeChestsComeBackAndAnHourglassNeedsACell) {
     EXPECT_EQ(At<TimeskipDrop>({4, 2})->Time(), 240'000);
     while (hourglass->CanApply()) hourglass->Apply();
     EXPECT_EQ(Roster<TimeskipDrop>::Count(), 9 * 6 - 1);
+}
+
+Task<bool> StoreAnswers(bool bought) {
+    co_return bought;
+}
+
+TEST_F(EmberfoldRules, OnlyAConfirmedPurchaseGrantsItsRewardsButEitherIsReported) {
+    Begin();
+    std::vector<std::string> asked, reported;
+    bool bought = false;
+    Purchaser::SetRealization(
+        [&](std::string id) {
+            asked.push_back(id);
+            return StoreAnswers(bought);
+        },
+        [](const std::string&) { return IAPPrice(); });
+    Analytics::AnalyticsSender::SetRealization([&](const std::string& name, const auto& parameters) {
+        reported.push_back(name + " " + parameters.at("sku").AsString());
+    });
+
+    const BigInteger crystals = Currency::GetValue(CurrencyType::Crystals);
+    Await(Purchaser::Buy(IAPID::CristalsSet1));
+    EXPECT_EQ(Currency::GetValue(CurrencyType::Crystals), crystals);
+    bought = true;
+    Await(Purchaser::Buy(IAPID::CristalsSet1));
+    EXPECT_EQ(Currency::GetValue(CurrencyType::Crystals), crystals + 80);
+    EXPECT_THAT(asked, testing::ElementsAre("CristalsSet1", "CristalsSet1"));
+    EXPECT_THAT(reported, testing::ElementsAre("dragons_shopBuy CristalsSet1", "dragons_shopBuy CristalsSet1"));
 }
 
 TEST_F(EmberfoldRules, OnlyASavedBoardOfTheSameVersionAndLevelIsTakenBack) {
