@@ -1,6 +1,8 @@
 #include "minigame/model/camera/main_camera.h"
 #include "minigame/model/cards/card_catalog.h"
+#include "minigame/model/cards/cards_inventory.h"
 #include "minigame/model/cards/income_multiplicator.h"
+#include "minigame/model/cards/player_stats.h"
 #include "minigame/model/common/external_doser.h"
 #include "minigame/model/dragons/damage_process.h"
 #include "minigame/model/dragons/destructable.h"
@@ -16,10 +18,14 @@
 #include "minigame/model/mines/mine.h"
 #include "minigame/model/mines/mine_container.h"
 #include "minigame/model/save/level.h"
+#include "minigame/model/save/level_catalog.h"
+#include "minigame/model/save/override_prefs.h"
 #include "minigame/model/screens.h"
 #include "minigame/model/spell/spell_caster.h"
+#include "minigame/model/store/purchaser.h"
 #include "minigame/model/store/store_catalog.h"
 #include "minigame/model/store/store_free_lootbox.h"
+#include "minigame/ui/services/analytics_sender.h"
 #include "minigame/ui/windows/plain_windows.h"
 #include "support/emberfold_test.h"
 
@@ -234,6 +240,66 @@ TEST_F(EmberfoldRules, ABastionHoldsOneCycleUntilAutomatedAndDoublesAtLevelTen) 
     EXPECT_EQ(mine->GetIncome(), 400 * 10 * 2);
 }
 
+TEST_F(EmberfoldRules, EachKindOfCardChangesItsStatByItsLevel) {
+    Begin();
+    const auto stats = PlayerStats::Instance();
+    const auto inventory = CardsInventory::Instance();
+    inventory->SetData({});
+    EXPECT_EQ(stats->DragonsLimit(), 10);
+    EXPECT_EQ(stats->DiggerDamageCounter(), 1);
+    EXPECT_EQ(stats->DropPercent(), 100);
+    EXPECT_EQ(stats->EggPricePercent(), 100);
+    EXPECT_EQ(stats->GetMineCycleTimeMS(CardType::StartingWillageIncome), 2000);
+    EXPECT_EQ(stats->GetMineIncome(CardType::StartingWillageIncome), 3);
+    EXPECT_EQ(stats->GetPrincessDamage(CardType::PrincessDamage), 750'000);
+    // A type that is no order gets the neutral numbers.
+    EXPECT_EQ(stats->GetMineCycleTimeMS(CardType::DropChance), 1000);
+    EXPECT_EQ(stats->GetMineIncome(CardType::DropChance), 1);
+    EXPECT_EQ(stats->GetMineUpgradePrice(CardType::DropChance), 1);
+
+    const struct {
+        CardSignature card;
+        const char* chars;
+    } atLevelThree[] = {
+        {{CardType::StartingWillageIncome, CardRarity::Common}, "x64"},
+        {{CardType::DropChance, CardRarity::Common}, "+120%"},
+        {{CardType::AllMinesIncome, CardRarity::Uncommon}, "x27"},
+        {{CardType::DragonsDamage, CardRarity::Rare}, "x8"},
+        {{CardType::AllMinesCycleSpeed, CardRarity::Rare}, "+15%"},
+        {{CardType::PrincessDamage, CardRarity::Legendary}, "14.50K"},
+        {{CardType::DragonsLimit, CardRarity::Uncommon}, "+3"},
+        {{CardType::DragonsIdleSpawnDelay, CardRarity::Uncommon}, "-90 sec"},
+    };
+    std::vector<CardData> owned;
+    for (const auto& [card, chars] : atLevelThree) {
+        EXPECT_EQ(CardCatalog::Instance().Get(card)->GetChars(3), chars) << card.ToString();
+        owned.push_back({card, 3});
+    }
+    inventory->SetData(owned);
+    EXPECT_EQ(stats->GetMineIncome(CardType::StartingWillageIncome), 3 * 64 * 27);
+    EXPECT_EQ(stats->DropPercent(), 220);
+    EXPECT_EQ(stats->DiggerDamageCounter(), 8);
+    EXPECT_EQ(stats->GetMineCycleTimeMS(CardType::StartingWillageIncome), 1700);
+    EXPECT_EQ(stats->GetPrincessDamage(CardType::PrincessDamage), 14'500'000);
+    EXPECT_EQ(stats->DragonsLimit(), 13);
+    EXPECT_EQ(stats->AutoSpawnDelayBonusMs(), 90'000);
+
+    // However fast the bastions get, a cycle keeps 3 percent of its length.
+    owned[4].Level = 40;
+    inventory->SetData(owned);
+    EXPECT_EQ(stats->GetMineCycleTimeMS(CardType::FrogOrderIncome), 1800);
+
+    const auto limit = CardCatalog::Instance().Get({CardType::DragonsLimit, CardRarity::Uncommon});
+    EXPECT_EQ(limit->GetRequriedSubcardsCount(1, 3),
+              limit->GetRequriedSubcardsCount(2) + limit->GetRequriedSubcardsCount(3));
+    EXPECT_EQ(limit->GetRequriedSubcardsCount(3, 3), 0);
+    inventory->AddSubcards(limit->Signature(), 100);
+    inventory->UpCard(limit->Signature());
+    EXPECT_EQ(inventory->GetCardData(limit->Signature())->Level, 4);
+    EXPECT_EQ(inventory->GetCardData(limit->Signature())->SubcardsCount, 100 - limit->GetRequriedSubcardsCount(4));
+    EXPECT_EQ(stats->DragonsLimit(), 14);
+}
+
 TEST_F(EmberfoldRules, AGateMovesTheCampAndTheExitWaitsForEveryBastion) {
     Begin();
     const auto nest = Place(ContentType::EggSpawner, {4, 1});
@@ -298,6 +364,78 @@ TEST_F(EmberfoldRules, FreeChestsComeBackAndAnHourglassNeedsACell) {
     EXPECT_EQ(At<TimeskipDrop>({4, 2})->Time(), 240'000);
     while (hourglass->CanApply()) hourglass->Apply();
     EXPECT_EQ(Roster<TimeskipDrop>::Count(), 9 * 6 - 1);
+}
+
+Task<bool> StoreAnswers(bool bought) {
+    co_return bought;
+}
+
+TEST_F(EmberfoldRules, OnlyAConfirmedPurchaseGrantsItsRewardsButEitherIsReported) {
+    Begin();
+    std::vector<std::string> asked, reported;
+    bool bought = false;
+    Purchaser::SetRealization(
+        [&](std::string id) {
+            asked.push_back(id);
+            return StoreAnswers(bought);
+        },
+        [](const std::string&) { return IAPPrice(); });
+    Analytics::AnalyticsSender::SetRealization([&](const std::string& name, const auto& parameters) {
+        reported.push_back(name + " " + parameters.at("sku").AsString());
+    });
+
+    const BigInteger crystals = Currency::GetValue(CurrencyType::Crystals);
+    Await(Purchaser::Buy(IAPID::CristalsSet1));
+    EXPECT_EQ(Currency::GetValue(CurrencyType::Crystals), crystals);
+    bought = true;
+    Await(Purchaser::Buy(IAPID::CristalsSet1));
+    EXPECT_EQ(Currency::GetValue(CurrencyType::Crystals), crystals + 80);
+    EXPECT_THAT(asked, testing::ElementsAre("CristalsSet1", "CristalsSet1"));
+    EXPECT_THAT(reported, testing::ElementsAre("dragons_shopBuy CristalsSet1", "dragons_shopBuy CristalsSet1"));
+}
+
+TEST_F(EmberfoldRules, OnlyASavedBoardOfTheSameVersionAndLevelIsTakenBack) {
+    Begin();
+    const auto level = SaveLoadData::Level::Instance();
+    const LevelData start{level->LevelName(), {9, 15}};
+    int incompatible = 0;
+    level->NonCompatibleLevelFounded.Add(&log, [&] { ++incompatible; });
+    const auto reload = [&](const LevelData& data) {
+        level->Dispose();
+        level->Init(data);
+        return static_cast<bool>(At<Digger>({2, 2}));
+    };
+
+    Dragon({2, 2}, 4);
+    EXPECT_TRUE(reload(start));
+    EXPECT_FALSE(reload({"Another", {9, 15}}));
+    EXPECT_EQ(incompatible, 0);
+
+    Dragon({2, 2}, 4);
+    level->Save();
+    OverridePrefs<int>("Level_lastSaveVersion").SetValue(2);
+    EXPECT_FALSE(reload({"Another", {9, 15}}));
+    EXPECT_EQ(incompatible, 1);
+    EXPECT_EQ(log.Count("Non Compatible Level Founded, load default. Data version: 2, Save name: Another"), 1);
+
+    // A damaged board is no board at all.
+    Dragon({2, 2}, 4);
+    level->Save();
+    OverridePrefs<int>("LevelInitilizer_save").SetValue(5);
+    EXPECT_FALSE(reload({"Another", {9, 15}}));
+    EXPECT_EQ(log.TakeErrors("LevelInitilizer_save is malformed"), 1);
+
+    const LevelCatalog& catalog = LevelCatalog::Instance();
+    std::string last = catalog.GetFirstName();
+    for (int i = 1; i < catalog.LevelsCount(); ++i) last = catalog.GetNextName(last);
+    EXPECT_EQ(catalog.GetIndex(last), catalog.LevelsCount() - 1);
+    EXPECT_EQ(catalog.GetNextName(last), catalog.GetFirstName());
+    EXPECT_EQ(catalog.GetNextName("Nowhere"), catalog.GetFirstName());
+    EXPECT_EQ(catalog.GetIndex("Nowhere"), 0);
+    const LevelData dummy = catalog.Get("Nowhere");
+    EXPECT_EQ(dummy.Name, "Dummy");
+    EXPECT_EQ(dummy.BoardResolution.ToString(), "x:9 y:18");
+    EXPECT_TRUE(dummy.Cells.empty());
 }
 
 TEST_F(EmberfoldRules, AMalformedRecordCostsOnlyItself) {
