@@ -29,19 +29,8 @@ void Add(DI::Context& context, SceneObjectDIContainer& container) {
 } // namespace
 
 void RegisterViewFabrics(DI::Context& context, SceneObjectDIContainer& container) {
-    // The build menu.
-    Add<BuildingDisplay, BuildWindowUnitPair, ExpandedBuildWindowUnit>(context, container);
-
-    // The region.
-    Add<BuildingView, BuildPoint, BuildingMarker, DirtyPointMarker, OrderProgressMarker, ParkingMarker, PenaltyMarker>(
-        context, container);
-
-    // The producers and the toasts.
-    Add<ResourceWindowUnit, Tost>(context, container);
-
-    // Quests.
-    Add<DiaryUnit, DiaryButtonUnit, RequiromentPreview>(context, container);
-
-    // The HUD, the market and contests.
-    Add<HudButton, OfferDisplay, TicketButton>(context, container);
+    // A fixed order, which is also the order in which a restart disposes them.
+    Add<ExpandedBuildWindowUnit, BuildWindowUnitPair, BuildingView, BuildPoint, ParkingMarker, BuildingMarker,
+        PenaltyMarker, ResourceWindowUnit, OrderProgressMarker, OfferDisplay, DiaryUnit, DiaryButtonUnit,
+        RequiromentPreview, Tost, HudButton, DirtyPointMarker, BuildingDisplay, TicketButton>(context, container);
 }

@@ -1,3 +1,7 @@
+#include <set>
+
+#include "engine/core/files.h"
+#include "engine/core/text.h"
 #include "engine/platform/application.h"
 #include "engine/platform/device.h"
 #include "foundation/scenes/scene_loader.h"
@@ -24,6 +28,22 @@ public:
     void ExpectNoCredentialsLogged() {
         ExpectNotLogged(engine::Device::UniqueIdentifier());
         ExpectNotLogged(Service<LoginManager>()->Token().Current().Token.value_or(""));
+    }
+
+    /// The reports of these events on this phone, in the order they were sent, with the session number if they have
+    /// one.
+    std::vector<std::string> Reported(const std::set<std::string, std::less<>>& names) const {
+        std::vector<std::string> reported;
+        const std::string text = engine::ReadFile(folder.Path() / "phone" / "services" / "event-reports.jsonl");
+        for (const auto& line : engine::Split(text, '\n')) {
+            if (line.empty()) continue;
+            const Json report = Json::Parse(line);
+            const std::string& name = report["event"].AsString();
+            if (!names.contains(name)) continue;
+            const Json& session = report["parameters"]["sessionNumber"];
+            reported.push_back(session.IsNull() ? name : Format("{0} {1}", name, session.Dump()));
+        }
+        return reported;
     }
 
     /// The server keeps its connections but answers nothing.
@@ -137,6 +157,22 @@ TEST_F(JourneyStartup, WithTheServerDownThePlayerRestartsUntilItIsBack) {
     SignInAsGuest();
     WaitForRegion();
     EXPECT_EQ(PrefsData<int>("SessionNumber", 0).Value(), 3);
+}
+
+TEST_F(JourneyStartup, LoadingFinishesOnlyOnceTheServerAnswersAndEachEventCarriesItsSession) {
+    log.Allow("ConnectFailed");
+    StopServer();
+    Launch();
+    WaitFor("LostConnectionWindow");
+    StartServer();
+    Tap("ui_restart");
+    SignInAsGuest();
+    WaitForRegion();
+
+    EXPECT_THAT(Reported({"loadingStart", "loadingFinish", "connectionLost", "startLobby", "startLoadingWorld",
+                          "finishLoadingWorld"}),
+                testing::ElementsAre("loadingStart 0", "connectionLost", "loadingStart 1", "loadingFinish 1",
+                                     "startLobby", "startLoadingWorld", "finishLoadingWorld"));
 }
 
 TEST_F(JourneyStartup, AShortOutageHealsUnseenAndALongOneRestartsIntoTheSameTown) {

@@ -1,5 +1,6 @@
 #include "startup/scenes/lobby_scene_bootstrap.h"
 
+#include "game_ui/lobby/lobby_window.h"
 #include "game_ui/posters/posters_window.h"
 #include "region_view/previews/preview_generator.h"
 #include "services/analytics/events.h"
@@ -84,5 +85,6 @@ Task<> LobbySceneBootstrap::LoadCompetitions(RewardsManager::Reward reward) {
 }
 
 Task<> LobbySceneBootstrap::LoadRegion(int regionId) {
+    _windows->DestroyIfOpen<LobbyWindow>();
     return SceneLoader::LoadSceneAsync(RegionArgs{_container, regionId});
 }
