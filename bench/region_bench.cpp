@@ -1,11 +1,9 @@
 #include <boost/json/parse.hpp>
 
 #include "frames.h"
-#include "game_ui/market/market_window.h"
 #include "server/protocol/message.h"
 #include "state/region/region_messages.h"
 #include "support/town_test.h"
-#include "windows/framework/windows_manager.h"
 
 namespace {
 
@@ -108,35 +106,9 @@ void RegionFrame(benchmark::State& state) {
     MeasureFrames(state, game);
 }
 
-/// The market has more widgets than any other window.
-void WindowOpen(benchmark::State& state) {
-    Running<TownTest> game;
-    game.OpenDisplay();
-    const auto open = [&] {
-        game.Service<WindowsManager>()->Spawn<MarketWindow>()->Init();
-        PlayFrame(game);
-    };
-    const auto close = [&] {
-        game.Run(0.5);
-        PlayFrame(game);
-        game.Tap("MarketWindow/Close");
-        game.WaitUntilGone("MarketWindow");
-    };
-
-    open();
-    close();
-    for (auto _ : state) {
-        open();
-        state.PauseTiming();
-        close();
-        state.ResumeTiming();
-    }
-}
-
 BENCHMARK(RegionParseFloor);
 BENCHMARK(RegionDecode);
 BENCHMARK(RegionLoad)->Arg(9)->Arg(36)->Iterations(5);
 BENCHMARK(RegionFrame)->Iterations(kFrames);
-BENCHMARK(WindowOpen)->Iterations(20);
 
 } // namespace

@@ -27,6 +27,23 @@ TEST(JsonText, KeepsOrderAndEveryDigit) {
     EXPECT_EQ(Json::Parse(Json::Parse(text).Pretty()).Dump(), text);
 }
 
+TEST(JsonText, IntegersAreHeldWithoutTextYetWriteAndCompareAsWritten) {
+    for (const std::string text : {"0", "-0", "-7", "9223372036854775807", "9223372036854775808",
+                                   "-9223372036854775809", "1.0", "1e3", "[12,-0]"}) {
+        EXPECT_EQ(Json::Parse(text).Dump(), text);
+    }
+    const Json twelve = Json::Parse("12");
+    EXPECT_EQ(twelve, Json(12));
+    EXPECT_EQ(twelve.AsString(), "12");
+    EXPECT_EQ(twelve, Json(12)) << "reading it as text leaves it the same number";
+    EXPECT_EQ(twelve.AsInt64() + twelve.AsFloat(), 24);
+    EXPECT_EQ(Json(BigInteger::Pow(2, 64)).Dump(), "18446744073709551616");
+    EXPECT_EQ(Json(UINT64_MAX).AsBigInteger().ToString(), "18446744073709551615");
+    EXPECT_NE(Json::Parse("-0"), Json::Parse("0"));
+    EXPECT_NE(Json::Parse("12.0"), twelve);
+    EXPECT_NE(Json::Parse(R"("12")"), twelve);
+}
+
 TEST(JsonText, RefusesBadInput) {
     const std::string deep = std::string(100'000, '[') + std::string(100'000, ']');
     for (const std::string& text : std::vector<std::string>{"", "{", "[1,]", "1 2", "\"\xC3\x28\"", deep}) {
@@ -45,6 +62,15 @@ TEST(JsonMapping, ReadsLenientlyAndWritesAsDeclared) {
 TEST(JsonMapping, AnErrorNamesItsPlace) {
     EXPECT_THAT([] { FromJson<Record>(Json::Parse(R"({"parts":[{},{"id":3000000000}]})")); },
                 testing::ThrowsMessage<engine::JsonError>(testing::StartsWith("parts: row 2: id: ")));
+}
+
+TEST(JsonMapping, TableRowsReadAsObjectsWould) {
+    const std::vector<std::string> names = {"other", "WEIGHT", "id", "Shade"};
+    const engine::JsonRows<Record> rows(names);
+    const Record record = rows.Read(Json::Parse(R"([1,2.5,null,"dark"])").Items());
+    EXPECT_EQ(ToJson(record).Dump(), R"({"id":7,"weight":2.5,"shade":1,"gold":0,"parts":null,"names":{}})");
+    EXPECT_THAT([&] { rows.Read(Json::Parse(R"([1,"heavy",3,0])").Items()); },
+                testing::ThrowsMessage<engine::JsonError>(testing::StartsWith("weight: ")));
 }
 
 TEST(Formatting, FillsPatterns) {

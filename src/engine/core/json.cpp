@@ -1,6 +1,7 @@
 #include "engine/core/json.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <ostream>
 
@@ -36,6 +37,10 @@ private:
     }
     void Write(std::monostate) { _text += "null"; }
     void Write(bool value) { _text += value ? "true" : "false"; }
+    void Write(int64_t integer) {
+        char digits[24];
+        _text.append(digits, std::to_chars(digits, std::end(digits), integer).ptr);
+    }
     void Write(const Json::Number& number) { _text += number.text; }
     void Write(const Json::Array& items) { WriteList('[', items, ']'); }
     void Write(const Json::Members& members) { WriteList('{', members, '}'); }
@@ -95,6 +100,14 @@ Json::Json(double value) : Json(ToText(value)) {
     if (std::isfinite(value)) _value = Number{RealText(value)};
 }
 
+Json::Json(const BigInteger& value) {
+    if (value == value.ToInt64()) {
+        _value = value.ToInt64();
+    } else {
+        _value = Number{value.ToString()};
+    }
+}
+
 Json Json::MakeArray(Array items) {
     Json result;
     result._value = std::move(items);
@@ -109,23 +122,27 @@ Json Json::MakeObject(Members members) {
 
 void Json::ThrowExpected(std::string_view kind) const {
     // The value itself stays out of the message: it may be a credential.
-    constexpr std::string_view kKinds[] = {"null", "a boolean", "a number", "a text", "a list", "an object"};
+    constexpr std::string_view kKinds[] = {"null",   "a boolean", "a number", "a number",
+                                           "a text", "a list",    "an object"};
     throw JsonError(Format("Expected {0} but found {1}", kind, kKinds[_value.index()]));
 }
 
 bool Json::AsBool() const {
     if (const auto* value = std::get_if<bool>(&_value)) return *value;
+    if (const auto* integer = std::get_if<int64_t>(&_value)) return *integer != 0;
     if (IsNumber()) return AsDouble() != 0;
     ThrowExpected("a boolean");
 }
 
 int64_t Json::AsInt64() const {
+    if (const auto* integer = std::get_if<int64_t>(&_value)) return *integer;
     const BigInteger value = AsBigInteger();
     if (value != value.ToInt64()) ThrowExpected("a 64-bit integer");
     return value.ToInt64();
 }
 
 BigInteger Json::AsBigInteger() const {
+    if (const auto* integer = std::get_if<int64_t>(&_value)) return *integer;
     if (!IsNumber() && !IsString()) ThrowExpected("an integer");
     if (auto exact = BigInteger::Parse(AsString())) return *std::move(exact);
     const double value = AsDouble();
@@ -134,11 +151,13 @@ BigInteger Json::AsBigInteger() const {
 }
 
 float Json::AsFloat() const {
+    if (const auto* integer = std::get_if<int64_t>(&_value)) return static_cast<float>(*integer);
     const auto value = IsNumber() ? ParseNumber<float>(AsString()) : std::nullopt;
     return value ? *value : static_cast<float>(AsDouble());
 }
 
 double Json::AsDouble() const {
+    if (const auto* integer = std::get_if<int64_t>(&_value)) return static_cast<double>(*integer);
     const auto value = IsNumber() || IsString() ? ParseNumber<double>(AsString()) : std::nullopt;
     if (!value) ThrowExpected("a number in range");
     return *value;
@@ -146,8 +165,14 @@ double Json::AsDouble() const {
 
 const std::string& Json::AsString() const {
     if (const auto* text = std::get_if<std::string>(&_value)) return *text;
+    if (std::holds_alternative<int64_t>(_value)) _value = Number{NumberText()};
     if (const auto* number = std::get_if<Number>(&_value)) return number->text;
     ThrowExpected("a text");
+}
+
+std::string Json::NumberText() const {
+    if (const auto* integer = std::get_if<int64_t>(&_value)) return std::to_string(*integer);
+    return std::get<Number>(_value).text;
 }
 
 const Json::Array& Json::Items() const {
@@ -179,6 +204,10 @@ const Json* Json::FindIgnoringCase(std::string_view key) const {
     const auto member =
         std::ranges::find_if(Fields(), [&](const Member& m) { return EqualIgnoringCase(m.first, key); });
     return member == Fields().end() ? nullptr : &member->second;
+}
+
+Json* Json::FindIgnoringCase(std::string_view key) {
+    return const_cast<Json*>(std::as_const(*this).FindIgnoringCase(key));
 }
 
 const Json& Json::operator[](std::string_view key) const {
@@ -215,6 +244,8 @@ std::string Json::Pretty() const {
 }
 
 bool Json::operator==(const Json& other) const {
+    // The same number may be held either way, and equal numbers are those written alike.
+    if (IsNumber() && other.IsNumber()) return NumberText() == other.NumberText();
     return _value == other._value;
 }
 

@@ -35,11 +35,17 @@ public:
     Json(std::same_as<bool> auto value) : _value(value) {}
     template <std::integral Integer>
         requires(!std::same_as<Integer, bool>)
-    Json(Integer value) : _value(Number{std::to_string(value)}) {}
+    Json(Integer value) {
+        if (std::in_range<int64_t>(value)) {
+            _value = static_cast<int64_t>(value);
+        } else {
+            _value = Number{std::to_string(value)};
+        }
+    }
     /// Written in the shortest form that reads back the same, with ".0" when whole.
     Json(float value);
     Json(double value);
-    Json(const BigInteger& value) : _value(Number{value.ToString()}) {}
+    Json(const BigInteger& value);
     Json(std::string text) : _value(std::move(text)) {}
     Json(std::string_view text) : _value(std::string(text)) {}
     Json(const char* text) : _value(std::string(text)) {}
@@ -51,7 +57,7 @@ public:
 
     bool IsNull() const { return std::holds_alternative<std::monostate>(_value); }
     bool IsBool() const { return std::holds_alternative<bool>(_value); }
-    bool IsNumber() const { return std::holds_alternative<Number>(_value); }
+    bool IsNumber() const { return std::holds_alternative<int64_t>(_value) || std::holds_alternative<Number>(_value); }
     bool IsString() const { return std::holds_alternative<std::string>(_value); }
     bool IsArray() const { return std::holds_alternative<Array>(_value); }
     bool IsObject() const { return std::holds_alternative<Members>(_value); }
@@ -73,6 +79,7 @@ public:
     const Json* Find(std::string_view key) const;
     /// The same, then ignoring case.
     const Json* FindIgnoringCase(std::string_view key) const;
+    Json* FindIgnoringCase(std::string_view key);
     bool Contains(std::string_view key) const { return Find(key) != nullptr; }
     /// The member with exactly this key, or a JSON null.
     const Json& operator[](std::string_view key) const;
@@ -95,14 +102,20 @@ private:
     friend class JsonBuilder;
     friend class JsonWriter;
 
+    /// A number as it was written, for those that a 64-bit integer cannot say exactly: fractions, exponents, huge
+    /// integers and "-0".
     struct Number {
         std::string text;
         bool operator==(const Number&) const = default;
     };
 
     [[noreturn]] void ThrowExpected(std::string_view kind) const;
+    /// Without changing the value.
+    std::string NumberText() const;
 
-    std::variant<std::monostate, bool, Number, std::string, Array, Members> _value;
+    // Nearly every number that travels is an integer, so integers keep no text until somebody reads them as text.
+    // Doing so turns one into a Number in place, which is why this is mutable; the value stays the same.
+    mutable std::variant<std::monostate, bool, int64_t, Number, std::string, Array, Members> _value;
 };
 
 } // namespace engine

@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 #include <ranges>
+#include <span>
 
 #include "engine/core/color.h"
 #include "engine/core/enum_names.h"
@@ -132,6 +133,45 @@ void ReadList(const Json& json, List& list) {
 inline constexpr std::string_view kAxes[] = {"x", "y", "z", "w"};
 
 } // namespace detail
+
+/// Reads records from a table: the keys once, as a list of names, then a row of values in their order for each record.
+/// Names are matched to members once for the whole table, as an object's keys would be, so that a row costs only the
+/// reading of its values.
+template <JsonRecord T>
+class JsonRows {
+public:
+    explicit JsonRows(std::span<const std::string> names) {
+        ForEachJsonField<T>([&](std::string_view key, auto) {
+            auto column = std::ranges::find(names, key);
+            if (column == names.end()) {
+                column =
+                    std::ranges::find_if(names, [&](const std::string& name) { return EqualIgnoringCase(name, key); });
+            }
+            _columns.push_back(column == names.end() ? kNone : static_cast<size_t>(column - names.begin()));
+        });
+    }
+
+    /// The row holds a value for every name.
+    T Read(const Json::Array& row) const {
+        T value{};
+        auto column = _columns.begin();
+        ForEachJsonField<T>([&](std::string_view key, auto member) {
+            if (const size_t index = *column++; index != kNone) {
+                try {
+                    ReadJson(row.at(index), value.*member);
+                } catch (const JsonError& error) {
+                    detail::RethrowWithin(key, error);
+                }
+            }
+        });
+        return value;
+    }
+
+private:
+    static constexpr size_t kNone = SIZE_MAX;
+    /// For each member in order, the column that holds it.
+    std::vector<size_t> _columns;
+};
 
 template <class T>
 Json ToJson(const T& value) {

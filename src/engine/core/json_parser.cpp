@@ -51,7 +51,11 @@ public:
         return true;
     }
     bool on_string(Piece piece, size_t, Error&) { return Push(Finish(piece)); }
-    bool on_int64(int64_t, Piece piece, Error&) { return Push(Json::Number{Finish(piece)}); }
+    bool on_int64(int64_t value, Piece piece, Error&) {
+        // "-0" is the one integer whose text the value does not give back.
+        if (_partial.empty() && piece != "-0") return Push(value);
+        return Push(Json::Number{Finish(piece)});
+    }
     bool on_uint64(uint64_t, Piece piece, Error&) { return Push(Json::Number{Finish(piece)}); }
     bool on_double(double, Piece piece, Error&) { return Push(Json::Number{Finish(piece)}); }
     bool on_bool(bool value, Error&) { return Push(value); }
@@ -64,6 +68,7 @@ private:
     }
 
     std::string Finish(Piece piece) {
+        if (_partial.empty()) return {piece.data(), piece.size()};
         Gather(piece);
         return std::exchange(_partial, {});
     }

@@ -5,9 +5,14 @@ Message Message::Create(std::string_view action, Json data) {
 }
 
 Message Message::Parse(std::string_view text) {
-    const Json json = Json::Parse(text);
+    Json json = Json::Parse(text);
     if (!json.IsObject()) throw engine::JsonError("A message is a JSON object");
-    return FromJson<Message>(json);
+    // The payload is nearly all of the text, so it moves into the message instead of being copied there.
+    Json data;
+    if (Json* found = json.FindIgnoringCase("data")) data = std::exchange(*found, nullptr);
+    Message message = FromJson<Message>(json);
+    message.data = std::move(data);
+    return message;
 }
 
 std::string Message::Write() const {

@@ -12,15 +12,14 @@ std::vector<Building> RegionManager::RegionCompressedResponse::Buildings() const
     const auto names = FromJson<std::vector<std::string>>(buildings[0]);
     const bool namesRepeat = std::set(names.begin(), names.end()).size() != names.size();
 
+    const engine::JsonRows<Building> columns(names);
     std::vector<Building> converted;
+    converted.reserve(buildings[1].Items().size());
     for (const Json& row : buildings[1].Items()) {
         if (namesRepeat || row.Items().size() != names.size()) {
             throw InvalidOperationError("Cannot convert JArray to Building, fields difference");
         }
-        Json::Members fields;
-        for (size_t column = 0; column < names.size(); ++column)
-            fields.emplace_back(names[column], row.Items()[column]);
-        converted.push_back(FromJson<Building>(Json::MakeObject(std::move(fields))));
+        converted.push_back(columns.Read(row.Items()));
     }
     return converted;
 }
