@@ -12,7 +12,7 @@ using namespace engine;
 
 namespace {
 
-constexpr Color kRed{1, 0, 0}, kBlue{0, 0, 1};
+constexpr Color kRed{1, 0, 0}, kBlue{0, 0, 1}, kGreen{0, 1, 0};
 
 class Rendering : public EngineTest {
 public:
@@ -63,6 +63,45 @@ TEST_F(Rendering, SmallMeshesShareACallAndHiddenOnesCostNothing) {
     EXPECT_EQ(Middle(Capture()), kRed.Bytes());
     EXPECT_EQ(Frame::Counters().draws, 1);
     EXPECT_EQ(Frame::Counters().triangles, 20 * 10);
+}
+
+TEST_F(Rendering, AMergedCallShowsEveryChangeInTheNextFrame) {
+    Quality::SetLevel(2);
+    const auto seen = [&](const Bitmap& picture, Vec3 world) {
+        const Vec3 screen = camera->WorldToScreenPoint(world);
+        return picture.At(static_cast<int>(screen.x), picture.Size().y - 1 - static_cast<int>(screen.y));
+    };
+    std::vector<MeshRenderer*> cubes;
+    for (int i = 0; i < 4; ++i) cubes.push_back(&Cube({i * 3.f - 4.5f, 0, 20}));
+    const auto red = cubes[3]->_mesh;
+    const auto repainted = std::make_shared<Mesh>(red->Vertices(), std::vector<Mesh::Indices>{{}});
+    repainted->SetTriangles({red->Triangles().begin(), red->Triangles().end()});
+    cubes[3]->_mesh = repainted;
+    Bitmap picture = Capture();
+    for (const auto* cube : cubes) EXPECT_EQ(seen(picture, cube->Node().Position()), kRed.Bytes());
+    EXPECT_EQ(Frame::Counters().draws, 1);
+
+    // The same meshes, placed and tinted anew.
+    cubes[0]->Node().SetPosition({-4.5f, 5, 20});
+    cubes[2]->_tint = kBlue;
+    picture = Capture();
+    EXPECT_EQ(seen(picture, {-4.5f, 0, 20}), kBlue.Bytes());
+    EXPECT_EQ(seen(picture, cubes[0]->Node().Position()), kRed.Bytes());
+    EXPECT_EQ(seen(picture, cubes[2]->Node().Position()), kBlack.Bytes());
+
+    // Meshes that come, go or change.
+    cubes[1]->SetEnabled(false);
+    auto vertices = repainted->Vertices();
+    for (Vertex& vertex : vertices) vertex.color = kGreen.Bytes();
+    Mesh::Indices triangles(repainted->Triangles().begin(), repainted->Triangles().end());
+    repainted->SetVertices(std::move(vertices));
+    repainted->SetTriangles(std::move(triangles));
+    const auto& appeared = Cube({0, -5, 20});
+    picture = Capture();
+    EXPECT_EQ(seen(picture, cubes[1]->Node().Position()), kBlue.Bytes());
+    EXPECT_EQ(seen(picture, cubes[3]->Node().Position()), kGreen.Bytes());
+    EXPECT_EQ(seen(picture, appeared.Node().Position()), kRed.Bytes());
+    EXPECT_EQ(Frame::Counters().draws, 1);
 }
 
 TEST_F(Rendering, ATextureKeepsWhatWasSeenBeforeThereWasAContext) {

@@ -102,9 +102,8 @@ void ParticleSystem::Submit(DrawList& list, const Camera&) const {
                       particle.color * _colorOverLife.Evaluate(life));
     }
     if (merger.indices.empty()) return;
-    const auto cloud = std::make_shared<Mesh>();
-    merger.MoveInto(*cloud);
-    list.Add(cloud, 0, _material ? *_material : kUnlit, Mat4(1));
+    merger.SwapInto(*_cloud);
+    list.Add(_cloud, 0, _material ? *_material : kUnlit, Mat4(1), kWhite, DrawList::Contents::NewEveryFrame);
 }
 
 } // namespace engine

@@ -86,6 +86,8 @@ private:
 
     std::vector<Particle> _particles;
     RoutineHandle _stream;
+    /// Filled anew for every frame that draws it.
+    mutable std::shared_ptr<Mesh> _cloud = std::make_shared<Mesh>();
 };
 
 } // namespace engine
