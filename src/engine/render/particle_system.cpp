@@ -59,6 +59,7 @@ void ParticleSystem::Spawn() {
     _particles.push_back({Time::PreciseNow(), draw(_lifetime), draw(_size),
                           Node().TransformPoint(either() * _area / 2.f), direction * draw(_speed), either() * _spin,
                           dice.Pick(_colors)});
+    _lastDeath = std::max(_lastDeath, _particles.back().Death());
 }
 
 void ParticleSystem::Play() {
@@ -82,8 +83,13 @@ Vec3 ParticleSystem::PositionOf(const Particle& particle) const {
     return particle.origin + particle.velocity * travel - kUp * (_gravity * age * age / 2);
 }
 
+bool ParticleSystem::IsSpent() const {
+    return Time::PreciseNow() >= _lastDeath;
+}
+
 Bounds ParticleSystem::WorldBounds() const {
     Bounds bounds = Bounds::Around(Node().Position(), Vec3(0));
+    if (IsSpent()) return bounds;
     for (const Particle& particle : _particles) {
         if (particle.IsAlive()) bounds.Encapsulate(Bounds::Around(PositionOf(particle), Vec3(particle.size)));
     }
@@ -92,6 +98,7 @@ Bounds ParticleSystem::WorldBounds() const {
 
 void ParticleSystem::Submit(DrawList& list, const Camera&) const {
     constexpr Material kUnlit{.lit = false};
+    if (IsSpent()) return;
     const Mesh& shape = _mesh ? *_mesh : *Global<DefaultShape>().mesh;
     MeshMerger& merger = Global<MeshMerger>();
     for (const Particle& particle : _particles) {
