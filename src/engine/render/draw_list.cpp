@@ -104,15 +104,21 @@ public:
     bool Holds(size_t hash, std::span<const Part> parts) const {
         return hash == _hash && std::ranges::equal(parts, _parts);
     }
+    /// Begins with these parts, and can draw them alone: a cloud of particles that has thinned out.
+    bool Covers(std::span<const Part> parts) const {
+        return parts.size() <= _parts.size() && std::ranges::equal(parts, std::span(_parts).first(parts.size()));
+    }
 
     void Merge(size_t hash, std::span<const Part> parts, std::span<const Piece> pieces, MeshMerger& merger,
                std::vector<float>& owners) {
         _hash = hash;
         _parts.assign(parts.begin(), parts.end());
         owners.clear();
+        _ends.clear();
         for (const Piece& piece : pieces) {
             merger.Append(*piece.mesh, piece.subMesh, Mat4(1));
             owners.resize(merger.vertices.size(), static_cast<float>(&piece - pieces.data()));
+            _ends.push_back(static_cast<int>(merger.indices.size()));
         }
         glBindVertexArray(_vertexArray);
         glBindBuffer(GL_ARRAY_BUFFER, _buffers[0]);
@@ -127,7 +133,6 @@ public:
         glBufferData(GL_ELEMENT_ARRAY_BUFFER, std::ssize(merger.indices) * sizeof(uint32_t), merger.indices.data(),
                      GL_STATIC_DRAW);
         glBindVertexArray(0);
-        _indexCount = static_cast<int>(merger.indices.size());
         merger.vertices.clear();
         merger.indices.clear();
         _shown.clear();
@@ -149,7 +154,9 @@ public:
         }
     }
 
-    void Draw(const Shader& shader, Color tint) {
+    /// The first so many parts.
+    void Draw(const Shader& shader, Color tint, size_t parts) {
+        const int indexCount = _ends[parts - 1];
         glUniform4f(shader.Uniform("tint"), tint.r, tint.g, tint.b, tint.a);
         glActiveTexture(GL_TEXTURE1);
         glBindTexture(GL_TEXTURE_2D, _placements);
@@ -157,11 +164,11 @@ public:
         glUniform1i(shader.Uniform("placements"), 1);
         glUniform1i(shader.Uniform("merged"), true);
         glBindVertexArray(_vertexArray);
-        glDrawElements(GL_TRIANGLES, _indexCount, GL_UNSIGNED_INT, nullptr);
+        glDrawElements(GL_TRIANGLES, indexCount, GL_UNSIGNED_INT, nullptr);
         glBindVertexArray(0);
         glUniform1i(shader.Uniform("merged"), false);
         ++Frame::Counters().draws;
-        Frame::Counters().triangles += _indexCount / 3;
+        Frame::Counters().triangles += indexCount / 3;
     }
 
     static constexpr int kTexelsPerRow = 5;
@@ -170,8 +177,9 @@ public:
 private:
     size_t _hash = 0;
     std::vector<Part> _parts;
+    /// Where each part's triangles end.
+    std::vector<int> _ends;
     std::vector<Vec4> _shown;
-    int _indexCount = 0;
     int _rows = 0;
     unsigned _vertexArray = 0;
     unsigned _buffers[3] = {};
@@ -196,7 +204,7 @@ public:
             _placements.emplace_back(piece.tint.r, piece.tint.g, piece.tint.b, piece.tint.a);
         }
         call.Place(_placements);
-        call.Draw(shader, tint);
+        call.Draw(shader, tint, pieces.size());
     }
 
     /// Lets go of the calls that have not been drawn for a while.
@@ -216,6 +224,12 @@ private:
                 return *call;
             }
             if (call->lastDrawn != frame && (!stale || call->lastDrawn < stale->lastDrawn)) stale = call.get();
+        }
+        for (const auto& call : _calls) {
+            if (call->lastDrawn != frame && call->Covers(_parts)) {
+                call->lastDrawn = frame;
+                return *call;
+            }
         }
         // A call that this frame does not draw makes room: what has changed is most often what it held.
         MergedCall& call = stale ? *stale : *_calls.emplace_back(std::make_unique<MergedCall>());
@@ -278,15 +292,31 @@ void DrawList::Reset(const Mat4& view, const Mat4& projection, const Sun& sun) {
     _items.clear();
 }
 
+size_t DrawList::MaterialIndex(const Material& material) {
+    const auto index = static_cast<size_t>(std::ranges::find(_materials, material) - _materials.begin());
+    if (index == _materials.size()) _materials.push_back(material);
+    return index;
+}
+
+float DrawList::Depth(Vec3 world) const {
+    const float depth = TransformPoint(_view, world).z;
+    return std::isnan(depth) ? 0 : depth;
+}
+
 void DrawList::Add(std::shared_ptr<const Mesh> mesh, size_t subMesh, const Material& material, const Mat4& transform,
                    Color tint, Contents contents) {
     if (!mesh || mesh->Triangles(subMesh).empty()) return;
-    const auto index = static_cast<size_t>(std::ranges::find(_materials, material) - _materials.begin());
-    if (index == _materials.size()) _materials.push_back(material);
-    const float depth = TransformPoint(_view, TransformPoint(transform, mesh->LocalBounds().Center())).z;
+    const float depth = Depth(TransformPoint(transform, mesh->LocalBounds().Center()));
     const bool merged = contents == Contents::Lasting && mesh->Triangles(subMesh).size() <= kBatchedIndices;
     _items.push_back(
-        {std::move(mesh), subMesh, index, transform, tint, std::isnan(depth) ? 0 : depth, merged, _items.size()});
+        {std::move(mesh), subMesh, MaterialIndex(material), transform, tint, depth, merged, _items.size()});
+}
+
+void DrawList::AddCopy(std::shared_ptr<const Mesh> mesh, const Material& material, Vec3 center, const Mat4& transform,
+                       Color tint) {
+    if (!mesh || mesh->Triangles().empty()) return;
+    _items.push_back(
+        {std::move(mesh), 0, MaterialIndex(material), transform, tint, Depth(center), true, _items.size()});
 }
 
 void DrawList::Sort() {

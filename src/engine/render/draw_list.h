@@ -29,6 +29,10 @@ public:
 
     void Add(std::shared_ptr<const Mesh> mesh, size_t subMesh, const Material& material, const Mat4& transform,
              Color tint = kWhite, Contents contents = Contents::Lasting);
+    /// One of many copies of a mesh that are drawn together, in the order they come, as one thing at `center`: the
+    /// particles of a cloud. Their vertices stay on the GPU however the copies move.
+    void AddCopy(std::shared_ptr<const Mesh> mesh, const Material& material, Vec3 center, const Mat4& transform,
+                 Color tint);
 
     bool IsEmpty() const { return _items.empty(); }
 
@@ -48,6 +52,8 @@ private:
         size_t sequence;
     };
 
+    size_t MaterialIndex(const Material& material);
+    float Depth(Vec3 world) const;
     void Sort();
 
     Mat4 _view;

@@ -99,18 +99,21 @@ Bounds ParticleSystem::WorldBounds() const {
 void ParticleSystem::Submit(DrawList& list, const Camera&) const {
     constexpr Material kUnlit{.lit = false};
     if (IsSpent()) return;
-    const Mesh& shape = _mesh ? *_mesh : *Global<DefaultShape>().mesh;
-    MeshMerger& merger = Global<MeshMerger>();
+    const auto& shape = _mesh ? _mesh : Global<DefaultShape>().mesh;
+    _shown.clear();
+    std::optional<Bounds> cloud;
     for (const Particle& particle : _particles) {
         if (!particle.IsAlive()) continue;
         const float age = particle.Age(), life = age / particle.lifetime;
-        const Vec3 size(std::max(particle.size * _sizeOverLife(life), 1e-4f));
-        merger.Append(shape, 0, Compose(PositionOf(particle), Euler(particle.spin * (age + 1)), size),
-                      particle.color * _colorOverLife.Evaluate(life));
+        const Vec3 size(std::max(particle.size * _sizeOverLife(life), 1e-4f)), position = PositionOf(particle);
+        _shown.push_back({Compose(position, Euler(particle.spin * (age + 1)), size),
+                          particle.color * _colorOverLife.Evaluate(life)});
+        const Bounds extent = Bounds::Around(position, size);
+        cloud ? cloud->Encapsulate(extent) : void(cloud = extent);
     }
-    if (merger.indices.empty()) return;
-    merger.SwapInto(*_cloud);
-    list.Add(_cloud, 0, _material ? *_material : kUnlit, Mat4(1), kWhite, DrawList::Contents::NewEveryFrame);
+    if (!cloud) return;
+    const Material& material = _material ? *_material : kUnlit;
+    for (const auto& [transform, tint] : _shown) list.AddCopy(shape, material, cloud->Center(), transform, tint);
 }
 
 } // namespace engine

@@ -90,8 +90,8 @@ private:
     /// When the last of them dies, so that a spent system costs nothing to cull.
     double _lastDeath = 0;
     RoutineHandle _stream;
-    /// Filled anew for every frame that draws it.
-    mutable std::shared_ptr<Mesh> _cloud = std::make_shared<Mesh>();
+    /// Where the living particles are in the frame being drawn, kept for its room.
+    mutable std::vector<std::pair<Mat4, Color>> _shown;
 };
 
 } // namespace engine
