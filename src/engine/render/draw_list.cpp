@@ -139,11 +139,11 @@ public:
     }
 
     /// Sends the placements only when they differ from the last ones sent.
-    void Place(std::vector<Vec4>& placements) {
+    void Place(const std::vector<Vec4>& placements) {
         if (placements == _shown) return;
-        std::swap(placements, _shown);
+        _shown = placements;
         const auto rows = static_cast<int>(_shown.size() / kTexelsPerRow);
-        glBindTexture(GL_TEXTURE_2D, _placements);
+        BindPlacements();
         if (rows > _rows) {
             _rows = rows;
             glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
@@ -152,16 +152,16 @@ public:
         } else {
             glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, kTexelsPerRow, rows, GL_RGBA, GL_FLOAT, _shown.data());
         }
+        glActiveTexture(GL_TEXTURE0);
     }
 
     /// The first so many parts.
     void Draw(const Shader& shader, Color tint, size_t parts) {
         const int indexCount = _ends[parts - 1];
         glUniform4f(shader.Uniform("tint"), tint.r, tint.g, tint.b, tint.a);
-        glActiveTexture(GL_TEXTURE1);
-        glBindTexture(GL_TEXTURE_2D, _placements);
+        BindPlacements();
         glActiveTexture(GL_TEXTURE0);
-        glUniform1i(shader.Uniform("placements"), 1);
+        glUniform1i(shader.Uniform("placements"), kPlacementUnit);
         glUniform1i(shader.Uniform("merged"), true);
         glBindVertexArray(_vertexArray);
         glDrawElements(GL_TRIANGLES, indexCount, GL_UNSIGNED_INT, nullptr);
@@ -175,6 +175,14 @@ public:
     int lastDrawn = 0;
 
 private:
+    /// A unit of its own, as whoever draws next expects the first unit to be active and theirs.
+    static constexpr int kPlacementUnit = 1;
+
+    void BindPlacements() const {
+        glActiveTexture(GL_TEXTURE0 + kPlacementUnit);
+        glBindTexture(GL_TEXTURE_2D, _placements);
+    }
+
     size_t _hash = 0;
     std::vector<Part> _parts;
     /// Where each part's triangles end.
