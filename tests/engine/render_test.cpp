@@ -12,7 +12,7 @@ using namespace engine;
 
 namespace {
 
-constexpr Color kRed{1, 0, 0}, kBlue{0, 0, 1};
+constexpr Color kRed{1, 0, 0}, kBlue{0, 0, 1}, kGreen{0, 1, 0};
 
 class Rendering : public EngineTest {
 public:
@@ -30,6 +30,10 @@ public:
     }
 
     static Color32 Middle(const Bitmap& picture) { return picture.At(picture.Size().x / 2, picture.Size().y / 2); }
+    Color32 Seen(const Bitmap& picture, Vec3 world) const {
+        const Vec3 screen = camera->WorldToScreenPoint(world);
+        return picture.At(static_cast<int>(screen.x), picture.Size().y - 1 - static_cast<int>(screen.y));
+    }
 
     Ref<SceneObject> root = SceneObject::Create();
     Ref<Camera> camera = root->AddChild().Add<Camera>();
@@ -63,6 +67,67 @@ TEST_F(Rendering, SmallMeshesShareACallAndHiddenOnesCostNothing) {
     EXPECT_EQ(Middle(Capture()), kRed.Bytes());
     EXPECT_EQ(Frame::Counters().draws, 1);
     EXPECT_EQ(Frame::Counters().triangles, 20 * 10);
+}
+
+TEST_F(Rendering, AMergedCallShowsEveryChangeInTheNextFrame) {
+    Quality::SetLevel(2);
+    std::vector<MeshRenderer*> cubes;
+    for (int i = 0; i < 4; ++i) cubes.push_back(&Cube({i * 3.f - 4.5f, 0, 20}));
+    const auto red = cubes[3]->_mesh;
+    const auto repainted = std::make_shared<Mesh>(red->Vertices(), std::vector<Mesh::Indices>{{}});
+    repainted->SetTriangles({red->Triangles().begin(), red->Triangles().end()});
+    cubes[3]->_mesh = repainted;
+    Bitmap picture = Capture();
+    for (const auto* cube : cubes) EXPECT_EQ(Seen(picture, cube->Node().Position()), kRed.Bytes());
+    EXPECT_EQ(Frame::Counters().draws, 1);
+
+    // The same meshes, placed and tinted anew.
+    cubes[0]->Node().SetPosition({-4.5f, 5, 20});
+    cubes[2]->_tint = kBlue;
+    picture = Capture();
+    EXPECT_EQ(Seen(picture, {-4.5f, 0, 20}), kBlue.Bytes());
+    EXPECT_EQ(Seen(picture, cubes[0]->Node().Position()), kRed.Bytes());
+    EXPECT_EQ(Seen(picture, cubes[2]->Node().Position()), kBlack.Bytes());
+
+    // Meshes that come, go or change.
+    cubes[1]->SetEnabled(false);
+    auto vertices = repainted->Vertices();
+    for (Vertex& vertex : vertices) vertex.color = kGreen.Bytes();
+    Mesh::Indices triangles(repainted->Triangles().begin(), repainted->Triangles().end());
+    repainted->SetVertices(std::move(vertices));
+    repainted->SetTriangles(std::move(triangles));
+    const auto& appeared = Cube({0, -5, 20});
+    picture = Capture();
+    EXPECT_EQ(Seen(picture, cubes[1]->Node().Position()), kBlue.Bytes());
+    EXPECT_EQ(Seen(picture, cubes[3]->Node().Position()), kGreen.Bytes());
+    EXPECT_EQ(Seen(picture, appeared.Node().Position()), kRed.Bytes());
+    EXPECT_EQ(Frame::Counters().draws, 1);
+}
+
+TEST_F(Rendering, CopiesThatThinOutShowOnlyThoseLeft) {
+    Quality::SetLevel(2);
+    struct Cloud : Object, IDrawPass {
+        int DrawOrder() const override { return 0; }
+        void Draw() override {
+            DrawList list(camera->WorldToCameraMatrix(), camera->ProjectionMatrix(), {});
+            for (const Vec3& place : places)
+                list.AddCopy(mesh, {.lit = false}, {}, Compose(place, {}, Vec3(2)), kWhite);
+            list.Draw();
+        }
+        Camera* camera;
+        kit::MeshPtr mesh = kit::ShapeBuilder().Box({0, -0.5f, 0}, Vec3(1), kRed).Build();
+        std::vector<Vec3> places{{-4, 0, 20}, {0, 0, 20}, {4, 0, 20}};
+    } cloud;
+    cloud.camera = camera.Get();
+    Frame::Add(cloud);
+
+    EXPECT_EQ(Seen(Capture(), {4, 0, 20}), kRed.Bytes());
+    Step();
+    cloud.places.pop_back();
+    const Bitmap picture = Capture();
+    EXPECT_EQ(Seen(picture, {0, 0, 20}), kRed.Bytes());
+    EXPECT_EQ(Seen(picture, {4, 0, 20}), kBlue.Bytes());
+    EXPECT_EQ(Frame::Counters().triangles, 2 * 10);
 }
 
 TEST_F(Rendering, ATextureKeepsWhatWasSeenBeforeThereWasAContext) {

@@ -24,7 +24,10 @@ std::optional<Color> Color::Parse(std::string_view text) {
 }
 
 Color32 Color::Bytes() const {
-    const auto byte = [](float channel) { return static_cast<uint8_t>(RoundHalfEven(Clamp01(channel) * 255)); };
+    // Adding and taking away 1.5 * 2^23 rounds as RoundHalfEven does, without a call: merging meshes does this for
+    // every vertex.
+    constexpr float kRounder = 0x1.8p23f;
+    const auto byte = [](float channel) { return static_cast<uint8_t>(Clamp01(channel) * 255 + kRounder - kRounder); };
     return {byte(r), byte(g), byte(b), byte(a)};
 }
 

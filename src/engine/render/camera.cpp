@@ -67,22 +67,23 @@ Ray Camera::ScreenPointToRay(Vec2 screen) const {
     return {start, Normalized(ScreenToWorldPoint({screen, _nearClip + kFarEnough}) - start)};
 }
 
-DrawList Camera::Gather() const {
+void Camera::Gather(DrawList& list) const {
     Sun sun = _sun;
     if (!Global<RenderSwitches>().sunlight) sun.color = kBlack;
-    DrawList list(WorldToCameraMatrix(), ProjectionMatrix(), sun);
+    list.Reset(WorldToCameraMatrix(), ProjectionMatrix(), sun);
     const Frustum frustum = ViewFrustum();
     LiveSet<Renderer>::ForEach([&](const Renderer& renderer) {
         if (!(_cullingMask & MaskOf(renderer.Node().Layer()))) return;
         if (renderer._lodGroup && renderer._lodGroup->LevelFor(*this) != renderer._lodLevel) return;
         if (frustum.Intersects(renderer.WorldBounds())) renderer.Submit(list, *this);
     });
-    return list;
 }
 
 void Camera::RenderInto(RenderTexture& target) const {
+    DrawList list(Mat4(1), Mat4(1), {});
+    Gather(list);
     target.Paint(
-        [list = Gather(), background = _clearColor.value_or(kClear)]() mutable {
+        [list = std::move(list), background = _clearColor.value_or(kClear)]() mutable {
             Clear(background);
             list.Draw();
         },
@@ -91,17 +92,21 @@ void Camera::RenderInto(RenderTexture& target) const {
 
 void Camera::Draw() {
     const Quality::Settings& quality = Quality::Current();
-    DrawList list = Gather();
-    const auto draw = [&] {
+    Gather(_list);
+    const auto draw = [this] {
         Clear(_clearColor);
-        list.Draw();
+        _list.Draw();
     };
-    if (!_clearColor || list.IsEmpty() || (quality.samples == 1 && quality.renderScale == 1)) return draw();
-
-    const Vec2i size = glm::max(Vec2i(Screen::Size() * quality.renderScale), 1);
-    if (!_backBuffer || _backBuffer->Size() != size) _backBuffer = std::make_shared<RenderTexture>(size);
-    _backBuffer->Paint(draw, quality.samples);
-    _backBuffer->Present();
+    if (!_clearColor || _list.IsEmpty() || (quality.samples == 1 && quality.renderScale == 1)) {
+        draw();
+    } else {
+        const Vec2i size = glm::max(Vec2i(Screen::Size() * quality.renderScale), 1);
+        if (!_backBuffer || _backBuffer->Size() != size) _backBuffer = std::make_shared<RenderTexture>(size);
+        _backBuffer->Paint(draw, quality.samples);
+        _backBuffer->Present();
+    }
+    // What was seen is not kept alive past its frame.
+    _list.Reset(Mat4(1), Mat4(1), {});
 }
 
 } // namespace engine

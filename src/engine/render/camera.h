@@ -60,10 +60,12 @@ public:
 private:
     void OnEnable() override { Frame::Add(this); }
     void OnDisable() override { Frame::Remove(this); }
-    DrawList Gather() const;
+    void Gather(DrawList& list) const;
 
     /// For the quality levels that do not draw straight onto the screen.
     std::shared_ptr<RenderTexture> _backBuffer;
+    /// Kept for its room, and empty between frames.
+    DrawList _list{Mat4(1), Mat4(1), {}};
 };
 
 } // namespace engine

@@ -20,15 +20,24 @@ struct Sun {
 /// What one camera sees at one moment. It owns what it refers to, so it can be drawn after the scene has changed.
 class DrawList {
 public:
-    DrawList(const Mat4& view, const Mat4& projection, const Sun& sun)
-        : _view(view), _worldToProjection(projection * view), _sun(sun) {}
+    /// A mesh that is made anew every frame would only spoil the merged batch that it joined.
+    enum class Contents { Lasting, NewEveryFrame };
+
+    DrawList(const Mat4& view, const Mat4& projection, const Sun& sun) { Reset(view, projection, sun); }
+    /// Empties the list for another moment, keeping its room.
+    void Reset(const Mat4& view, const Mat4& projection, const Sun& sun);
 
     void Add(std::shared_ptr<const Mesh> mesh, size_t subMesh, const Material& material, const Mat4& transform,
-             Color tint = kWhite);
+             Color tint = kWhite, Contents contents = Contents::Lasting);
+    /// One of many copies of a mesh that are drawn together, in the order they come, as one thing at `center`: the
+    /// particles of a cloud. Their vertices stay on the GPU however the copies move.
+    void AddCopy(std::shared_ptr<const Mesh> mesh, const Material& material, Vec3 center, const Mat4& transform,
+                 Color tint);
 
     bool IsEmpty() const { return _items.empty(); }
 
-    /// Draws into the bound framebuffer. Small meshes that share a material go in one call.
+    /// Draws into the bound framebuffer. Small lasting meshes that share a material go in one call, whose merged
+    /// vertices are kept from frame to frame for as long as the same meshes come in the same order.
     void Draw();
 
 private:
@@ -39,8 +48,12 @@ private:
         Mat4 transform;
         Color tint;
         float depth;
+        bool merged;
+        size_t sequence;
     };
 
+    size_t MaterialIndex(const Material& material);
+    float Depth(Vec3 world) const;
     void Sort();
 
     Mat4 _view;

@@ -1,5 +1,6 @@
 #include "engine/render/line_renderer.h"
 
+#include "engine/core/global.h"
 #include "engine/render/camera.h"
 
 namespace engine {
@@ -19,8 +20,9 @@ void LineRenderer::Submit(DrawList& list, const Camera& camera) const {
         return Normalized(glm::cross(facing, _points[(segment + 1) % count] - _points[segment]));
     };
     const uint32_t segments = _loop ? count : count - 1;
-    std::vector<Vertex> vertices;
-    Mesh::Indices indices;
+    MeshMerger& ribbon = Global<MeshMerger>();
+    std::vector<Vertex>& vertices = ribbon.vertices;
+    Mesh::Indices& indices = ribbon.indices;
     for (uint32_t i = 0; i < count; ++i) {
         const Vec3 before = sideOf(i > 0 ? i - 1 : _loop ? count - 1 : 0), after = sideOf(std::min(i, segments - 1));
         const Vec3 mitre = Normalized(before + after);
@@ -32,8 +34,8 @@ void LineRenderer::Submit(DrawList& list, const Camera& camera) const {
     }
 
     constexpr Material kBlended{.lit = false, .transparent = true, .twoSided = true};
-    list.Add(std::make_shared<Mesh>(std::move(vertices), std::vector<Mesh::Indices>{std::move(indices)}), 0,
-             _material ? *_material : kBlended, Mat4(1), _color);
+    ribbon.SwapInto(*_mesh);
+    list.Add(_mesh, 0, _material ? *_material : kBlended, Mat4(1), _color, DrawList::Contents::NewEveryFrame);
 }
 
 } // namespace engine

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/render/material.h"
+#include "engine/render/mesh.h"
 #include "engine/render/renderer.h"
 
 namespace engine {
@@ -23,6 +24,10 @@ public:
 
     Bounds WorldBounds() const override;
     void Submit(DrawList& list, const Camera& camera) const override;
+
+private:
+    /// Made anew for every frame that draws it, since it may face the camera.
+    mutable std::shared_ptr<Mesh> _mesh = std::make_shared<Mesh>();
 };
 
 } // namespace engine

@@ -2,6 +2,7 @@
 
 #include <GLES3/gl3.h>
 
+#include <atomic>
 #include <stdexcept>
 #include <utility>
 
@@ -10,6 +11,7 @@
 namespace engine {
 
 Mesh::Mesh(std::vector<Vertex> vertices, std::vector<Indices> subMeshes) {
+    Changed();
     SetVertices(std::move(vertices));
     for (size_t i = 0; i < subMeshes.size(); ++i) SetTriangles(std::move(subMeshes[i]), i);
 }
@@ -25,7 +27,7 @@ void Mesh::SetVertices(std::vector<Vertex> vertices) {
     _subMeshes.clear();
     _bounds = _vertices.empty() ? Bounds() : Bounds::Around(_vertices.front().position, Vec3(0));
     for (const Vertex& vertex : _vertices) _bounds.Encapsulate(vertex.position);
-    _stale = true;
+    Changed();
 }
 
 std::span<const uint32_t> Mesh::Triangles(size_t subMesh) const {
@@ -38,6 +40,13 @@ void Mesh::SetTriangles(Indices indices, size_t subMesh) {
     }
     if (subMesh >= _subMeshes.size()) _subMeshes.resize(subMesh + 1);
     _subMeshes[subMesh] = std::move(indices);
+    Changed();
+}
+
+void Mesh::Changed() {
+    // Outside Global on purpose: a mesh may outlive a run, and a version must never be handed out twice.
+    static std::atomic<uint64_t> latest = 0;
+    _version = ++latest;
     _stale = true;
 }
 
@@ -57,14 +66,7 @@ void Mesh::Upload() const {
     glBufferData(GL_ARRAY_BUFFER, std::ssize(_vertices) * sizeof(Vertex), _vertices.data(), GL_STATIC_DRAW);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, _buffers[1]);
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, std::ssize(indices) * sizeof(uint32_t), indices.data(), GL_STATIC_DRAW);
-
-    const auto attribute = [](GLuint index, GLint size, GLenum type, size_t offset) {
-        glEnableVertexAttribArray(index);
-        glVertexAttribPointer(index, size, type, type != GL_FLOAT, sizeof(Vertex), reinterpret_cast<void*>(offset));
-    };
-    attribute(0, 3, GL_FLOAT, offsetof(Vertex, position));
-    attribute(1, 3, GL_FLOAT, offsetof(Vertex, normal));
-    attribute(2, 4, GL_UNSIGNED_BYTE, offsetof(Vertex, color));
+    DescribeVertices();
 }
 
 void Mesh::Draw(size_t subMesh) const {
@@ -83,6 +85,16 @@ void Mesh::Draw(size_t subMesh) const {
     glBindVertexArray(0);
     ++Frame::Counters().draws;
     Frame::Counters().triangles += count / 3;
+}
+
+void DescribeVertices() {
+    const auto attribute = [](GLuint index, GLint size, GLenum type, size_t offset) {
+        glEnableVertexAttribArray(index);
+        glVertexAttribPointer(index, size, type, type != GL_FLOAT, sizeof(Vertex), reinterpret_cast<void*>(offset));
+    };
+    attribute(0, 3, GL_FLOAT, offsetof(Vertex, position));
+    attribute(1, 3, GL_FLOAT, offsetof(Vertex, normal));
+    attribute(2, 4, GL_UNSIGNED_BYTE, offsetof(Vertex, color));
 }
 
 void MeshMerger::Append(const Mesh& mesh, size_t subMesh, const Mat4& transform, Color tint) {
@@ -105,6 +117,15 @@ void MeshMerger::MoveInto(Mesh& mesh) {
     // Copied, so that a merger that is used every frame keeps its room and the mesh gets no more than it needs.
     mesh.SetVertices(vertices);
     mesh.SetTriangles(indices);
+    vertices.clear();
+    indices.clear();
+}
+
+void MeshMerger::SwapInto(Mesh& mesh) {
+    std::vector<Vertex> room = std::exchange(mesh._vertices, {});
+    Mesh::Indices triangles = mesh._subMeshes.empty() ? Mesh::Indices() : std::move(mesh._subMeshes.front());
+    mesh.SetVertices(std::exchange(vertices, std::move(room)));
+    mesh.SetTriangles(std::exchange(indices, std::move(triangles)));
     vertices.clear();
     indices.clear();
 }

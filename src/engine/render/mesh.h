@@ -31,7 +31,7 @@ public:
         Mat4 transform{1};
     };
 
-    explicit Mesh(std::string name = {}) : _name(std::move(name)) {}
+    explicit Mesh(std::string name = {}) : _name(std::move(name)) { Changed(); }
     Mesh(std::vector<Vertex> vertices, std::vector<Indices> subMeshes);
     Mesh(const Mesh&) = delete;
     ~Mesh();
@@ -47,6 +47,9 @@ public:
     /// Throws for an index without a vertex.
     void SetTriangles(Indices indices, size_t subMesh = 0);
 
+    /// Differs from every earlier version of every mesh, so that it names the contents as they are now.
+    uint64_t Version() const { return _version; }
+
     const Bounds& LocalBounds() const { return _bounds; }
     void SetBounds(const Bounds& bounds) { _bounds = bounds; }
 
@@ -60,23 +63,32 @@ public:
     std::vector<Vec2> uv;
 
 private:
+    friend struct MeshMerger;
+
     void Upload() const;
+    void Changed();
 
     std::string _name;
     std::vector<Vertex> _vertices;
     std::vector<Indices> _subMeshes;
     Bounds _bounds;
+    uint64_t _version = 0;
 
     mutable unsigned _vertexArray = 0;
     mutable unsigned _buffers[2] = {};
     mutable bool _stale = true;
 };
 
+/// Points the attributes 0 to 2 of the bound vertex array at the `Vertex` fields of the bound array buffer.
+void DescribeVertices();
+
 /// Gathers pieces of meshes into one list of vertices and one of triangles.
 struct MeshMerger {
     void Append(const Mesh& mesh, size_t subMesh, const Mat4& transform, Color tint = kWhite);
     /// Hands everything over and starts afresh.
     void MoveInto(Mesh& mesh);
+    /// The same for a mesh that is filled anew every frame: the two trade buffers, so neither has to allocate.
+    void SwapInto(Mesh& mesh);
 
     std::vector<Vertex> vertices;
     Mesh::Indices indices;

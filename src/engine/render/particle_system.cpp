@@ -59,6 +59,7 @@ void ParticleSystem::Spawn() {
     _particles.push_back({Time::PreciseNow(), draw(_lifetime), draw(_size),
                           Node().TransformPoint(either() * _area / 2.f), direction * draw(_speed), either() * _spin,
                           dice.Pick(_colors)});
+    _lastDeath = std::max(_lastDeath, _particles.back().Death());
 }
 
 void ParticleSystem::Play() {
@@ -82,8 +83,13 @@ Vec3 ParticleSystem::PositionOf(const Particle& particle) const {
     return particle.origin + particle.velocity * travel - kUp * (_gravity * age * age / 2);
 }
 
+bool ParticleSystem::IsSpent() const {
+    return Time::PreciseNow() >= _lastDeath;
+}
+
 Bounds ParticleSystem::WorldBounds() const {
     Bounds bounds = Bounds::Around(Node().Position(), Vec3(0));
+    if (IsSpent()) return bounds;
     for (const Particle& particle : _particles) {
         if (particle.IsAlive()) bounds.Encapsulate(Bounds::Around(PositionOf(particle), Vec3(particle.size)));
     }
@@ -92,19 +98,22 @@ Bounds ParticleSystem::WorldBounds() const {
 
 void ParticleSystem::Submit(DrawList& list, const Camera&) const {
     constexpr Material kUnlit{.lit = false};
-    const Mesh& shape = _mesh ? *_mesh : *Global<DefaultShape>().mesh;
-    MeshMerger& merger = Global<MeshMerger>();
+    if (IsSpent()) return;
+    const auto& shape = _mesh ? _mesh : Global<DefaultShape>().mesh;
+    _shown.clear();
+    std::optional<Bounds> cloud;
     for (const Particle& particle : _particles) {
         if (!particle.IsAlive()) continue;
         const float age = particle.Age(), life = age / particle.lifetime;
-        const Vec3 size(std::max(particle.size * _sizeOverLife(life), 1e-4f));
-        merger.Append(shape, 0, Compose(PositionOf(particle), Euler(particle.spin * (age + 1)), size),
-                      particle.color * _colorOverLife.Evaluate(life));
+        const Vec3 size(std::max(particle.size * _sizeOverLife(life), 1e-4f)), position = PositionOf(particle);
+        _shown.push_back({Compose(position, Euler(particle.spin * (age + 1)), size),
+                          particle.color * _colorOverLife.Evaluate(life)});
+        const Bounds extent = Bounds::Around(position, size);
+        cloud ? cloud->Encapsulate(extent) : void(cloud = extent);
     }
-    if (merger.indices.empty()) return;
-    const auto cloud = std::make_shared<Mesh>();
-    merger.MoveInto(*cloud);
-    list.Add(cloud, 0, _material ? *_material : kUnlit, Mat4(1));
+    if (!cloud) return;
+    const Material& material = _material ? *_material : kUnlit;
+    for (const auto& [transform, tint] : _shown) list.AddCopy(shape, material, cloud->Center(), transform, tint);
 }
 
 } // namespace engine

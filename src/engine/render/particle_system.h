@@ -76,6 +76,7 @@ private:
 
         float Age() const;
         bool IsAlive() const { return Age() < lifetime; }
+        double Death() const { return birth + lifetime; }
     };
 
     void OnEnable() override;
@@ -83,9 +84,14 @@ private:
     Routine Stream();
     void Spawn();
     Vec3 PositionOf(const Particle& particle) const;
+    bool IsSpent() const;
 
     std::vector<Particle> _particles;
+    /// When the last of them dies, so that a spent system costs nothing to cull.
+    double _lastDeath = 0;
     RoutineHandle _stream;
+    /// Where the living particles are in the frame being drawn, kept for its room.
+    mutable std::vector<std::pair<Mat4, Color>> _shown;
 };
 
 } // namespace engine

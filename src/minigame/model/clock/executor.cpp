@@ -1,5 +1,8 @@
 #include "minigame/model/clock/executor.h"
 
+#include <deque>
+
+#include "engine/core/scope_exit.h"
 #include "minigame/model/common/time_alt.h"
 
 namespace Emberfold {
@@ -7,21 +10,47 @@ namespace {
 
 constexpr int kMaxPasses = 100;
 
+/// What one pass runs. A step may start a pass of its own, so each depth has its own room, kept between frames.
+struct Pass {
+    std::vector<std::pair<BigInteger, size_t>> order;
+    std::vector<Ref<IExecutable>> pieces;
+    std::vector<std::shared_ptr<Object>> pins;
+};
+
 struct Registry {
     std::vector<Ref<IExecutable>> executables;
     const BigInteger longestWait = BigInteger::Pow(2, 64) - 1;
+    std::deque<Pass> passes;
+    size_t depth = 0;
 };
 
 std::vector<Ref<IExecutable>>& Executables() {
     return Global<Registry>().executables;
 }
 
+/// Soonest change first; equals in the order they were added.
+void Sort(Pass& pass) {
+    const auto& executables = Executables();
+    pass.order.clear();
+    for (size_t i = 0; i < executables.size(); ++i) pass.order.emplace_back(executables[i]->GetTimeLeft(), i);
+    std::ranges::sort(pass.order);
+    pass.pieces.clear();
+    for (const auto& [timeLeft, index] : pass.order) pass.pieces.push_back(executables[index]);
+}
+
 /// Every piece of the snapshot takes the step, even one that an earlier piece's step has unregistered.
 void RunPass(const BigInteger& step) {
-    const auto snapshot = Executor::GetSorted();
-    std::vector<std::shared_ptr<Object>> pins;
-    for (const auto& piece : snapshot) pins.push_back(piece.Pin());
-    for (const auto& piece : snapshot) {
+    Registry& registry = Global<Registry>();
+    if (registry.depth == registry.passes.size()) registry.passes.emplace_back();
+    Pass& pass = registry.passes[registry.depth++];
+    const engine::ScopeExit leave([&] {
+        pass.pieces.clear();
+        pass.pins.clear();
+        --registry.depth;
+    });
+    Sort(pass);
+    for (const auto& piece : pass.pieces) pass.pins.push_back(piece.Pin());
+    for (const auto& piece : pass.pieces) {
         if (piece) piece->Execute(step);
     }
 }
@@ -61,11 +90,9 @@ BigInteger Executor::GetTimeBeforeChange() {
 }
 
 std::vector<Ref<IExecutable>> Executor::GetSorted() {
-    std::multimap<BigInteger, Ref<IExecutable>> byTimeLeft;
-    for (const auto& piece : Executables()) byTimeLeft.emplace(piece->GetTimeLeft(), piece);
-    std::vector<Ref<IExecutable>> sorted;
-    for (const auto& [timeLeft, piece] : byTimeLeft) sorted.push_back(piece);
-    return sorted;
+    Pass pass;
+    Sort(pass);
+    return pass.pieces;
 }
 
 void Executor::OnUpdate() {
