@@ -1,6 +1,7 @@
 #include "support/emberfold_test.h"
 #include "engine/platform/application.h"
 #include "engine/platform/database.h"
+#include "game_ui/dragons/dragons_reward_window.h"
 #include "minigame/model/camera/camera_mover.h"
 #include "minigame/model/cards/player_stats.h"
 #include "minigame/model/dragons/destructable.h"
@@ -95,11 +96,13 @@ TEST_F(JourneyEmberfold, APlainPlayerTakesAllTenCastlesAndThePrize) {
         if (castle < 3 || castle == 10) continue;
 
         WaitForRegion();
-        const auto gems = [&] { return ToJson(Service<LoginManager>()->Wallet().Current()); };
-        const Json before = gems();
+        const auto gems = [&] { return Service<LoginManager>()->Wallet().Current().diamond; };
+        const float before = gems();
         Tap("ui_hud_emberfold");
         CollectPrize();
         WaitUntil("the prize is paid", [&] { return gems() != before; });
+        // As many as the window promised.
+        EXPECT_EQ(gems() - before, DragonsRewardWindow::kGemsAmount);
         EnterEmberfold();
     }
     EnterEmberfold();

@@ -150,7 +150,7 @@ TEST_F(ServedAccount, TheMiniGameKeepsItsNumbersAndEarnsOnePrize) {
     EXPECT_TRUE(Await(dragons->UpdateStatus()).IsReady);
     dragons->SetLevel(ann.UserId(), 3);
     EXPECT_TRUE(Await(dragons->Claim()));
-    EXPECT_EQ(ann.Money().diamond, 30);
+    EXPECT_EQ(ann.Money().diamond, 45);
     Wait(3600);
     EXPECT_FALSE(Await(dragons->Claim()));
 }
