@@ -122,8 +122,8 @@ TEST(SendQueue, GivesTheOldestOfTheHighestPriorityThatPassesTheGate) {
     for (const char* expected : {"first", "second"}) {
         const auto request = queue.Get(0);
         EXPECT_EQ(request->Data(), expected);
-        request->Confirm();
-        EXPECT_THROW(request->Confirm(), InvalidOperationError);
+        request->Сonfirm();
+        EXPECT_THROW(request->Сonfirm(), InvalidOperationError);
     }
     EXPECT_FALSE(queue.HaveRequests(1));
     EXPECT_EQ(queue.Get(0)->Data(), "low");

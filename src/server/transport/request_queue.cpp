@@ -10,9 +10,11 @@ public:
         : _data(std::move(data)), _priority(priority), _queue(std::move(queue)) {}
 
     int Priority() const { return _priority; }
+    /// By priority alone, so that among equals the older one stays first.
+    int CompareTo(const Request& other) const { return (_priority > other._priority) - (_priority < other._priority); }
     const std::string& Data() const override { return _data; }
 
-    void Confirm() override {
+    void Сonfirm() override {
         const auto queue = _queue.lock();
         if (!queue || std::erase_if(*queue, [this](const auto& request) { return request.get() == this; }) == 0) {
             throw engine::InvalidOperationError("Request already Сonfirmed");
@@ -30,6 +32,7 @@ void RequestQueue::Add(std::string text, int priority) {
 }
 
 std::shared_ptr<IRequest> RequestQueue::Get(int minimumPriority) const {
-    const auto first = std::ranges::max_element(*_requests, {}, &Request::Priority);
+    const auto first =
+        std::ranges::max_element(*_requests, [](const auto& a, const auto& b) { return a->CompareTo(*b) < 0; });
     return first != _requests->end() && (*first)->Priority() >= minimumPriority ? *first : nullptr;
 }

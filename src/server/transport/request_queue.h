@@ -10,7 +10,7 @@ public:
 
     virtual const std::string& Data() const = 0;
     /// Says that the text has really been sent, which takes it out of its queue.
-    virtual void Confirm() = 0;
+    virtual void Сonfirm() = 0;
 };
 
 /// Outgoing texts. One stays here until it is confirmed, so it outlasts a connection that fails in mid-send.

@@ -93,7 +93,7 @@ Task<> WebSocketExchanger::ExecuteSend(Socket socket, CancellationToken token) {
             } else if (socket->IsOpen()) {
                 LinkLog::Info("Request: " + MaskCredentials(request->Data()));
                 co_await socket->Send(request->Data());
-                request->Confirm();
+                request->Сonfirm();
             } else {
                 ReportClosed();
                 break;
