@@ -14,6 +14,13 @@ namespace {
 
 constexpr Color kRed{1, 0, 0}, kBlue{0, 0, 1}, kGreen{0, 1, 0};
 
+/// Puts a picture over the whole screen.
+struct Shower : Object, IDrawPass {
+    int DrawOrder() const override { return 0; }
+    void Draw() override { texture->Present(); }
+    RenderTexture* texture = nullptr;
+};
+
 class Rendering : public EngineTest {
 public:
     Rendering() { camera->_clearColor = kBlue; }
@@ -139,17 +146,32 @@ TEST_F(Rendering, ATextureKeepsWhatWasSeenBeforeThereWasAContext) {
     RenderTexture blurred(still->Size());
     blurred.PaintBlurred(still, 3);
 
-    struct Shower : Object, IDrawPass {
-        int DrawOrder() const override { return 0; }
-        void Draw() override { texture->Present(); }
-        RenderTexture* texture;
-    } shower;
+    Shower shower;
     shower.texture = &blurred;
     Frame::Add(shower);
 
     const Bitmap picture = Capture();
     EXPECT_EQ(Middle(picture), kRed.Bytes());
     EXPECT_EQ(picture.At(0, 0), kBlue.Bytes());
+}
+
+TEST_F(Rendering, APictureStartsBlankWhereAnOldOneOfItsSizeWas) {
+    // Without smoothing the camera draws with one sample, as a picture that nobody draws into has.
+    Quality::SetLevel(2);
+    Cube();
+    Shower shower;
+    Frame::Add(shower);
+    auto old = std::make_unique<RenderTexture>(Vec2i(64, 128));
+    camera->RenderInto(*old);
+    shower.texture = old.get();
+    ASSERT_EQ(Middle(Capture()), kRed.Bytes());
+
+    old.reset();
+    RenderTexture fresh(Vec2i(64, 128));
+    shower.texture = &fresh;
+    EXPECT_NE(Middle(Capture()), kRed.Bytes());
+    camera->RenderInto(fresh);
+    EXPECT_EQ(Middle(Capture()), kRed.Bytes());
 }
 
 TEST_F(Rendering, OnlyTheUpperQualityLevelsSmoothEdges) {

@@ -2,7 +2,11 @@
 
 #include <GLES3/gl3.h>
 
+#include <algorithm>
+#include <array>
+#include <optional>
 #include <utility>
+#include <vector>
 
 #include "engine/core/global.h"
 #include "engine/render/frame.h"
@@ -91,6 +95,80 @@ private:
     GLuint _texture = Bound(GL_TEXTURE_BINDING_2D);
 };
 
+/// The GPU's objects behind one picture.
+struct Storage {
+    Vec2i size;
+    int samples = 0;
+    unsigned texture = 0;
+    std::array<unsigned, 2> framebuffers{}, renderbuffers{};
+
+    static Storage Create(Vec2i size, int samples) {
+        Storage made{.size = size, .samples = samples};
+        glGenTextures(1, &made.texture);
+        glBindTexture(GL_TEXTURE_2D, made.texture);
+        glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, size.x, size.y);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+        for (const GLenum axis : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T})
+            glTexParameteri(GL_TEXTURE_2D, axis, GL_CLAMP_TO_EDGE);
+
+        glGenFramebuffers(2, made.framebuffers.data());
+        glGenRenderbuffers(2, made.renderbuffers.data());
+        const auto attach = [&](GLuint buffer, GLenum format, GLenum slot) {
+            glBindRenderbuffer(GL_RENDERBUFFER, buffer);
+            glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples > 1 ? samples : 0, format, size.x, size.y);
+            glFramebufferRenderbuffer(GL_FRAMEBUFFER, slot, GL_RENDERBUFFER, buffer);
+        };
+        glBindFramebuffer(GL_FRAMEBUFFER, made.framebuffers[0]);
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, made.texture, 0);
+        if (samples > 1) {
+            glBindFramebuffer(GL_FRAMEBUFFER, made.framebuffers[1]);
+            attach(made.renderbuffers[0], GL_RGBA8, GL_COLOR_ATTACHMENT0);
+        }
+        attach(made.renderbuffers[1], GL_DEPTH_COMPONENT24, GL_DEPTH_ATTACHMENT);
+        return made;
+    }
+};
+
+/// What released pictures leave behind, for the next picture of the same size. Drivers tend to hold on to the memory
+/// of what is deleted, so without these every trip to a scene and back would cost its cameras' back buffers anew.
+class Spares {
+public:
+    Spares() = default;
+    Spares(const Spares&) = delete;
+    ~Spares() {
+        for (const Storage& storage : _kept) Delete(storage);
+    }
+
+    std::optional<Storage> Take(Vec2i size, int samples) {
+        const auto match = std::ranges::find_if(
+            _kept, [&](const Storage& kept) { return kept.size == size && kept.samples == samples; });
+        if (match == _kept.end()) return std::nullopt;
+        const Storage taken = *match;
+        _kept.erase(match);
+        return taken;
+    }
+
+    void Keep(const Storage& storage) {
+        // A scene has a back buffer or two: more than that would only hold on to memory that nobody asks for again.
+        if (_kept.size() == kMost) {
+            Delete(_kept.front());
+            _kept.erase(_kept.begin());
+        }
+        _kept.push_back(storage);
+    }
+
+private:
+    static constexpr size_t kMost = 3;
+
+    static void Delete(const Storage& storage) {
+        glDeleteFramebuffers(2, storage.framebuffers.data());
+        glDeleteRenderbuffers(2, storage.renderbuffers.data());
+        glDeleteTextures(1, &storage.texture);
+    }
+
+    std::vector<Storage> _kept;
+};
+
 } // namespace
 
 void RenderTexture::Paint(std::function<void()> draw, int samples) {
@@ -114,30 +192,15 @@ void RenderTexture::PaintBlurred(std::shared_ptr<Texture> source, int passes, fl
 }
 
 void RenderTexture::Allocate() {
-    glGenTextures(1, &_texture);
-    glBindTexture(GL_TEXTURE_2D, _texture);
-    glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, _size.x, _size.y);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-    for (const GLenum axis : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T})
-        glTexParameteri(GL_TEXTURE_2D, axis, GL_CLAMP_TO_EDGE);
-
-    glGenFramebuffers(2, _framebuffers);
-    glGenRenderbuffers(2, _renderbuffers);
-    const auto attach = [this](GLuint buffer, GLenum format, GLenum slot) {
-        glBindRenderbuffer(GL_RENDERBUFFER, buffer);
-        glRenderbufferStorageMultisample(GL_RENDERBUFFER, _samples > 1 ? _samples : 0, format, _size.x, _size.y);
-        glFramebufferRenderbuffer(GL_FRAMEBUFFER, slot, GL_RENDERBUFFER, buffer);
-    };
+    _allocatedSamples = _samples;
+    const auto spare = Global<Spares>().Take(_size, _samples);
+    const Storage storage = spare ? *spare : Storage::Create(_size, _samples);
+    _texture = storage.texture;
+    std::ranges::copy(storage.framebuffers, _framebuffers);
+    std::ranges::copy(storage.renderbuffers, _renderbuffers);
     glBindFramebuffer(GL_FRAMEBUFFER, _framebuffers[0]);
-    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, _texture, 0);
     glClearColor(0, 0, 0, 0);
     glClear(GL_COLOR_BUFFER_BIT);
-    if (_samples > 1) {
-        glBindFramebuffer(GL_FRAMEBUFFER, _framebuffers[1]);
-        attach(_renderbuffers[0], GL_RGBA8, GL_COLOR_ATTACHMENT0);
-    }
-    attach(_renderbuffers[1], GL_DEPTH_COMPONENT24, GL_DEPTH_ATTACHMENT);
-    _allocatedSamples = _samples;
 }
 
 unsigned RenderTexture::Resolve() {
@@ -163,10 +226,11 @@ unsigned RenderTexture::Resolve() {
 void RenderTexture::Release() {
     _pending = nullptr;
     if (!_texture) return;
-    glDeleteFramebuffers(2, _framebuffers);
-    glDeleteRenderbuffers(2, _renderbuffers);
-    glDeleteTextures(1, &_texture);
-    _texture = 0;
+    Global<Spares>().Keep({.size = _size,
+                           .samples = _allocatedSamples,
+                           .texture = std::exchange(_texture, 0),
+                           .framebuffers = {_framebuffers[0], _framebuffers[1]},
+                           .renderbuffers = {_renderbuffers[0], _renderbuffers[1]}});
 }
 
 void RenderTexture::Present() {

@@ -24,7 +24,7 @@ public:
     void Paint(std::function<void()> draw, int samples = 1);
     /// Replaces the picture with the source after this many blurring passes, each reaching `spread` pixels.
     void PaintBlurred(std::shared_ptr<Texture> source, int passes, float spread = 1.5f);
-    /// Frees the GPU's memory; the picture is blank afterwards.
+    /// Hands the GPU's memory on to the next picture of this size; this one is blank afterwards.
     void Release();
 
     /// Stretches the picture over the bound framebuffer. Needs a context.
