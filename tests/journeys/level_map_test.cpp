@@ -82,4 +82,19 @@ TEST_F(JourneyLevelMap, ACastleWonSinceTheMapLastShowedFallsAndTheDragonFliesToT
     EXPECT_TRUE(OnPedestal(*map, 3));
 }
 
+TEST_F(JourneyLevelMap, AfterTheLastCastleTheFirstComesRoundWithNothingToConquer) {
+    StartEmberfold();
+    GoToCastle(10);
+    auto map = OpenMap();
+    WaitUntil("the dragon lands", [&] { return !map->Conquering(); });
+    EXPECT_TRUE(OnPedestal(*map, 9));
+    CloseMap();
+
+    GoToCastle(1);
+    map = OpenMap();
+    EXPECT_FALSE(map->Conquering());
+    EXPECT_EQ(StatesOf(*map), Expected({InProgress}));
+    EXPECT_TRUE(OnPedestal(*map, 0));
+}
+
 } // namespace
