@@ -22,7 +22,7 @@ void LevelMapWindow::Init() {
         _castles[i]->Init(i < standing ? State::Completed : i == standing ? State::InProgress : State::Locked);
     }
     _castles[standing]->TranzitToPostament(*_figure, false);
-    if (current < std::ssize(_names)) _subtitle->SetText(_names[current]);
+    if (current < std::ssize(_names)) _subtitle->SetArgs(current + 1, _names[current]);
     if (fallen) _conquest = StartRoutine(Conquer(standing));
 }
 

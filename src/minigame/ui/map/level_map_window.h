@@ -17,15 +17,17 @@ public:
     Ref<SceneObject> _figure;
     /// Sees the map alone, which lies far from the board, and draws it under the window's controls.
     Ref<engine::Camera> _camera;
-    /// What the map's camera must keep in sight, and the top of the screen that the controls take, in layout units.
+    /// What the camera keeps in sight, in the world.
     engine::Bounds _view;
+    /// The height of the controls along the top, in layout units, which the map stays below.
     float _topInset = 0;
     /// Belongs to the window, though it lies outside the canvas.
     Ref<SceneObject> _world;
     Ref<ui::Canvas> _controls;
-    /// The castles' names, which the subtitle shows for the one being played.
+    /// The castles' names; the subtitle gives the number and name of the one being played.
     std::vector<std::string> _names;
     Ref<ui::Text> _subtitle;
+    /// Before the castle falls, and between its fall and the flight.
     float _pauseSeconds = 0.6f;
     float _walkSeconds = 2.2f;
 

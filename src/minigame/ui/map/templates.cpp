@@ -207,7 +207,7 @@ ui::Canvas& BuildControls(LevelMapWindow& window, ui::Box& screen) {
     Icon(heading, "🗺️", kSmallIcon);
     auto& titles = Column(heading, 0).Shrink();
     Heading(titles, "emberfold_map_title").Left();
-    window._subtitle = Caption(titles).Left();
+    window._subtitle = Caption(titles, "emberfold_map_castle").Left();
     window._exits = {CloseButton(bar)};
     window._topInset = kMargin + kTouchSize + kGap;
     window._controls = controls;
