@@ -18,6 +18,7 @@
 #include "minigame/ui/chests/lootbox_open_window.h"
 #include "minigame/ui/chests/side_castle_open_ui.h"
 #include "minigame/ui/hud/game_window.h"
+#include "minigame/ui/map/level_map_window.h"
 #include "minigame/ui/settings/no_internet_window.h"
 #include "minigame/ui/settings/settings_window.h"
 #include "minigame/ui/shuffle/shuffle_window.h"
@@ -166,6 +167,9 @@ protected:
 TEST_P(JourneyGalleryEmberfold, EveryWindowLooksRight) {
     Examine<Emberfold::GameWindow>();
     VisitBy<UI::Windows::SettingsWindow>("Settings");
+    // Once the castles won on the way here have fallen.
+    Tap("LevelMap");
+    ExamineAndClose<LevelMapWindow>(4);
     VisitOverlays();
     VisitStore();
     VisitCards();

@@ -4,6 +4,7 @@
 #include "minigame/model/dragons/digger.h"
 #include "minigame/model/eggs/egg.h"
 #include "minigame/model/game.h"
+#include "minigame/ui/map/level_map_window.h"
 #include "minigame/ui/settings/settings_window.h"
 
 namespace Emberfold {
@@ -14,6 +15,7 @@ void GameWindow::Init(std::function<void()> exit) {
 
 void GameWindow::OnEnable() {
     _settings->SetListener(this, [] { Spawn<UI::Windows::SettingsWindow>(); });
+    _levelMap->SetListener(this, [] { OpenWindow<LevelMapWindow>(); });
     OnUpdate();
 }
 

@@ -12,6 +12,8 @@ public:
     Ref<Emberfold::ShuffleButton> _shuffleButton;
     Ref<Emberfold::CardsButton> _cardsButton;
     Ref<ui::Button> _exit, _settings;
+    /// The castle caption, which opens the map.
+    Ref<ui::Button> _levelMap;
     Ref<ui::Box> _shopButton;
     Ref<ui::Text> _level, _dragonsLimit;
 

@@ -93,6 +93,10 @@ void BuildTop(GameWindow& window, ui::Parent screen) {
     Label(castle, "·").SetColor(palette::kMuted);
     Icon(castle, "🐉", 44);
     window._dragonsLimit = Label(castle);
+    Label(castle, "›").SetColor(palette::kMuted);
+    // Taller than the pill, so that a finger finds it.
+    window._levelMap = HitArea(castle).Anchors({0, 0}, {1, 1}, {-8, -28, -8, -28}).Named("LevelMap");
+    AddClick(*window._levelMap);
     Stack(status).Size(kTouchSize);
 }
 
