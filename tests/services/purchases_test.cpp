@@ -31,6 +31,7 @@ class Purchases : public ServicesTest {
 protected:
     Purchases() {
         engine::InstallSdk<engine::Store>(till);
+        // The pack is priced in the code that stands for no currency, which has no symbol of its own.
         store->OnInitialized({Gems(), {"pack", "pack", 2, "XXX", true}, {"gone", "gone", 1, "USD", false}});
     }
 

@@ -28,7 +28,7 @@ int64_t Merit(const ResourceWindowUnit& unit, SortType sort) {
         case SortType::Produrctive: return RoundToInt(unit.ProductionPower() * 100);
         case SortType::BuildingLevel: return unit.BuildingLevel();
     }
-    throw InvalidOperationError("The sort is not implemented");
+    throw InvalidOperationError(Format("There is no sort {0}", static_cast<int>(sort)));
 }
 
 } // namespace

@@ -43,7 +43,7 @@ public:
     void Show(AdCallback) override { Refuse(); }
 
 private:
-    [[noreturn]] static void Refuse() { throw InvalidOperationError("AltMediationAdUnit is not implemented"); }
+    [[noreturn]] static void Refuse() { throw InvalidOperationError("AltMediationAdUnit has no ad network behind it"); }
 };
 
 } // namespace Ads
