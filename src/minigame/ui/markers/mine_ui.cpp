@@ -46,6 +46,7 @@ void MineUI::Refresh() {
 void MineUI::RefreshLevelUp() {
     const auto [count, price] = _mine->GetPossibleLevelUpsPrice();
     _levelUp->SetInteractable(count > 0);
+    _levelUpImage->SetSprite(count > 0 ? _canLevelUp : _cannotLevelUp);
     _dimmer->SetActive(count < 1);
     _levelUpLevels->SetText(count > 0 ? Format("+{0}", count) : "+1");
     _levelUpCost->SetText(BigIntegerExtentions::Format(count > 0 ? price : _mine->GetLevelUpPrice()));
@@ -58,7 +59,7 @@ void MineUI::RefreshAutomation() {
     const int required = _mine->RequriedCardLevel();
     _automationAffordable = owned.SubcardsCount >= card->GetRequriedSubcardsCount(owned.Level, required) &&
                             Currency::GetValue(CurrencyType::Scales) >= card->GetRequriedVallet(owned.Level, required);
-    _automate->SetColor(_automationAffordable ? _canAutomate : _cannotAutomate);
+    _automateGfx->SetSprite(_automationAffordable ? _canAutomate : _cannotAutomate);
 }
 
 void MineUI::OnLevelUpTapped() {

@@ -17,6 +17,8 @@ public:
     Ref<ui::Image> _incomeProgress, _levelProgress;
 
     Ref<ui::Button> _levelUp;
+    Ref<ui::Image> _levelUpImage;
+    Sprite _canLevelUp, _cannotLevelUp;
     Ref<ui::Text> _levelUpLevels, _levelUpCost;
     /// Pales the button while no level is affordable.
     Ref<SceneObject> _dimmer;
@@ -24,7 +26,8 @@ public:
 
     Ref<SceneObject> _nonAutomatedRoot, _automatedRoot;
     Ref<ui::Button> _automate;
-    Color _canAutomate, _cannotAutomate;
+    Ref<ui::Image> _automateGfx;
+    Sprite _canAutomate, _cannotAutomate;
 
     Ref<SceneObject> _claimRoot, _progressRoot;
     Ref<ui::Button> _claim;

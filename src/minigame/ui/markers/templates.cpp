@@ -9,6 +9,9 @@ namespace {
 using kit::Tone;
 namespace anchor = kit::anchor;
 
+/// What is not yet within reach.
+constexpr const char* kLocked = "🔒";
+
 ui::Box& Float(UI::Marker& marker, Vec3 worldOffset, Vec2 canvasOffset = {}) {
     marker._worldOffset = worldOffset;
     marker._canvasOffset = canvasOffset;
@@ -46,7 +49,9 @@ void BuildLevelUp(MineUI& marker, ui::Parent row) {
     marker._onUpgradeSound = SoundType::LevelUp;
 
     auto& levels = kit::CenteredRow(button, 6);
-    kit::Icon(levels, kit::icons::kUp, 26);
+    marker._canLevelUp = kit::icons::kUp;
+    marker._cannotLevelUp = kLocked;
+    marker._levelUpImage = kit::Icon(levels, marker._canLevelUp, 26);
     marker._levelUpLevels = kit::OnDark(kit::Label(levels));
     auto& cost = kit::CenteredRow(button, 4);
     kit::Icon(cost, IconOf(CurrencyType::Gold), 32);
@@ -61,10 +66,11 @@ void BuildAutomation(MineUI& marker, ui::Parent row) {
     kit::Icon(automated, "⚙️", 60);
     marker._automatedRoot = automated.Node();
 
-    marker._automate = kit::IconButton(slot, Tone::Inform, "⚙️").Named("Automate");
+    marker._canAutomate = "⚙️";
+    marker._cannotAutomate = kLocked;
+    marker._automate = kit::IconButton(slot, Tone::Inform, marker._canAutomate).Named("Automate");
+    marker._automateGfx = marker._automate->Node().Children().front()->Get<ui::Image>();
     marker._nonAutomatedRoot = marker._automate->Node();
-    marker._canAutomate = kit::palette::kInform;
-    marker._cannotAutomate = kit::palette::kDisabled;
 }
 
 void BuildMineUI(MineUI& marker, bool left) {
