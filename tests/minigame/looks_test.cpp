@@ -70,4 +70,35 @@ TEST_F(EmberfoldLooks, TheBastionsButtonsShowWhetherTheyCanBeUsedNow) {
     EXPECT_EQ(marker->_automateGfx->GetSprite().Name(), marker->_canAutomate.Name());
 }
 
+/// The rotation that an icon has, undone by the look along its last step, leaves the spin so far.
+TEST_F(EmberfoldLooks, AFlyingIconLooksAlongItsPathAndSpinsAboutEveryAxis) {
+    Begin();
+    FlyingCurrency::Spawn(Vec3(300, 400, 0), CurrencyType::Gold, 1);
+    const auto icon = engine::Scenes::Find<FlyingCurrency>();
+    ASSERT_TRUE(icon);
+
+    Vec3 previous = icon->Node().Position();
+    std::optional<Vec3> spinPerFrame;
+    for (int frame = 1; frame <= 6; ++frame) {
+        Step();
+        const Vec3 position = icon->Node().Position();
+        const Quat spun = glm::inverse(engine::LookRotation(position - previous)) * icon->Node().Rotation();
+        previous = position;
+        if (!spinPerFrame) {
+            spinPerFrame = engine::EulerAngles(spun);
+            continue;
+        }
+        const Quat expected = Euler(*spinPerFrame * static_cast<float>(frame));
+        for (const Vec3& axis : {engine::kRight, engine::kUp, engine::kForward}) {
+            EXPECT_LT(glm::distance(spun * axis, expected * axis), 1e-3f) << "frame " << frame;
+        }
+    }
+    // One share of the way from the least spin to the most, the same for all three axes.
+    const Vec3 spin = *spinPerFrame / static_cast<float>(kFrameSeconds);
+    const Vec3 share = (spin - icon->_minSpin) / (icon->_maxSpin - icon->_minSpin);
+    EXPECT_GT(glm::min(spin.x, glm::min(spin.y, spin.z)), 0);
+    EXPECT_NEAR(share.y, share.x, 0.01f);
+    EXPECT_NEAR(share.z, share.x, 0.01f);
+}
+
 } // namespace

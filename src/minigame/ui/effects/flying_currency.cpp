@@ -19,11 +19,16 @@ ui::Box& FlightCanvas() {
 
 Template<FlyingCurrency> IconTemplate(CurrencyType currency) {
     return [currency](FlyingCurrency& icon) {
-        kit::Icon(ui::BoxOf(icon).Pin(kit::anchor::kCenter), IconOf(currency), 72);
+        // Face on to the screen while the icon looks along its path in it: the path is the icon's z axis, and x
+        // points into the screen.
+        kit::Icon(ui::BoxOf(icon).Pin(kit::anchor::kCenter), IconOf(currency), 72)
+            .Node()
+            .SetLocalRotation(Euler(0, -90, 0));
         icon._minFlyTime = 0.55f;
         icon._maxFlyTime = 1.05f;
-        icon._minSpin = -240;
-        icon._maxSpin = 240;
+        // Mostly turning in the screen's plane, and a little tumbling out of it.
+        icon._minSpin = {150, 15, 20};
+        icon._maxSpin = {330, 40, 50};
         icon._onDestroySound = currency == CurrencyType::Gold     ? SoundType::Coin
                                : currency == CurrencyType::Scales ? SoundType::Scale
                                                                   : SoundType::Crystal;
@@ -72,13 +77,18 @@ Routine FlyingCurrency::Fly(PointPtr start, PointPtr goal) {
     const Vec2 swing = Vec2(random.OnUnitSphere()) * _centerOffset * engine::Screen::Size().x;
     const std::vector<PointPtr> curve{start, std::make_shared<Vector3Point>(start->Position() + Vec3(swing, 0)), goal};
     const float duration = random.Range(_minFlyTime, _maxFlyTime);
-    const float spin = random.Range(_minSpin, _maxSpin);
+    const Vec3 spin = _minSpin + (_maxSpin - _minSpin) * random.Value();
 
-    co_await Tween(duration, [&](float t) {
-        Node().SetPosition(PointExtentions::GetBeziePoint(curve, t)).SetLocalRotation(Euler(0, 0, spin * duration * t));
-    });
+    Vec3 previous = PointExtentions::GetBeziePoint(curve, -0.1f);
+    for (float elapsed = 0; elapsed < duration;) {
+        const Vec3 position = PointExtentions::GetBeziePoint(curve, elapsed / duration);
+        Node().SetPosition(position).SetRotation(engine::LookRotation(position - previous) * Euler(spin * elapsed));
+        elapsed += Time::Delta();
+        previous = position;
+        co_await NextFrame();
+    }
 
-    ParticleEffect::Play(_onDestroy, goal->Position(), ParticlePlace::Camera);
+    ParticleEffect::Play(_onDestroy, PointExtentions::GetBeziePoint(curve, 1), ParticlePlace::Camera);
     AudioPlayer::PlayInCamera(_onDestroySound);
     Node().Destroy();
 }

@@ -33,8 +33,8 @@ public:
     float _minFlyTime = 3, _maxFlyTime = 5;
     /// How far the curve swings out from the start, in screen widths.
     float _centerOffset = 0.3f;
-    /// Degrees a second.
-    float _minSpin = 0, _maxSpin = 0;
+    /// Degrees a second about x, y and z. One share of the way from the least to the most is taken for all three.
+    Vec3 _minSpin{}, _maxSpin{};
     ParticleEffectType _onDestroy = ParticleEffectType::Blink;
     SoundType _onDestroySound = SoundType::Click;
 
