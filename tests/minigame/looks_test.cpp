@@ -101,4 +101,50 @@ TEST_F(EmberfoldLooks, AFlyingIconLooksAlongItsPathAndSpinsAboutEveryAxis) {
     EXPECT_NEAR(share.z, share.x, 0.01f);
 }
 
+TEST_F(EmberfoldLooks, AnOfferShowsAnyPriceTheStoreNamesAndIsSoldOnlyWhileAvailable) {
+    Begin();
+    const struct {
+        bool listed, available;
+        std::string price;
+        bool sold;
+    } cases[] = {
+        {true, true, "4.99$", true},
+        {true, false, "4.99$", false},
+        {false, false, "Loading...", false},
+    };
+    auto& products = IAPProductCatalog::Instance()._products;
+    const auto all = products;
+    for (const auto& expected : cases) {
+        SCOPED_TRACE(expected.price + (expected.available ? " available" : ""));
+        products = all;
+        if (!expected.listed)
+            std::erase_if(products, [](const auto& product) { return product._IAPID == IAPID::FirstOffer; });
+        Purchaser::SetRealization([](std::string) -> Task<bool> { co_return false; },
+                                  [&](const std::string&) {
+                                      IAPPrice price;
+                                      price.Price = 4.99f;
+                                      price.CurrencySymbol = "$";
+                                      price.Avalable = expected.available;
+                                      return price;
+                                  });
+
+        const auto offer = Registry::Spawn<OfferWindow>();
+        offer->Init();
+        EXPECT_EQ(offer->_price->GetText(), expected.price);
+        EXPECT_EQ(offer->_buy->Interactable(), expected.sold);
+        Registry::Destroy<OfferWindow>();
+
+        // Without a price the store's shelf keeps its own words and leads nowhere.
+        const auto store = Registry::Spawn<StoreWindow>();
+        const std::string shelf = store->_offerPrice->GetText();
+        store->_offer->onClick();
+        EXPECT_EQ(static_cast<bool>(Registry::Get<OfferWindow>()), expected.listed);
+        if (expected.listed) EXPECT_EQ(shelf, expected.price);
+        Registry::DestroyIfOpen<OfferWindow>();
+        Registry::Destroy<StoreWindow>();
+        Step();
+    }
+    products = all;
+}
+
 } // namespace

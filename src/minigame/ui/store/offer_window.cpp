@@ -2,12 +2,11 @@
 
 namespace Emberfold {
 
-void BindPurchase(IAPID product, ui::Button& button, ui::Text& price) {
-    const auto offered = Purchaser::GetProduct(product);
-    const bool available = offered && offered->Avalable;
-    price.SetText(available ? offered->ToString() : "Loading...");
-    button.SetInteractable(available);
-    button.SetListener(&button, [product] { Purchaser::Buy(product).Detach(); });
+void UI::Windows::OfferWindow::Init() {
+    _buy->SetListener(this, [this] { Purchaser::Buy(_IAPID).Detach(); });
+    const auto offered = Purchaser::GetProduct(_IAPID);
+    _buy->SetInteractable(offered && offered->Avalable);
+    _price->SetText(offered ? offered->ToString() : "Loading...");
 }
 
 void UI::Windows::OfferWindow::OnEnable() {

@@ -5,9 +5,6 @@
 
 namespace Emberfold {
 
-/// Makes the button buy a product and the text show its price, or "Loading..." while the store does not offer it.
-void BindPurchase(IAPID product, ui::Button& button, ui::Text& price);
-
 namespace UI::Windows {
 
 /// The special offer. It closes when its product has been bought, from wherever.
@@ -17,7 +14,9 @@ public:
     Ref<ui::Text> _price;
     IAPID _IAPID{};
 
-    void Init() { BindPurchase(_IAPID, *_buy, *_price); }
+    /// The price shows whenever the store names one, else "Loading..."; the button answers only while the product
+    /// can be bought.
+    void Init();
 
 private:
     void OnEnable() override;

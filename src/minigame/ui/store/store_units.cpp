@@ -1,7 +1,6 @@
 #include "minigame/ui/store/store_units.h"
 
 #include "minigame/ui/store/buy_windows.h"
-#include "minigame/ui/store/offer_window.h"
 
 namespace Emberfold {
 
@@ -11,7 +10,13 @@ void StoreIAPUIUnit::OnEnable() {
 }
 
 void StoreIAPUIUnit::Refresh() {
-    BindPurchase(_iapID, *_purchase, *_price);
+    _purchase->SetInteractable(false);
+    _price->SetText("Loading...");
+    const auto offered = Purchaser::GetProduct(_iapID);
+    if (!offered || !offered->Avalable) return;
+    _price->SetText(offered->ToString());
+    _purchase->SetListener(this, [this] { Purchaser::Buy(_iapID).Detach(); });
+    _purchase->SetInteractable(true);
 }
 
 void StoreLootboxUIUnit::Init(LootboxType lootboxType, int price) {

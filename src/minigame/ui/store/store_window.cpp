@@ -7,7 +7,7 @@ namespace Emberfold {
 
 void StoreWindow::OnEnable() {
     if (const auto price = Purchaser::GetProduct(_offerId)) {
-        if (price->Avalable) _offerPrice->SetText(price->ToString());
+        _offerPrice->SetText(price->ToString());
         _offer->SetListener(this, [] { OpenWindow<UI::Windows::OfferWindow>(); });
     }
     Analytics::AnalyticsSender::Send("dragons_shopOpen");
