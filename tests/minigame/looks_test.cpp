@@ -147,4 +147,24 @@ TEST_F(EmberfoldLooks, AnOfferShowsAnyPriceTheStoreNamesAndIsSoldOnlyWhileAvaila
     products = all;
 }
 
+TEST_F(EmberfoldLooks, AnHourglassSoundsAsItsWindowOpensAndAChestAsItsLidLifts) {
+    Begin();
+    std::vector<std::string> heard;
+    auto& ear = SceneObject::Create("Ear");
+    engine::AudioSource::Started().Add(
+        &ear, [&](const engine::AudioSource& source) { heard.push_back(source._clip->Name()); });
+
+    Registry::Spawn<TimeskipWindow>()->Init(60'000);
+    EXPECT_THAT(heard, testing::Contains("Timeskip"));
+    Registry::Destroy<TimeskipWindow>();
+
+    heard.clear();
+    Screens::Instance()->LootboxOpenWindow(LootboxType::Wooden);
+    Run(1);
+    EXPECT_THAT(heard, testing::Not(testing::Contains("ChestOpen")));
+    Tap("Continue");
+    Run(0.2);
+    EXPECT_THAT(heard, testing::Contains("ChestOpen"));
+}
+
 } // namespace

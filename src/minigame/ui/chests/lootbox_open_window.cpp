@@ -30,7 +30,6 @@ Routine LootboxOpenWindow::Process(LootboxFactDrop content) {
     _lootboxRize.Play();
     co_await _step.Next();
 
-    AudioPlayer::PlayInCamera(SoundType::ChestOpen);
     co_await _lootboxOpen.Call();
     Lootbox::Claim(content);
     co_await Present(content);

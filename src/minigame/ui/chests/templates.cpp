@@ -1,3 +1,4 @@
+#include "minigame/ui/audio/audio_player.h"
 #include "minigame/ui/cards/card_looks.h"
 #include "minigame/ui/chests/gate_window.h"
 #include "minigame/ui/chests/giga_gate_opened_claim_window.h"
@@ -83,8 +84,11 @@ void BuildChest(LootboxOpenWindow& window, ui::Parent stage) {
     window._lootboxRize = motion::Clip(
         chest,
         AnimationClip(0.55f).Move(chest, {0, -900, 0}, {}, Curve::Overshoot()).Scale(chest, Curve::EaseOut(0.4f, 1)));
+    auto& opening = chest.Node().Add<SoundPlayer>();
+    opening._soundType = SoundType::ChestOpen;
     window._lootboxOpen = motion::Clip(
         chest, AnimationClip(0.6f)
+                   .At(0, engine::Weakly(&opening, [&opening] { opening.PlaySound(); }))
                    .Turn(chest, {}, {0, 0, 8}, {{0, 0}, {0.1f, 1}, {0.2f, -1}, {0.3f, 1}, {0.4f, 0}, {1, 0}})
                    .Move(*window._upGfx, {}, {-30, 130, 0}, {{0, 0}, {0.35f, 0}, {0.6f, 1.2f}, {1, 1}})
                    .Turn(*window._upGfx, {}, {0, 0, 16}, {{0, 0}, {0.35f, 0}, {1, 1}})

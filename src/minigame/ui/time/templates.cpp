@@ -1,3 +1,4 @@
+#include "minigame/ui/audio/audio_player.h"
 #include "minigame/ui/time/income_multiplicator_window.h"
 #include "minigame/ui/time/return_window.h"
 #include "minigame/ui/time/timeskip_window.h"
@@ -31,6 +32,9 @@ void BuildTimeskipWindow(TimeskipWindow& window) {
     auto& card = kit::Card(dialog.body).Padding(40).Column(kGap);
     SceneObject& hourglass = parts::Showpiece(card, "⏳");
     hourglass.Add<engine::AnimationPlayer>(engine::AnimationClip(window._duration).Turn(hourglass, {}, {0, 0, -720}));
+    auto& running = hourglass.Add<SoundPlayer>();
+    running._soundType = SoundType::Timeskip;
+    running._playOnEnable = true;
     window._time = Title(card).SetColor(palette::kRare);
     auto& gain = CenteredRow(card, kGap);
     Icon(gain, IconOf(CurrencyType::Gold));

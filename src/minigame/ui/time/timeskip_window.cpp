@@ -4,7 +4,6 @@
 #include "minigame/model/common/extentions.h"
 #include "minigame/model/mines/mine.h"
 #include "minigame/model/money/currency.h"
-#include "minigame/ui/audio/audio_player.h"
 #include "minigame/ui/effects/flying_currency.h"
 
 namespace Emberfold {
@@ -12,7 +11,6 @@ namespace Emberfold {
 Routine TimeskipWindow::Process(BigInteger time) {
     constexpr int kFlyingCurrencyCount = 20;
     _claim->SetInteractable(false);
-    AudioPlayer::PlayInCamera(SoundType::Timeskip);
     const BigInteger predicted = MathExtentions::ToSec(time) * Mine::GetTotalIncomePerSecond();
     co_await Tween(_duration, [&](float t) {
         Show(BigIntegerExtentions::Lerp(0, time, t), BigIntegerExtentions::Lerp(0, predicted, t));
