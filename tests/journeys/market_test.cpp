@@ -3,6 +3,8 @@
 #include "state/market/offers_manager.h"
 #include "state/region/region_manager.h"
 #include "support/town_test.h"
+#include "windows/framework/dialogs/waiting_window.h"
+#include "windows/framework/windows_manager.h"
 
 namespace {
 
@@ -92,6 +94,38 @@ TEST_F(JourneyMarket, CancelledAndRefusedPurchasesCostNothing) {
     EXPECT_EQ(Money(diamond), gems + 2);
     EXPECT_EQ(Money(gold), coins);
     Tap("MarketWindow/Close");
+}
+
+TEST_F(JourneyMarket, AVideoPaysBehindTheOverlayAndABuildingGoodReadsThePocketWhateverComesOfIt) {
+    log.Allow("OnRewardedVideoShowFailed");
+    // The server asks a video for a building as it does for the video gems, which the town has not yet watched.
+    std::vector<std::string> replies;
+    server->SetInterference([&](std::string text, standins::LocalServer::Send send) {
+        Json message = Json::Parse(text);
+        replies.push_back(message["action"].AsString());
+        if (replies.back() == "getPriceList") {
+            auto& goods = message.FindIgnoringCase("data")->FindIgnoringCase("goods")->Items();
+            const auto named = [&](std::string_view name) {
+                return std::ranges::find_if(goods, [&](const Json& good) { return good["name"].AsString() == name; });
+            };
+            named("building_gems")->Set("price", (*named("gems_video"))["price"]);
+        }
+        send(message.Dump());
+    });
+    Tap("ui_market");
+
+    for (const auto& [good, building] : {std::pair{"gems_video/Buy", false}, {"building_gems/Buy", true}}) {
+        Tap(good);
+        WaitFor("TestVideo");
+        EXPECT_TRUE(Service<WindowsManager>()->Contains<WaitingWindow>()) << good;
+        replies.clear();
+        Tap("TestVideo/Close");
+        Settle();
+        const auto answered = [&](std::string_view label) { return std::ranges::count(replies, label) > 0; };
+        EXPECT_FALSE(answered("purchaseItem")) << good;
+        EXPECT_EQ(answered("getBuildingsFromPocket"), building) << good;
+    }
+    server->SetInterference(nullptr);
 }
 
 TEST_F(JourneyMarket, StoresRenewWhileTheWindowIsOpen) {
