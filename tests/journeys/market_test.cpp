@@ -1,3 +1,4 @@
+#include "game_ui/market/market_window.h"
 #include "state/building/pocket_manager.h"
 #include "state/market/market_manager.h"
 #include "state/market/offers_manager.h"
@@ -134,6 +135,25 @@ TEST_F(JourneyMarket, StoresRenewWhileTheWindowIsOpen) {
     WaitFor("gems_free/ui_market_sold_out");
     wallClock.Shift(4 * 3600);
     WaitFor("gems_free/ui_market_free");
+}
+
+TEST_F(JourneyMarket, APriceListThatCannotBeReadLeavesTheWindowBusyAndAsksNoMore) {
+    log.Allow("Cannot convert good");
+    Tap("diamond");
+    int reads = 0;
+    server->SetInterference([&](std::string text, standins::LocalServer::Send send) {
+        Json message = Json::Parse(text);
+        if (message["action"].AsString() == "getPriceList") {
+            ++reads;
+            message.FindIgnoringCase("data")->FindIgnoringCase("goods")->Append(Json::MakeObject({{"name", "odd"}}));
+        }
+        send(message.Dump());
+    });
+    wallClock.Shift(4 * 3600);
+    Run(30);
+    EXPECT_EQ(reads, 1);
+    EXPECT_TRUE(Service<WindowsManager>()->Get<MarketWindow>()->_updateRoot->IsActiveSelf());
+    server->SetInterference(nullptr);
 }
 
 TEST_F(JourneyMarket, OffersAppearFromTheSecondRunAndAreBought) {

@@ -1,6 +1,5 @@
 #include "game_ui/market/market_window.h"
 
-#include "engine/core/scope_exit.h"
 #include "game_ui/market/market_category.h"
 #include "services/ads/ad_display.h"
 #include "services/analytics/events.h"
@@ -60,17 +59,16 @@ void MarketWindow::Reload(Task<bool> (MarketWindow::*read)()) {
 }
 
 Task<> MarketWindow::Reloading(Task<bool> (MarketWindow::*read)()) {
+    // A read that fails leaves the marker up, and so the renewal check paused, for as long as the window is open.
     _updateRoot->SetActive(true);
-    const engine::ScopeExit done([this] {
-        if (!Exists()) return;
-        _updateRoot->SetActive(false);
-        _nextCheckTime = Time::Now() + kRecheckSeconds;
-    });
     const bool fill = co_await (this->*read)();
-    if (!fill || !Exists()) co_return;
-
-    const OnGoodClicked onClicked = [this](MarketGoodPtr good) { OnUnitClicked(std::move(good)).Detach(); };
-    for (const auto& category : _categories) category->Init(_market->Goods().Values(), onClicked);
+    if (!Exists()) co_return;
+    if (fill) {
+        const OnGoodClicked onClicked = [this](MarketGoodPtr good) { OnUnitClicked(std::move(good)).Detach(); };
+        for (const auto& category : _categories) category->Init(_market->Goods().Values(), onClicked);
+    }
+    _updateRoot->SetActive(false);
+    _nextCheckTime = Time::Now() + kRecheckSeconds;
 }
 
 Task<bool> MarketWindow::ReadPriceList() {
