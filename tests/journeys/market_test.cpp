@@ -1,8 +1,11 @@
+#include "game_ui/market/market_window.h"
 #include "state/building/pocket_manager.h"
 #include "state/market/market_manager.h"
 #include "state/market/offers_manager.h"
 #include "state/region/region_manager.h"
 #include "support/town_test.h"
+#include "windows/framework/dialogs/waiting_window.h"
+#include "windows/framework/windows_manager.h"
 
 namespace {
 
@@ -94,12 +97,63 @@ TEST_F(JourneyMarket, CancelledAndRefusedPurchasesCostNothing) {
     Tap("MarketWindow/Close");
 }
 
+TEST_F(JourneyMarket, AVideoPaysBehindTheOverlayAndABuildingGoodReadsThePocketWhateverComesOfIt) {
+    log.Allow("OnRewardedVideoShowFailed");
+    // The server asks a video for a building as it does for the video gems, which the town has not yet watched.
+    std::vector<std::string> replies;
+    server->SetInterference([&](std::string text, standins::LocalServer::Send send) {
+        Json message = Json::Parse(text);
+        replies.push_back(message["action"].AsString());
+        if (replies.back() == "getPriceList") {
+            auto& goods = message.FindIgnoringCase("data")->FindIgnoringCase("goods")->Items();
+            const auto named = [&](std::string_view name) {
+                return std::ranges::find_if(goods, [&](const Json& good) { return good["name"].AsString() == name; });
+            };
+            named("building_gems")->Set("price", (*named("gems_video"))["price"]);
+        }
+        send(message.Dump());
+    });
+    Tap("ui_market");
+
+    for (const auto& [good, building] : {std::pair{"gems_video/Buy", false}, {"building_gems/Buy", true}}) {
+        Tap(good);
+        WaitFor("TestVideo");
+        EXPECT_TRUE(Service<WindowsManager>()->Contains<WaitingWindow>()) << good;
+        replies.clear();
+        Tap("TestVideo/Close");
+        Settle();
+        const auto answered = [&](std::string_view label) { return std::ranges::count(replies, label) > 0; };
+        EXPECT_FALSE(answered("purchaseItem")) << good;
+        EXPECT_EQ(answered("getBuildingsFromPocket"), building) << good;
+    }
+    server->SetInterference(nullptr);
+}
+
 TEST_F(JourneyMarket, StoresRenewWhileTheWindowIsOpen) {
     Tap("diamond");
     Tap("gems_free/Buy");
     WaitFor("gems_free/ui_market_sold_out");
     wallClock.Shift(4 * 3600);
     WaitFor("gems_free/ui_market_free");
+}
+
+TEST_F(JourneyMarket, APriceListThatCannotBeReadLeavesTheWindowBusyAndAsksNoMore) {
+    log.Allow("Cannot convert good");
+    Tap("diamond");
+    int reads = 0;
+    server->SetInterference([&](std::string text, standins::LocalServer::Send send) {
+        Json message = Json::Parse(text);
+        if (message["action"].AsString() == "getPriceList") {
+            ++reads;
+            message.FindIgnoringCase("data")->FindIgnoringCase("goods")->Append(Json::MakeObject({{"name", "odd"}}));
+        }
+        send(message.Dump());
+    });
+    wallClock.Shift(4 * 3600);
+    Run(30);
+    EXPECT_EQ(reads, 1);
+    EXPECT_TRUE(Service<WindowsManager>()->Get<MarketWindow>()->_updateRoot->IsActiveSelf());
+    server->SetInterference(nullptr);
 }
 
 TEST_F(JourneyMarket, OffersAppearFromTheSecondRunAndAreBought) {

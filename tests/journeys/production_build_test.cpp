@@ -1,9 +1,12 @@
 #include "engine/scene/scenes.h"
+#include "foundation/reactive/updatable_collection.h"
 #include "state/coordinates/building_coordinates_func.h"
 #include "state/market/resources_market_manager.h"
 #include "state/region/region_manager.h"
 #include "support/town_test.h"
 #include "windows/build/build_window_ghost.h"
+#include "windows/framework/windows_manager.h"
+#include "windows/upgrade/building_upgrade_window.h"
 
 namespace {
 
@@ -93,6 +96,26 @@ TEST_F(JourneyProductionBuild, AnUpgradeAddsTheChosenBonus) {
     EXPECT_EQ(farm.level, 2);
     EXPECT_GT(farm.GetAmountBonus(0), 0);
     EXPECT_EQ(farm.GetSpeedBonus(0), 0);
+}
+
+TEST_F(JourneyProductionBuild, AnUpgradeChoiceThatNamesNoRecipeIsShownUnavailable) {
+    constexpr int kFarm = 201;
+    log.Allow("names no recipe");
+    Building farm = Own(kFarm).value();
+    farm.nextUpgChoice = {4, 8};
+    UpdatableCollection<Building> shown;
+    shown.UpdateUnit(farm);
+    Service<WindowsManager>()->Spawn<BuildingUpgradeWindow>()->Init(shown.Collection().front());
+    Look("upgrade-unavailable");
+    EXPECT_EQ(log.Count(Format("Upgrade choice 4 names no recipe of building with id {0}", farm.buildingId)), 1);
+    EXPECT_TRUE(Reads(ToText(farm.level + 1)));
+
+    const auto options = Service<WindowsManager>()->Get<BuildingUpgradeWindow>()->Node().GetAllInChildren<ui::Toggle>();
+    ASSERT_EQ(options.size(), 2);
+    EXPECT_FALSE(options[0]->Interactable());
+    EXPECT_FALSE(Shows("ui_upgrade_volume"));
+    Tap("ui_upgrade_speed");
+    WaitUntilGone("ui_upgrade_choose_first");
 }
 
 TEST_F(JourneyProductionBuild, AClearingIsSkippedForGems) {

@@ -134,6 +134,34 @@ TEST_F(JourneyProductionCraft, BuyingWhatIsMissingCraftsButARefusalDoesNot) {
     EXPECT_EQ(reports, std::vector{false});
 }
 
+TEST_F(JourneyProductionCraft, ARefusalStaysARefusalWhileAnotherPurchaseGoesUnanswered) {
+    log.Allow("CLIENT_TIMEOUT");
+    log.Allow("ERR_INTERNAL");
+    Grant(diamond, 200);
+    // The first purchase's reply is lost; the window's own is refused, and only once the first has timed out.
+    int purchases = 0;
+    std::function<void()> refusal;
+    server->SetInterference([&](std::string text, standins::LocalServer::Send send) {
+        Json reply = Json::Parse(text);
+        if (reply["action"].AsString() != "instantPurchase") return send(std::move(text));
+        if (++purchases == 1) return;
+        refusal = [text = reply.Set("error", Json::MakeObject({{"code", "ERR_INTERNAL"}})).Dump(), send] {
+            send(text);
+        };
+    });
+
+    const Task<bool> other = Service<ResourcesMarketManager>()->InstantPurchase(kWheat, 1);
+    std::vector<bool> reports;
+    Windows()->Spawn<NotEnoughWindow>()->Init(kWheat, 2, {}, [&](bool bought) { reports.push_back(bought); });
+    Tap("NotEnoughWindow/Buy");
+    ASSERT_TRUE(RunUntil([&] { return other.IsDone() && refusal; }));
+    refusal();
+    WaitUntilGone("NotEnoughWindow");
+    server->SetInterference(nullptr);
+    EXPECT_FALSE(Await(other));
+    EXPECT_EQ(reports, std::vector{false});
+}
+
 TEST_F(JourneyProductionCraft, AnUpgradeFromTheCraftWindowOpensARecipe) {
     Erect(kSawmill);
     Buy(kWood, 5);

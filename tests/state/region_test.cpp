@@ -133,6 +133,12 @@ TEST_F(RegionState, AnUnansweredLevelUpOrTakeOffCountsOnlyIfTheServerShowsIt) {
     EXPECT_THAT(events, ElementsAre("upgraded", "upgraded", "removed"));
 }
 
+TEST_F(RegionState, AnUnansweredLevelUpOfABuildingNotShownTakesWhatTheServerShows) {
+    server.Answer("getBuildingById", R"({"buildingId":60,"level":2,"ownerId":7,"chunkId":3})");
+    EXPECT_EQ(Await(region->LevelUp(60, BonusUpgradeIndex::First)).level, 2);
+    EXPECT_THAT(events, ElementsAre("building", "upgraded"));
+}
+
 TEST_F(RegionState, AnUnansweredTakeOffCountsOnceTheBuildingSitsInThePocket) {
     server.Answer("getBuildingById", R"({"buildingId":50,"level":3,"ownerId":7})");
     EXPECT_TRUE(Await(region->TakeOff(50)));

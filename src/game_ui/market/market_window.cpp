@@ -1,6 +1,5 @@
 #include "game_ui/market/market_window.h"
 
-#include "engine/core/scope_exit.h"
 #include "game_ui/market/market_category.h"
 #include "services/ads/ad_display.h"
 #include "services/analytics/events.h"
@@ -60,17 +59,16 @@ void MarketWindow::Reload(Task<bool> (MarketWindow::*read)()) {
 }
 
 Task<> MarketWindow::Reloading(Task<bool> (MarketWindow::*read)()) {
+    // A read that fails leaves the marker up, and so the renewal check paused, for as long as the window is open.
     _updateRoot->SetActive(true);
-    const engine::ScopeExit done([this] {
-        if (!Exists()) return;
-        _updateRoot->SetActive(false);
-        _nextCheckTime = Time::Now() + kRecheckSeconds;
-    });
     const bool fill = co_await (this->*read)();
-    if (!fill || !Exists()) co_return;
-
-    const OnGoodClicked onClicked = [this](MarketGoodPtr good) { OnUnitClicked(std::move(good)).Detach(); };
-    for (const auto& category : _categories) category->Init(_market->Goods().Values(), onClicked);
+    if (!Exists()) co_return;
+    if (fill) {
+        const OnGoodClicked onClicked = [this](MarketGoodPtr good) { OnUnitClicked(std::move(good)).Detach(); };
+        for (const auto& category : _categories) category->Init(_market->Goods().Values(), onClicked);
+    }
+    _updateRoot->SetActive(false);
+    _nextCheckTime = Time::Now() + kRecheckSeconds;
 }
 
 Task<bool> MarketWindow::ReadPriceList() {
@@ -85,25 +83,35 @@ Task<bool> MarketWindow::DrawBuildings() {
 }
 
 Task<> MarketWindow::OnUnitClicked(MarketGoodPtr good) {
+    const std::string name = good->Name;
     const bool external = good->Price.PriceType == MarketPrice::Type::External;
-    if (!external) {
-        const bool affordable = co_await Afford(good->Price.InternalPrice);
-        if (!affordable) co_return;
+    std::function<Task<bool>()> purchase;
+    if (external) {
+        purchase = [this, name] { return StorePurchase(name); };
+    } else {
+        switch (CheckResources(good->Price.InternalPrice)) {
+            case ResourceCheck::Enough: purchase = [this, good] { return _market->InternalPurchase(good); }; break;
+            case ResourceCheck::HiddenAdDeficit: purchase = [this, good] { return PurchaseAfterAd(good); }; break;
+            case ResourceCheck::DiamondsDeficit: _windows->Spawn<NotEnoughGemsWindow>(); co_return;
+        }
     }
 
-    const auto purchase = _windows->GetOrSpawn<WaitingWindow>()->Init([this, good] { return Purchase(good); });
-    const bool bought = co_await purchase;
+    const bool bought = co_await _windows->GetOrSpawn<WaitingWindow>()->Init(std::move(purchase));
     if (bought && Exists()) Refresh();
     if (good.As<NftGood>()) co_await _pocket->Update();
-    if (bought && !external) _analytics->Send(ShopPurchased(good->Name, false));
+    if (bought && !external) _analytics->Send(ShopPurchased(name, false));
 }
 
-Task<bool> MarketWindow::Afford(ResourceAmounts price) {
-    const ResourceCheck check = CheckResources(price);
-    if (check == ResourceCheck::HiddenAdDeficit)
-        co_return co_await _adDisplay->Show(AdSource::FreeShop, AdReward::Default);
-    if (check == ResourceCheck::DiamondsDeficit) _windows->Spawn<NotEnoughGemsWindow>();
-    co_return check == ResourceCheck::Enough;
+Task<bool> MarketWindow::StorePurchase(std::string name) {
+    const auto result = co_await _purchaser->Purchase(name, Lifetime());
+    if (result.Success()) _analytics->Send(ShopPurchased(name, true));
+    co_return result.Success();
+}
+
+Task<bool> MarketWindow::PurchaseAfterAd(MarketGoodPtr good) {
+    // The server decides whether what the ad earned, with what the player holds, pays for it.
+    if (!co_await _adDisplay->Show(AdSource::FreeShop, AdReward::Default)) co_return false;
+    co_return co_await _market->InternalPurchase(good);
 }
 
 MarketWindow::ResourceCheck MarketWindow::CheckResources(const ResourceAmounts& resources) const {
@@ -115,12 +123,4 @@ MarketWindow::ResourceCheck MarketWindow::CheckResources(const ResourceAmounts& 
         return resourceId == hiddenAd;
     });
     return lacksAd ? ResourceCheck::HiddenAdDeficit : ResourceCheck::DiamondsDeficit;
-}
-
-Task<bool> MarketWindow::Purchase(MarketGoodPtr good) {
-    if (good->Price.PriceType != MarketPrice::Type::External) co_return co_await _market->InternalPurchase(good);
-
-    const auto result = co_await _purchaser->Purchase(good->Name, Lifetime());
-    if (result.Success()) _analytics->Send(ShopPurchased(good->Name, true));
-    co_return result.Success();
 }

@@ -51,11 +51,11 @@ private:
     Task<bool> ReadPriceList();
     Task<bool> DrawBuildings();
 
+    /// Chooses how the good is paid for, runs that behind the waiting overlay, and reads again what it changed.
     Task<> OnUnitClicked(MarketGoodPtr good);
-    /// False when the player lacks the price and cannot or will not earn it by an ad.
-    Task<bool> Afford(ResourceAmounts price);
     ResourceCheck CheckResources(const ResourceAmounts& resources) const;
-    Task<bool> Purchase(MarketGoodPtr good);
+    Task<bool> StorePurchase(std::string name);
+    Task<bool> PurchaseAfterAd(MarketGoodPtr good);
 
     std::shared_ptr<IAP::ExternalPurchaser> _purchaser;
     std::shared_ptr<MarketManager> _market;

@@ -3,7 +3,8 @@
 #include "foundation/storage/prefs_data.h"
 #include "foundation/timing/task_trigger.h"
 
-int PickUnlikeLastTime(const std::string& prefsName, size_t count) {
+std::optional<int> PickUnlikeLastTime(const std::string& prefsName, size_t count) {
+    if (count == 0) return std::nullopt;
     PrefsData<int> previousIndex(prefsName, -1);
     int index = Random::Shared().Range(0, static_cast<int>(count));
     if (index == previousIndex.Value()) index = (index + 1) % static_cast<int>(count);
@@ -12,7 +13,7 @@ int PickUnlikeLastTime(const std::string& prefsName, size_t count) {
 }
 
 void PostersWindow::OnCreate() {
-    const int shown = PickUnlikeLastTime("PostersWindowPosterIndex", _posters.size());
+    const std::optional<int> shown = PickUnlikeLastTime("PostersWindowPosterIndex", _posters.size());
     for (int index = 0; const auto& poster : _posters) poster->SetActive(index++ == shown);
 }
 

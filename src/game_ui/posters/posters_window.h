@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 
 #include "windows/framework/window.h"
 
@@ -24,5 +25,5 @@ private:
     CancellationSource _cancellationToken;
 };
 
-/// A random index below `count` that differs from the one stored under the key last time, if it can.
-int PickUnlikeLastTime(const std::string& prefsName, size_t count);
+/// A random index below `count` that differs from the one stored under the key last time, if it can; none of none.
+std::optional<int> PickUnlikeLastTime(const std::string& prefsName, size_t count);

@@ -44,8 +44,9 @@ void CraftPoster::Init(const std::vector<Resource>& resources) {
 }
 
 void CraftPoster::OnStart() {
-    if (_data.empty()) return;
-    const Unit& unit = _data.at(static_cast<size_t>(PickUnlikeLastTime("posterResourceIndex", _data.size())));
+    const auto picked = PickUnlikeLastTime("posterResourceIndex", _data.size());
+    if (!picked) return;
+    const Unit& unit = _data.at(static_cast<size_t>(*picked));
     _result->SetSprite(Global<ResourceIcons>()[unit.Result]);
     for (size_t slot = 0; slot < _ingredients.size(); ++slot) {
         _ingredients[slot]->Init(unit.Ingredients[slot].Icon, unit.Ingredients[slot].Amount);

@@ -63,14 +63,21 @@ std::optional<Craft> Building::TryGetCraft(const std::vector<CatalogBuilding>& s
 
 std::vector<BuildingUpgrade> Building::GetUpgrades(const Craft& craft) const {
     std::vector<BuildingUpgrade> upgrades;
-    for (const int choice : nextUpgChoice) {
-        if (choice < 1) throw std::out_of_range("An upgrade choice names no recipe");
-        const int recipeIndex = (choice - 1) % BuildingUpgrade::kMaxRecipes;
-        upgrades.push_back({choice <= BuildingUpgrade::kMaxRecipes ? BonusType::Volume : BonusType::Speed,
-                            upgrades.empty() ? BonusUpgradeIndex::First : BonusUpgradeIndex::Second, recipeIndex,
-                            craft.recipes.at(recipeIndex).resourceId});
+    for (size_t position = 0; position < nextUpgChoice.size(); ++position) {
+        const auto upgrade = TryGetUpgrade(position, craft);
+        if (!upgrade) throw std::out_of_range("An upgrade choice names no recipe");
+        upgrades.push_back(*upgrade);
     }
     return upgrades;
+}
+
+std::optional<BuildingUpgrade> Building::TryGetUpgrade(size_t position, const Craft& craft) const {
+    const int choice = nextUpgChoice.at(position);
+    const int recipeIndex = (choice - 1) % BuildingUpgrade::kMaxRecipes;
+    if (choice < 1 || recipeIndex >= std::ssize(craft.recipes)) return std::nullopt;
+    return BuildingUpgrade{choice <= BuildingUpgrade::kMaxRecipes ? BonusType::Volume : BonusType::Speed,
+                           position == 0 ? BonusUpgradeIndex::First : BonusUpgradeIndex::Second, recipeIndex,
+                           craft.recipes[static_cast<size_t>(recipeIndex)].resourceId};
 }
 
 int Building::GetCurrentEnergy(int64_t now, float energyPerSecond, int maxEnergy) const {

@@ -64,6 +64,8 @@ struct Building {
     std::optional<Craft> TryGetCraft(const std::vector<CatalogBuilding>& schemes) const;
     /// Throws for a choice that names no recipe of `craft`.
     std::vector<BuildingUpgrade> GetUpgrades(const Craft& craft) const;
+    /// The choice at this place of `nextUpgChoice`, or none when its code names no recipe of `craft`.
+    std::optional<BuildingUpgrade> TryGetUpgrade(size_t position, const Craft& craft) const;
 
     int64_t GetRemainingPenalty(int64_t now) const { return penalty > now ? penalty - now : 0; }
     int GetCurrentEnergy(int64_t now, float energyPerSecond, int maxEnergy) const;

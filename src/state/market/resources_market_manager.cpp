@@ -5,9 +5,16 @@ Task<bool> ResourcesMarketManager::InstantPurchase(int resourceId, float amount)
 }
 
 Task<bool> ResourcesMarketManager::InstantPurchase(ResourcePairs deficit) {
+    co_return co_await TryInstantPurchase(std::move(deficit)) == Outcome::Bought;
+}
+
+Task<ResourcesMarketManager::Outcome> ResourcesMarketManager::TryInstantPurchase(ResourcePairs deficit) {
     InstantPurchaseRequest request;
     for (const auto& [resourceId, amount] : deficit) request.resources.push_back({resourceId, amount});
     const auto reply = co_await Send(Action::Once("instantPurchase"), request);
-    if (reply.TimedOut()) _purchaseLost.Emit();
-    co_return reply.Success;
+    if (reply.TimedOut()) {
+        _purchaseLost.Emit();
+        co_return Outcome::Lost;
+    }
+    co_return reply.Success ? Outcome::Bought : Outcome::Refused;
 }

@@ -17,6 +17,9 @@ public:
         JSON_FIELDS(InstantPurchaseRequest, resources)
     };
 
+    /// How a purchase ended. One that went unanswered may still have happened.
+    enum class Outcome { Bought, Refused, Lost };
+
     using ManagerBase::ManagerBase;
 
     /// A purchase went unanswered, and may have happened.
@@ -25,6 +28,8 @@ public:
     // True when the server confirmed the purchase.
     Task<bool> InstantPurchase(int resourceId, float amount);
     Task<bool> InstantPurchase(ResourcePairs deficit);
+    /// Tells the caller whether its own purchase was the one that went unanswered.
+    Task<Outcome> TryInstantPurchase(ResourcePairs deficit);
 
 private:
     Event<> _purchaseLost;

@@ -74,15 +74,16 @@ Task<Building> RegionManager::OnPlayerBuilded(Building building) {
 }
 
 Task<Building> RegionManager::LevelUp(int buildingId, BonusUpgradeIndex bonus) {
+    // Without an earlier level to compare with, a lost level-up takes the re-read building as it stands.
     const auto known = FindBuilding(buildingId);
-    const int levelBefore = known ? known->Current().level : std::numeric_limits<int>::max();
+    const std::optional<int> levelBefore = known ? std::optional(known->Current().level) : std::nullopt;
 
     const auto reply = co_await Send<BuildingLevelUpResponse>(kLevelUp, BuildingLevelUpRequest{buildingId, bonus});
     auto building = BuildingOf(reply);
     if (reply.TimedOut()) building = co_await GetBuilding(buildingId);
     RequireFound(building, buildingId);
     _buildings.UpdateUnit(*building);
-    if (reply.TimedOut() && building->level <= levelBefore) {
+    if (reply.TimedOut() && levelBefore && building->level <= *levelBefore) {
         throw std::runtime_error(Format("Building not upgraded {0}", buildingId));
     }
     _upgraded.Emit();

@@ -55,10 +55,7 @@ Task<> NotEnoughWindow::Buy() {
     _buy->SetInteractable(false);
 
     // An unanswered purchase may well have happened, so only a refusal counts as a failure.
-    const auto unanswered = std::make_shared<bool>(false);
-    const Subscription watch = _market->PurchaseLost().Subscribe([unanswered] { *unanswered = true; });
-    const bool bought = co_await _market->InstantPurchase(_deficit) || *unanswered;
-    watch.Dispose();
+    const bool bought = co_await _market->TryInstantPurchase(_deficit) != ResourcesMarketManager::Outcome::Refused;
 
     if (bought) _analytics->Send(ResourcesBought(_deficit));
     if (Exists() && !IsDestroying()) Close();

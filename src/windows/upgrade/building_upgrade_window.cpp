@@ -57,12 +57,20 @@ void BuildingUpgradeWindow::InitOptions() {
     SetState(!craft);
     if (!craft) return Logger::Info("Building doesn't have Craft!");
 
-    const auto upgrades = _building->Current().GetUpgrades(*craft);
-    _optionsPool.SetLength(upgrades.size());
-    for (int index = 0; const BuildingUpgrade& upgrade : upgrades) {
-        const auto option = _optionsPool[index++];
-        const Sprite icon = Global<ResourceIcons>()[GetRecipe(upgrade.ReceipeIndex).resourceId];
-        option->Init(upgrade.Type, BonusPercent(upgrade.Type), icon, [this, upgrade, option](bool on) {
+    const Building& building = _building->Current();
+    _optionsPool.SetLength(building.nextUpgChoice.size());
+    for (size_t position = 0; position < building.nextUpgChoice.size(); ++position) {
+        const auto option = _optionsPool[position];
+        const auto upgrade = building.TryGetUpgrade(position, *craft);
+        if (!upgrade) {
+            // The server offers what the building cannot make; the other choice may still be had.
+            Logger::Warn(Format("Upgrade choice {0} names no recipe of building with id {1}",
+                                building.nextUpgChoice[position], building.buildingId));
+            option->ShowUnavailable();
+            continue;
+        }
+        const Sprite icon = Global<ResourceIcons>()[GetRecipe(upgrade->ReceipeIndex).resourceId];
+        option->Init(upgrade->Type, BonusPercent(upgrade->Type), icon, [this, upgrade = *upgrade, option](bool on) {
             if (!on) return;
             SetState(true);
             SetActiveUpgrade(upgrade);

@@ -45,9 +45,12 @@ void BuildOption(BuildingUpgradeOption& option) {
     kit::DressCard(toggle);
     toggle._group = *option.Node().Parent();
     toggle.onValueChanged.Add(&option, &BuildingUpgradeOption::OnToggleChange);
+    option._toggle = toggle;
+    toggle._disabledColor = palette::kGroove;
 
     option._icon = kit::Icon(toggle, {}, 120);
     auto& gain = kit::CenteredRow(toggle, 8);
+    option._gain = gain.Node();
     kit::Icon(gain, kit::icons::kUp, 36).SetColor(palette::kConfirm);
     option._percent = kit::Heading(gain).SetColor(palette::kConfirm);
     option._bonuses = {{BonusType::Speed, {kit::Label(toggle, "ui_upgrade_speed").Node()}},

@@ -14,8 +14,10 @@ void WarehouseItemInfo::Init(const WarehouseItem& item, const Resources& resourc
 }
 
 void WarehouseItemInfo::UpdateAmount(float amount) const {
-    // Rounded as one number, so that 7.999 carries into 8.00.
+    // Rounded as one number, so that 7.999 carries into 8.00. The sign is written out, since a whole part of 0
+    // cannot carry it.
     const auto hundredths = RoundToInt<int64_t>(double{amount} * 100);
-    _count->SetArgs(hundredths / 100, ToText(std::abs(hundredths % 100), "00"));
+    const int64_t size = std::abs(hundredths);
+    _count->SetArgs((hundredths < 0 ? "-" : "") + ToText(size / 100), ToText(size % 100, "00"));
     _emptyRoot->SetActive(amount <= 0);
 }
