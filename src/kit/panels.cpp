@@ -102,8 +102,13 @@ ui::Image& Divider(ui::Parent parent) {
     return Face(parent, kGroove, {.radius = 2}).Height(4);
 }
 
-ui::Image& Wallpaper(ui::Parent parent, Color color) {
-    return Face(parent, color, {.sheen = 0.45f}).Fill().CatchTouches();
+GradientImage& Wallpaper(ui::Parent parent, Color color, float lift) {
+    auto& wallpaper = parent->Child<GradientImage>();
+    wallpaper._startColor = color;
+    wallpaper._endColor = color.Lighter(lift);
+    wallpaper._angle = 90;
+    wallpaper.Fill().CatchTouches();
+    return wallpaper;
 }
 
 ui::Image& Bar(ui::Parent parent, Tone tone, float height) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "foundation/widgets/gradient_image.h"
 #include "kit/layout.h"
 #include "kit/palette.h"
 
@@ -43,8 +44,9 @@ ui::Image& Selection(ui::Parent parent, Color color = palette::kInform);
 /// A pale sheet over the parent card that marks it as locked or spent; a centred column.
 ui::Image& Veil(ui::Parent parent);
 ui::Image& Divider(ui::Parent parent);
-/// An opaque gradient over the whole parent, for screens that replace the world.
-ui::Image& Wallpaper(ui::Parent parent, Color color);
+/// An opaque gradient over the whole parent, for screens that replace the world: the colour at the bottom, lighter
+/// by `lift` at the top.
+GradientImage& Wallpaper(ui::Parent parent, Color color, float lift = 0.45f);
 
 /// A progress bar. Returns the fill, for SetFillAmount; `Track` gives the whole bar, for sizing it.
 ui::Image& Bar(ui::Parent parent, Tone tone = Tone::Premium, float height = 36);

@@ -108,3 +108,28 @@ TEST(Numbers, BigIntegersCrossTheWordBoundaryBothWays) {
     EXPECT_NEAR(BigInteger::Pow(10, 400).Log10(), 400, 1e-9);
     EXPECT_ANY_THROW(past / 0);
 }
+
+TEST(Smoothing, OneStepIsTheCubicCriticallyDampedStep) {
+    // A sixtieth of a second toward 1 from 0.7, moving at 0.5, over 0.3 s.
+    float velocity = 0.5f;
+    EXPECT_NEAR(engine::SmoothDamp(0.7f, 1.f, velocity, 0.3f, 1 / 60.f), 0.709135663, 1e-6);
+    EXPECT_NEAR(velocity, 0.596644794, 1e-6);
+
+    // A top speed of 4 lets it aim only 2 below where it is.
+    velocity = 0;
+    EXPECT_NEAR(engine::SmoothDamp(10.f, 0.f, velocity, 0.5f, 0.1f, 4), 9.876876877, 1e-5);
+    EXPECT_NEAR(velocity, -2.145002145, 1e-6);
+
+    // Vectors go component by component: y would pass its target and stops on it, x goes on as alone.
+    Vec2 velocities{0.5f, 3};
+    const Vec2 next = engine::SmoothDamp(Vec2(0.7f, 0.98f), Vec2(1), velocities, 0.3f, 1 / 60.f);
+    EXPECT_NEAR(next.x, 0.709135663, 1e-6);
+    EXPECT_NEAR(velocities.x, 0.596644794, 1e-6);
+    EXPECT_EQ(next.y, 1);
+    EXPECT_EQ(velocities.y, 0);
+
+    // No time, no motion; the least smoothing time reaches the target at once.
+    velocity = 2;
+    EXPECT_EQ(engine::SmoothDamp(0.25f, 1.f, velocity, 0.3f, 0), 0.25f);
+    EXPECT_NEAR(engine::SmoothDamp(0.25f, 1.f, velocity, 0, 1 / 60.f), 1, 1e-4);
+}

@@ -18,20 +18,22 @@ using engine::Color32;
 class FoundationWidgets : public EngineTest {
 protected:
     /// The colour of the vertex at these shares of the image's width and height.
-    static Color32 ColorAt(GradientImage& image, Vec2 share) {
-        const MeshBuilderData mesh = image.BuildMesh();
-        return mesh.Colors.at(std::ranges::find(mesh.UV0, share) - mesh.UV0.begin());
+    Color32 ColorAt(GradientImage& image, Vec2 share) {
+        const ui::MeshBuilder mesh = image.BuildMesh(painter);
+        const auto vertex = std::ranges::find(mesh.vertices, Vec3(image.LocalRect().At(share), 0));
+        return mesh.colors.at(static_cast<size_t>(vertex - mesh.vertices.begin()));
     }
 
     ui::Canvas& canvas = SceneObject::Create("Canvas").Add<ui::Canvas>();
+    ui::Painter painter;
 };
 
 TEST_F(FoundationWidgets, GradientsBlendInLinearLightAlongTheirAxis) {
     auto& image = canvas.Child<GradientImage>().Size(400, 200);
     image._startColor = engine::kBlack;
     image._subdivisions = 2;
-    EXPECT_EQ(image.BuildMesh().Vertices.size(), 64u);
-    EXPECT_EQ(image.BuildMesh().Triangles.size(), 96u);
+    EXPECT_EQ(image.BuildMesh(painter).vertices.size(), 64u);
+    EXPECT_EQ(image.BuildMesh(painter).triangles.size(), 96u);
 
     for (const auto& [angle, start] :
          {std::pair{0.f, Vec2(0, 0.5f)}, {90.f, {0.5f, 0}}, {180.f, {1, 0.5f}}, {135.f, {1, 0}}}) {
@@ -46,6 +48,30 @@ TEST_F(FoundationWidgets, GradientsBlendInLinearLightAlongTheirAxis) {
     image.SetColor(Color::From({255, 128, 0, 255}));
     EXPECT_EQ(ColorAt(image, Vec2(0.5f)), (Color32{128, 64, 0, 128}));
     EXPECT_EQ(ColorAt(image, Vec2(1)), (Color32{255, 128, 0, 255}));
+}
+
+TEST_F(FoundationWidgets, AGradientColoursTheImagesOwnQuadsAndKeepsTheirRoundCorners) {
+    auto& image = canvas.Child<GradientImage>().Size(400, 200);
+    image.SetColor(engine::kWhite).SetSkin({.radius = 30, .lip = 10});
+    image._startColor = engine::kBlack;
+    image._angle = 90;
+    image._subdivisions = 1;
+
+    const ui::MeshBuilder mesh = image.BuildMesh(painter);
+    // The lip and the face, each split into four.
+    ASSERT_EQ(mesh.pieces.size(), 2u);
+    EXPECT_EQ(mesh.vertices.size(), 32u);
+    EXPECT_EQ(mesh.pieces[1].outline.z, 30);
+    EXPECT_EQ(mesh.normals, std::vector(32, Vec3(0, 0, 1)));
+    // Lower points are darker, on the lip and on the face alike.
+    const auto lowest = std::ranges::min_element(mesh.vertices, {}, [](Vec3 p) { return p.y; });
+    const auto highest = std::ranges::max_element(mesh.vertices, {}, [](Vec3 p) { return p.y; });
+    EXPECT_EQ(mesh.colors[static_cast<size_t>(lowest - mesh.vertices.begin())].g, 0);
+    EXPECT_EQ(mesh.colors[static_cast<size_t>(highest - mesh.vertices.begin())].g, 255);
+
+    // A picture's one quad takes the gradient as well.
+    image.SetSprite("📦");
+    EXPECT_EQ(image.BuildMesh(painter).pieces.size(), 1u);
 }
 
 TEST_F(FoundationWidgets, GammaIsTakenOutOfColoursButNotOfAlpha) {

@@ -41,6 +41,24 @@ Vec3 MoveTowards(Vec3 current, Vec3 target, float maxStep) {
     return glm::distance(current, target) <= maxStep ? target : current + Normalized(target - current) * maxStep;
 }
 
+float SmoothDamp(float current, float target, float& velocity, float smoothTime, float deltaTime, float maxSpeed) {
+    smoothTime = std::max(smoothTime, 1e-4f);
+    const float omega = 2 / smoothTime;
+    const float x = omega * deltaTime;
+    const float decay = 1 / (1 + x + 0.48f * x * x + 0.235f * x * x * x);
+    const float maxChange = maxSpeed * smoothTime;
+    const float change = std::clamp(current - target, -maxChange, maxChange);
+    const float impulse = (velocity + omega * change) * deltaTime;
+    velocity = (velocity - omega * impulse) * decay;
+    const float next = current - change + (change + impulse) * decay;
+    // Arriving, or about to pass, it stops on the target.
+    if ((target - current > 0) == (next > target)) {
+        velocity = 0;
+        return target;
+    }
+    return next;
+}
+
 Vec2 Normalized(Vec2 vector) {
     return UnitOrZero(vector);
 }

@@ -89,20 +89,20 @@ Vec3 MoveTowards(Vec3 current, Vec3 target, float maxStep);
 Vec2 Normalized(Vec2 vector);
 Vec3 Normalized(Vec3 vector);
 
-/// One step of a critically damped spring that reaches the target in about `smoothTime` and never overshoots.
-template <class T>
-T SmoothDamp(T current, T target, T& velocity, float smoothTime, float deltaTime) {
-    const float omega = 2 / std::max(smoothTime, 1e-4f);
-    const float decay = std::exp(-omega * deltaTime);
-    const T offset = current - target;
-    const T impulse = (velocity + offset * omega) * deltaTime;
-    const T next = (offset + impulse) * decay;
-    if (glm::dot(offset, next) < 0) {
-        velocity = T(0);
-        return target;
+/// One step of critically damped smoothing in its usual cubic approximation. The value settles in about
+/// `smoothTime` (0.0001 s at least) and never passes the target; `maxSpeed` caps how fast it may move.
+float SmoothDamp(float current, float target, float& velocity, float smoothTime, float deltaTime,
+                 float maxSpeed = kInfinity);
+
+/// Each component on its own, with its own velocity.
+template <glm::length_t N, glm::qualifier Q>
+glm::vec<N, float, Q> SmoothDamp(glm::vec<N, float, Q> current, glm::vec<N, float, Q> target,
+                                 glm::vec<N, float, Q>& velocity, float smoothTime, float deltaTime,
+                                 float maxSpeed = kInfinity) {
+    for (glm::length_t i = 0; i < N; ++i) {
+        current[i] = SmoothDamp(current[i], target[i], velocity[i], smoothTime, deltaTime, maxSpeed);
     }
-    velocity = (velocity - impulse * omega) * decay;
-    return target + next;
+    return current;
 }
 
 /// Rolls about z, then pitches about x (positive looks down), then yaws about y.

@@ -3,6 +3,7 @@
 #include <GLES3/gl3.h>
 
 #include "engine/core/global.h"
+#include "engine/core/scope_exit.h"
 #include "engine/platform/screen.h"
 #include "engine/render/frame.h"
 
@@ -46,6 +47,8 @@ void main() {
 })";
 
 const Vec2 kCorners[] = {{0, 0}, {0, 1}, {1, 1}, {1, 0}};
+/// The two triangles of a quad, from its corners in the order above.
+constexpr int kQuadCorners[] = {0, 1, 2, 2, 3, 0};
 
 } // namespace
 
@@ -74,18 +77,69 @@ void Painter::Fill(const Shape& shape, const Atlas::Region& picture, const Rect&
     if (shape.crop) area = area.Intersection(*shape.crop);
     if (area.IsEmpty()) return;
 
+    MeshBuilder::Piece piece{
+        .texture = picture.texture, .center = shape.rect.Center(), .cut = {shape.border, shape.sweep}};
+    if (smooth) piece.outline = {half, std::min({shape.radius, half.x, half.y}), softness};
+    const auto colorAt = [&](Vec2 point) {
+        const float height = InverseLerp(shape.rect.min.y, shape.rect.max.y, point.y);
+        return Lerp(shape.color, shape.topColor.value_or(shape.color), height);
+    };
+    const auto uvAt = [&](Vec2 point) { return picture.uv.At((point - frame.min) / frame.Size()); };
+
+    if (_recording) {
+        const int first = static_cast<int>(_recording->vertices.size());
+        for (const Vec2& corner : kCorners) {
+            const Vec2 point = area.At(corner);
+            _recording->vertices.emplace_back(point, 0);
+            _recording->colors.push_back(colorAt(point).Bytes());
+            _recording->uvs.emplace_back(uvAt(point), 0, 0);
+        }
+        for (const int corner : kQuadCorners) _recording->triangles.push_back(first + corner);
+        _recording->pieces.push_back(std::move(piece));
+        return;
+    }
+
     Vertex corners[4];
     for (int i = 0; i < 4; ++i) {
         const Vec2 point = area.At(kCorners[i]);
-        const float height = InverseLerp(shape.rect.min.y, shape.rect.max.y, point.y);
         corners[i] = {.position = ToScreen(point),
-                      .uv = picture.uv.At((point - frame.min) / frame.Size()),
-                      .color = Premultiplied(Lerp(shape.color, shape.topColor.value_or(shape.color), height)),
-                      .local = point - shape.rect.Center(),
-                      .cut = {shape.border, shape.sweep}};
-        if (smooth) corners[i].outline = {half, std::min({shape.radius, half.x, half.y}), softness};
+                      .uv = uvAt(point),
+                      .color = Premultiplied(colorAt(point)),
+                      .local = point - piece.center,
+                      .outline = piece.outline,
+                      .cut = piece.cut};
     }
     AddQuad(picture.texture, corners);
+}
+
+MeshBuilder Painter::Record(const std::function<void()>& paint) {
+    MeshBuilder mesh;
+    MeshBuilder* const outer = std::exchange(_recording, &mesh);
+    const ScopeExit restore([&] { _recording = outer; });
+    paint();
+    return mesh;
+}
+
+void Painter::Draw(const MeshBuilder& mesh) {
+    if (mesh.pieces.empty()) return;
+    const size_t run = std::max<size_t>(mesh.vertices.size() / mesh.pieces.size(), 1);
+    for (size_t i = 0; i + 2 < mesh.triangles.size(); i += 3) {
+        const auto corner = [&](size_t k) {
+            const auto index = static_cast<size_t>(mesh.triangles[i + k]);
+            if (index >= mesh.vertices.size()) throw std::out_of_range("A triangle names a missing point");
+            return index;
+        };
+        const MeshBuilder::Piece& piece = mesh.pieces[std::min(corner(0) / run, mesh.pieces.size() - 1)];
+        Use(piece.texture);
+        for (size_t k = 0; k < 3; ++k) {
+            const size_t index = corner(k);
+            const Vec2 point = mesh.vertices[index];
+            const Color32 color = index < mesh.colors.size() ? mesh.colors[index] : Color32();
+            const Vec2 uv = index < mesh.uvs.size() ? Vec2(mesh.uvs[index]) : Vec2(0);
+            _vertices.push_back({ToScreen(point), uv, Premultiplied(Color::From(color)), point - piece.center,
+                                 piece.outline, piece.cut});
+        }
+    }
 }
 
 void Painter::Stamp(const Atlas::Region& glyph, const Rect& frame, Color color) {
@@ -135,7 +189,7 @@ void Painter::AddQuad(const std::shared_ptr<Texture>& texture, const Vertex (&co
     if (covered.Intersection(state.clip).IsEmpty()) return;
 
     Use(texture);
-    for (const int corner : {0, 1, 2, 2, 3, 0}) _vertices.push_back(corners[corner]);
+    for (const int corner : kQuadCorners) _vertices.push_back(corners[corner]);
 }
 
 Color32 Painter::Premultiplied(Color color) const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <span>
@@ -25,6 +26,31 @@ struct Shape {
     float sweep = 1;
     /// Draws only this part.
     std::optional<Rect> crop;
+};
+
+/// A widget's triangles before they are drawn, in its own coordinates and colours, for a widget that edits them.
+/// Streams that the painter does not draw with are kept for such widgets; the painter itself fills only the
+/// vertices, triangles, colours and first uvs.
+struct MeshBuilder {
+    /// What one quad that was filled draws with: its texture and the rounded outline it cuts out.
+    struct Piece {
+        std::shared_ptr<Texture> texture;
+        Vec2 center;
+        /// Half width, half height, corner radius, edge softness.
+        Vec4 outline{1e6f, 1e6f, 0, 1};
+        /// Border width and sweep.
+        Vec2 cut{0, 1};
+    };
+
+    std::vector<Vec3> vertices;
+    std::vector<int> triangles;
+    std::vector<Vec3> normals;
+    std::vector<Color32> colors;
+    /// Only x and y are read: the place in the texture, y up.
+    std::vector<Vec4> uvs, uvs1, uvs2, uvs3;
+    std::vector<Vec4> tangents;
+    /// The vertices fall into as many equal runs, in order, however finely the quads have been split since.
+    std::vector<Piece> pieces;
 };
 
 /// Collects the triangles of a canvas and draws them in as few batches as their textures and clips allow.
@@ -60,6 +86,11 @@ public:
     void Stamp(const Atlas::Region& glyph, const Rect& frame, Color color);
     /// Any triangles; plain colour when the sprite is empty.
     void Triangles(std::span<const Point> points, std::span<const int> indices, const Sprite& sprite = {});
+
+    /// Collects the quads that `paint` fills instead of drawing them.
+    MeshBuilder Record(const std::function<void()>& paint);
+    /// Draws a recorded mesh, edited or not. A colour or uv that is missing is white or zero.
+    void Draw(const MeshBuilder& mesh);
 
     /// Pixels to one of the widget's units.
     float Scale() const { return glm::length(Vec2(state.toScreen[0])); }
@@ -98,6 +129,7 @@ private:
     void Upload();
 
     std::vector<Vertex> _vertices;
+    MeshBuilder* _recording = nullptr;
     std::vector<Batch> _batches;
     std::optional<Shader> _shader;
     unsigned _vertexArray = 0;

@@ -25,34 +25,27 @@ Color32 Multiply(Color32 first, Color32 second) {
 
 } // namespace
 
-MeshBuilderData GradientImage::BuildMesh() {
-    const engine::Rect rect = LocalRect();
-    const auto corner = [&](Vec2 share) { return MeshBuilderExtentions::Corner{rect.At(share), share}; };
-    MeshBuilderData mesh{.Colors = {GetColor().Bytes()}};
-    MeshBuilderExtentions::AddQuad(mesh, corner({0, 0}), corner({0, 1}), corner({1, 1}), corner({1, 0}));
-    Subdivision::Subdivide(mesh, std::min(_subdivisions, kMaxSubdivisions));
-    MeshBuilderExtentions::PadColors(mesh);
+ui::MeshBuilder GradientImage::BuildMesh(ui::Painter& painter) {
+    ui::MeshBuilder builder = painter.Record([&] { ui::Image::Paint(painter); });
+    MeshBuilderData mesh(builder);
+    Subdivision::Subdivide(mesh, std::clamp(_subdivisions, 0, kMaxSubdivisions));
+    MeshBuilderExtentions::PadToVertices(mesh);
 
     // The bounds always take in the pivot.
-    const engine::Rect bounds{glm::min(rect.min, Vec2(0)), glm::max(rect.max, Vec2(0))};
-    const Vec2 halfSize = bounds.Size() / 2.f;
+    engine::Bounds bounds{};
+    for (const Vec3& vertex : mesh.Vertices) bounds.Encapsulate(vertex);
+    const Vec2 center = bounds.Center(), halfSize = bounds.Extents();
     for (size_t index = 0; index < mesh.Vertices.size(); ++index) {
-        const Vec2 offset = mesh.Vertices[index] - bounds.Center();
+        const Vec2 offset = Vec2(mesh.Vertices[index]) - center;
         const float t =
             _calculationMode == CalculationMode::Axis ? AxisShare(offset, halfSize) : RadialShare(offset, halfSize);
         mesh.Colors[index] = Multiply(Evaluate(t), mesh.Colors[index]);
     }
-    return mesh;
+    return builder;
 }
 
 void GradientImage::Paint(ui::Painter& painter) {
-    if (IsPicture() && !GetSprite()) return;
-    const MeshBuilderData mesh = BuildMesh();
-    std::vector<ui::Painter::Point> points;
-    for (size_t index = 0; index < mesh.Vertices.size(); ++index) {
-        points.push_back({mesh.Vertices[index], mesh.UV0[index], mesh.Colors[index]});
-    }
-    painter.Triangles(points, mesh.Triangles, GetSprite());
+    painter.Draw(BuildMesh(painter));
 }
 
 float GradientImage::AxisShare(Vec2 offset, Vec2 halfSize) const {

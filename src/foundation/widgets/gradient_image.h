@@ -4,7 +4,7 @@
 #include "engine/ui/image.h"
 #include "foundation/widgets/mesh_builder_data.h"
 
-/// An image whose tint is multiplied by a gradient. It fills its box with square corners, whatever its skin.
+/// An image whose own mesh, skin and picture alike, has a gradient multiplied into its colours.
 class GradientImage : public ui::Chain<GradientImage, ui::Image> {
 public:
     enum class CalculationMode { Axis, Radial };
@@ -21,7 +21,8 @@ public:
     /// Colours are exact only at vertices, so a radial or many-coloured gradient needs 1 to 3 of these.
     int _subdivisions = 0;
 
-    MeshBuilderData BuildMesh();
+    /// What Paint draws.
+    ui::MeshBuilder BuildMesh(ui::Painter& painter);
     void Paint(ui::Painter& painter) override;
 
 private:

@@ -1,3 +1,4 @@
+#include "foundation/widgets/gradient_image.h"
 #include "game_ui/lobby/scroll_gradient.h"
 #include "game_ui/profile/avatar_selection_window.h"
 #include "game_ui/profile/player_window.h"
@@ -112,8 +113,10 @@ void ShadeWhenScrolled(ui::ScrollView& list) {
     auto& gradient = list.Node().Add<ScrollGradient>();
     gradient._to = list.Child<ui::Box>().Pin(kit::anchor::kTop);
     gradient._from = list.Content().Child<ui::Box>().Pin(kit::anchor::kTop);
-    auto& shade = list.Child<ui::Image>().SetColor(kit::palette::kInk.WithAlpha(0.22f)).DockTop().Height(28);
-    shade._skin.blur = 28;
+    auto& shade = list.Child<GradientImage>().DockTop().Height(28);
+    shade._startColor = kit::palette::kInk.WithAlpha(0);
+    shade._endColor = kit::palette::kInk.WithAlpha(0.22f);
+    shade._angle = 90;
     gradient._group = shade;
 }
 

@@ -2,6 +2,7 @@
 
 #include "foundation/di/container.h"
 #include "support/screen_test.h"
+#include "windows/framework/animators/window_animator_alpha.h"
 #include "windows/framework/dressing.h"
 #include "windows/framework/window_root.h"
 
@@ -79,4 +80,28 @@ TEST_F(Windows, ASheetSlidesToItsPlaceAndDestroyAllSkipsTheAnimation) {
     windows.DestroyAll();
     Step();
     EXPECT_FALSE(sheet);
+}
+
+TEST_F(Windows, AFadeCountsItsFirstFrameAndStartsOverFromItsOwnEnd) {
+    auto& box = SceneObject::Create("Canvas").Add<ui::Canvas>().Child<ui::Box>();
+    auto& fade = box.Node().Add<Common::Windows::WindowAnimatorAlpha>();
+    Step();
+    fade.Show();
+    EXPECT_FLOAT_EQ(box.GroupAlpha(), 1 / 30.f);
+    Step(28);
+    EXPECT_NEAR(box.GroupAlpha(), 29 / 30.f, 1e-5);
+    Step();
+    EXPECT_EQ(box.GroupAlpha(), 1);
+
+    fade.Show();
+    Step(5);
+    fade.Hide();
+    EXPECT_FLOAT_EQ(box.GroupAlpha(), 17 / 18.f);
+    Step(17);
+    EXPECT_NEAR(box.GroupAlpha(), 0, 1e-6);
+    EXPECT_TRUE(box.IsGroupInteractable());
+
+    fade._showTime = 0;
+    fade.Show();
+    EXPECT_EQ(box.GroupAlpha(), 1);
 }

@@ -10,7 +10,7 @@ using namespace kit;
 ui::Box& Stage(UI::Window& window, int sortingOrder) {
     auto& stage = Stack(UI::dress::Overlay(window, sortingOrder));
     window._screenBlock = true;
-    Wallpaper(stage, palette::kInk)._skin.sheen = 0.12f;
+    Wallpaper(stage, palette::kInk, 0.12f);
     Glow(stage, palette::kRare.WithAlpha(0.7f), 1100);
     return stage;
 }

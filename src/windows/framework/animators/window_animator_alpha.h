@@ -20,6 +20,7 @@ public:
 
 private:
     void Fade(float from, float to, float seconds);
+    Routine Fading(float from, float to, float seconds);
 
     RoutineHandle _routine;
 };
