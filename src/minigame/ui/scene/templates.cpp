@@ -141,10 +141,9 @@ void BuildInput() {
     aim._cameraMotionZone = 0.2f;
     aim._cameraMotionSpeed = 30;
 
+    // The touch keeps its own limits of a tap: the shortest drag there is, to the next cell, moves more than
+    // 8 percent of the screen's width.
     auto& input = node.Add<TouchInput>();
-    // A mouse click is slower than a tap, and a drag must be able to reach just the next cell.
-    input._tapMaxDuration = 0.4f;
-    input._swipeMinNormalizedLength = 0.03f;
     input._swipers = {
         node.Add<WindowOverlapSwipeInterceptor>(), node.Add<MaskSwipeInterceptor>(), dragons, hourglasses, aim,
         CameraMoverSingleton::Instance()->Mover()};
