@@ -146,6 +146,20 @@ TEST_F(EmberfoldRules, DragsMergeSwapPushAndCollectButNeverPassAGate) {
     EXPECT_FALSE(CellObject::Find<TimeskipDrop>());
 }
 
+TEST_F(EmberfoldRules, APieceLetGoFarBeyondAGateGoesBackToItsCell) {
+    Begin();
+    // Every cell before the gate lies more than ten rings from the last row.
+    Place<Destructable>(ContentType::Gate, {4, 2}, 20);
+    const auto bystander = Dragon({0, 0}, 1);
+    for (const auto kind : {ContentType::Dragon, ContentType::TimeSkip}) {
+        const auto dragged = Place(kind, {6, 0}, 2);
+        DragCell({6, 0}, {6, 14});
+        EXPECT_EQ(At({6, 0}), dragged) << engine::EnumName(kind);
+        EXPECT_EQ(At<Digger>({0, 0}), bystander) << engine::EnumName(kind);
+        Board::Instance()->DestroyObject(*dragged);
+    }
+}
+
 TEST_F(EmberfoldRules, OnlyAShortStillTouchOnAnOpenBoardTaps) {
     Begin();
     const auto touch = [&](Vec2i cell, int frames) {

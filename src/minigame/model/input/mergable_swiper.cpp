@@ -27,7 +27,10 @@ Vec2i MergableSwiper::GetClosestFreePoint(Vec3 worldPoint, const IMergable& drag
         return cell.Free() || cell.Get<IConsumable>() || cell.Get<IShiftable>() ||
                CanMerge(dragged, WorldToGrid(center));
     };
-    return Board::Instance()->GetClosestPoint(worldPoint, kSearchRadius, takes).value_or(Vec2i(0));
+    // Far from every allowed cell the piece goes home, rather than to the corner, where it would push what stands.
+    return Board::Instance()
+        ->GetClosestPoint(worldPoint, kSearchRadius, takes)
+        .value_or(dragged.GetCellObject().Configuration().BoardOrigin());
 }
 
 void MergableSwiper::TryConsume(Vec2i cell) {

@@ -24,6 +24,7 @@ protected:
     /// Another piece of the same class and level stands there.
     static bool CanMerge(const IMergable& first, Vec2i cell);
     /// The nearest cell before the gates that is free, or whose piece can be collected, pushed aside or merged with.
+    /// With none within reach, the dragged piece's own cell.
     static Vec2i GetClosestFreePoint(Vec3 worldPoint, const IMergable& dragged);
     static void TryConsume(Vec2i cell);
     /// A piece that left the board in mid-drag ends it.
