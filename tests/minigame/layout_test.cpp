@@ -48,6 +48,9 @@ TEST_F(EmberfoldLayout, CellsAndAnchorsFollowTheScreensShape) {
     Resize({1000, 1000});
     EXPECT_EQ(cell.ActualSize().y, 60);
     EXPECT_EQ(panel.GetStyle().anchorMin.y, 0);
+    auto& later = kit::Stack(grid);
+    Step();
+    EXPECT_EQ(later.ActualSize(), Vec2(60, 60)) << "the size is the grid's, not its cells'";
 }
 
 TEST_F(EmberfoldLayout, AMoverReportsItsArrivalOnceAndAJumpNever) {

@@ -32,8 +32,7 @@ float CanvasMatchScaler::MatchFor(float ratio) {
 
 void GridBehaviorSwitcher::OnUpdate() {
     if (!_gridLayoutGroup || std::exchange(_previousFat, Fat()) == Fat()) return;
-    const Vec2 size = Fat() > _wideStep ? _wideScale : _normalScale;
-    for (const auto& cell : _gridLayoutGroup->Node().Children()) ui::BoxOf(*cell).Size(size.x, size.y);
+    _gridLayoutGroup->CellSize(Fat() > _wideStep ? _wideScale : _normalScale);
 }
 
 void UIBehaviorSwitcher::Unit::Apply(float fat) const {

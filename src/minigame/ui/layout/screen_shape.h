@@ -28,11 +28,11 @@ private:
     float MatchFor(float ratio);
 };
 
-/// Gives the cells of a grid another size on wide screens.
+/// Gives the cells of a grid another size on wide screens. A side of kAuto is the grid's own.
 class GridBehaviorSwitcher final : public Component {
 public:
     Ref<ui::Box> _gridLayoutGroup;
-    Vec2 _normalScale, _wideScale;
+    Vec2 _normalScale{ui::Style::kAuto}, _wideScale{ui::Style::kAuto};
     float _wideStep = 0.5f;
 
 private:
