@@ -52,6 +52,7 @@ CardsButton& BuildCardsButton(ui::Parent bar) {
 
 ShuffleButton& BuildShuffleButton(ui::Parent bar) {
     auto& shuffle = LockableTile<ShuffleButton>(bar, "🔮", "emberfold_shuffle");
+    shuffle._buttonRect = shuffle._button;
     shuffle._count = Ribbon(shuffle._enableRoot, Tone::Rare);
     shuffle._freeShuffle = CallToAction(shuffle._enableRoot);
     return shuffle;

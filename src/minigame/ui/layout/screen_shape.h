@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/prelude.h"
-#include "engine/ui/box.h"
+#include "engine/ui/canvas.h"
 
 // Components that adapt a template to the shape of the screen. "Fat" is its width over its height.
 namespace Emberfold {
@@ -17,6 +17,7 @@ public:
         float Ratio() const {
             return _aspectRatio.x > 0 ? static_cast<float>(_aspectRatio.y) / static_cast<float>(_aspectRatio.x) : 0;
         }
+        float Match() const { return _match; }
     };
 
     /// With fewer than two it does nothing.
@@ -24,6 +25,9 @@ public:
     Vec2 _referenceResolution{1080, 1920};
 
 private:
+    /// Found on the same object when it is first needed.
+    Ref<ui::Canvas> _canvasScaler;
+
     void OnUpdate() override;
     float MatchFor(float ratio);
 };
