@@ -40,7 +40,7 @@ TEST_F(EmberfoldLayout, CellsAndAnchorsFollowTheScreensShape) {
 
     auto& panel = kit::Stack(canvas);
     canvas.Node().Add<UIBehaviorSwitcher>()._units = {
-        {panel, {{0.6f, kit::Stack(canvas).DockTop()}, {1, kit::Stack(canvas).DockBottom()}}}};
+        {"Panel", panel, {{"Tall", 0.6f, kit::Stack(canvas).DockTop()}, {"Wide", 1, kit::Stack(canvas).DockBottom()}}}};
 
     Resize({500, 1000});
     EXPECT_EQ(cell.ActualSize().y, 100);

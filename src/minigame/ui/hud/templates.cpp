@@ -85,7 +85,8 @@ void KeepClearOfTheCamera(ui::Box& screen, ui::Box& bar) {
     const auto edge = [&](float height) -> ui::Box& {
         return Stack(screen).Anchors({0, height}, {1, height}).Hidden();
     };
-    screen.Node().Add<UIBehaviorSwitcher>()._units = {{bar, {{0, edge(0.975f)}, {kShortScreen, edge(1)}}}};
+    screen.Node().Add<UIBehaviorSwitcher>()._units = {
+        {"Top bar", bar, {{"Tall", 0, edge(0.975f)}, {"Short", kShortScreen, edge(1)}}}};
 }
 
 void BuildTop(GameWindow& window, ui::Box& screen) {

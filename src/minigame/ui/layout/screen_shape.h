@@ -50,11 +50,14 @@ class UIBehaviorSwitcher final : public Component {
 public:
     struct Unit {
         struct State {
+            /// For whoever reads the template.
+            std::string _name;
             float MinFatC = 1;
             /// Whose anchors are copied.
             Ref<ui::Box> Rect;
         };
 
+        std::string _name;
         Ref<ui::Box> _goal;
         /// The last that fits is taken, or else the first.
         std::vector<State> _states;
