@@ -12,6 +12,7 @@
 #include "minigame/model/mines/mine.h"
 #include "minigame/model/mines/mine_container.h"
 #include "minigame/ui/audio/audio_settings.h"
+#include "minigame/ui/cards/cards_ui.h"
 #include "minigame/ui/cards/context_buy_window.h"
 #include "minigame/ui/hud/game_window.h"
 #include "minigame/ui/shuffle/shuffle_window.h"
@@ -355,6 +356,25 @@ TEST_F(JourneyEmberfoldWindows, TheTallestWindowsFitAShortScreenInSpanish) {
     Screens::Instance()->LootboxOpenWindow(Emberfold::LootboxType::Royal);
     while (!Shows("emberfold_you_got")) Tap("Continue");
     Look("emberfold-short-chest");
+}
+
+TEST_F(JourneyEmberfoldWindows, ATallScreenLowersTheTopBarAndLengthensTheCards) {
+    StartInCastle(5);
+    CardsInventory::Instance()->AddSubcards(kCrow, 1);
+    Tap("emberfold_cards");
+    WaitFor("CardsUI");
+    const auto topGap = [&] { return engine::Screen::Size().y - FindAll("Settings").front()->ScreenRect().max.y; };
+    const auto cardHeight = [] {
+        const auto crow = UI::Window::Get<CardsUI>()->GetUnit(kCrow);
+        return ui::BoxOf(crow->Node()).ActualSize().y;
+    };
+    // Both in layout units, which are half a pixel on these screens of 540 pixels' width.
+    for (const auto& [height, gap, card] : {std::tuple(960, 24.f, 404.f), {1260, 24 + 0.025f * 2520, 470.f}}) {
+        engine::Screen::Resize({540, height});
+        Step(2);
+        EXPECT_NEAR(topGap() * 2, gap, 1) << height;
+        EXPECT_NEAR(cardHeight(), card, 1) << height;
+    }
 }
 
 TEST_F(JourneyEmberfoldWindows, SettingsKeepTheVolumesAndReachSupport) {

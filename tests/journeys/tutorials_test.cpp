@@ -11,6 +11,7 @@
 #include "minigame/model/mines/mine_container.h"
 #include "minigame/model/screens.h"
 #include "minigame/model/spell/spell_caster.h"
+#include "minigame/ui/cards/card_info_ui.h"
 #include "minigame/ui/cards/cards_ui.h"
 #include "minigame/ui/shuffle/shuffle_window.h"
 #include "minigame/ui/tutorials/card_tutorials.h"
@@ -190,6 +191,25 @@ TEST_F(JourneyTutorials, OneWhoseWindowIsClosedEndsAndComesBack) {
     Step(2);
     Follow();
     EXPECT_THAT(Unfinished(), testing::IsEmpty());
+}
+
+TEST_F(JourneyTutorials, TheHandPointsAtTheReadyCardThatTheCollectionListsFirst) {
+    StartWithOnly<UpCardTutorial>(2);
+    // Their sorting orders are 5, 9 and 1, and they were found in that order.
+    const CardSignature bull{CardType::BullOrderIncome, CardRarity::Rare};
+    const CardSignature luck{CardType::DropChance, CardRarity::Common};
+    const CardSignature crow{CardType::CrowOrderIncome, CardRarity::Common};
+    CardsInventory::Instance()->SetData({{bull, 1, 1000}, {luck, 1, 1000}, {crow, 1, 1000}});
+    Currency::AddTo(Money::CurrencyType::Scales, 1'000'000);
+    Follow([&] { return Shows("CardInfoUI"); });
+
+    // The list runs from the largest sorting order down, the screen the other way round.
+    const CardsUI& cards = *UI::Window::Get<CardsUI>();
+    EXPECT_EQ(cards.GetReadyToUp(), cards.GetUnit(luck));
+    const auto place = [&](CardSignature card) { return cards.GetUnit(card)->Node().SiblingIndex(); };
+    EXPECT_LT(place(crow), place(bull));
+    EXPECT_LT(place(bull), place(luck));
+    EXPECT_EQ(UI::Window::Get<CardInfoUI>()->_cardUIUnit->CardSignature(), luck);
 }
 
 TEST_F(JourneyTutorials, AutomationLeadsToABastionOutOfSightAndThroughItsUpgrade) {

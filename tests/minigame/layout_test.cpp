@@ -40,7 +40,7 @@ TEST_F(EmberfoldLayout, CellsAndAnchorsFollowTheScreensShape) {
 
     auto& panel = kit::Stack(canvas);
     canvas.Node().Add<UIBehaviorSwitcher>()._units = {
-        {panel, {{0.6f, kit::Stack(canvas).DockTop()}, {1, kit::Stack(canvas).DockBottom()}}}};
+        {"Panel", panel, {{"Tall", 0.6f, kit::Stack(canvas).DockTop()}, {"Wide", 1, kit::Stack(canvas).DockBottom()}}}};
 
     Resize({500, 1000});
     EXPECT_EQ(cell.ActualSize().y, 100);
@@ -48,6 +48,9 @@ TEST_F(EmberfoldLayout, CellsAndAnchorsFollowTheScreensShape) {
     Resize({1000, 1000});
     EXPECT_EQ(cell.ActualSize().y, 60);
     EXPECT_EQ(panel.GetStyle().anchorMin.y, 0);
+    auto& later = kit::Stack(grid);
+    Step();
+    EXPECT_EQ(later.ActualSize(), Vec2(60, 60)) << "the size is the grid's, not its cells'";
 }
 
 TEST_F(EmberfoldLayout, AMoverReportsItsArrivalOnceAndAJumpNever) {

@@ -1,3 +1,4 @@
+#include "engine/platform/screen.h"
 #include "minigame/model/camera/main_camera.h"
 #include "minigame/model/cards/card_catalog.h"
 #include "minigame/model/cards/cards_inventory.h"
@@ -145,6 +146,20 @@ TEST_F(EmberfoldRules, DragsMergeSwapPushAndCollectButNeverPassAGate) {
     EXPECT_FALSE(CellObject::Find<TimeskipDrop>());
 }
 
+TEST_F(EmberfoldRules, APieceLetGoFarBeyondAGateGoesBackToItsCell) {
+    Begin();
+    // Every cell before the gate lies more than ten rings from the last row.
+    Place<Destructable>(ContentType::Gate, {4, 2}, 20);
+    const auto bystander = Dragon({0, 0}, 1);
+    for (const auto kind : {ContentType::Dragon, ContentType::TimeSkip}) {
+        const auto dragged = Place(kind, {6, 0}, 2);
+        DragCell({6, 0}, {6, 14});
+        EXPECT_EQ(At({6, 0}), dragged) << engine::EnumName(kind);
+        EXPECT_EQ(At<Digger>({0, 0}), bystander) << engine::EnumName(kind);
+        Board::Instance()->DestroyObject(*dragged);
+    }
+}
+
 TEST_F(EmberfoldRules, OnlyAShortStillTouchOnAnOpenBoardTaps) {
     Begin();
     const auto touch = [&](Vec2i cell, int frames) {
@@ -167,6 +182,36 @@ TEST_F(EmberfoldRules, OnlyAShortStillTouchOnAnOpenBoardTaps) {
     touch({2, 4}, 1);
     EXPECT_EQ(At<Digger>({2, 4})->GetLevel(), 2) << "a touch of one frame has a position of its own";
     EXPECT_TRUE(At<Egg>({6, 4}));
+}
+
+TEST_F(EmberfoldRules, ATapIsShortAndMovesLessThanADragInScreenWidths) {
+    Begin();
+    struct Case {
+        Vec2i cell;
+        int frames;
+        Vec2 move;
+        bool taps;
+    };
+    // Vertical moves are measured in widths too: 8 % of the width is less than 4 % of this screen's height.
+    for (const auto& [cell, frames, move, taps] : {Case{{1, 6}, 9, {0.05f, 0}, true},
+                                                   {{3, 6}, 9, {0, 0.05f}, true},
+                                                   {{5, 6}, 15, {0, 0}, false},
+                                                   {{7, 6}, 9, {0.08f, 0}, false},
+                                                   {{4, 9}, 9, {0, 0.08f}, false}}) {
+        Place(ContentType::EggDragon, cell, 1);
+        // Centred on the egg, so that the finger ends on it whether or not it moved far.
+        const Vec2 path = move * engine::Screen::Size().x;
+        const Vec2 from = ScreenPointOf(cell) - path / 2.f;
+        engine::InputFeed::FingerDown(0, from);
+        Step();
+        for (int frame = 1; frame <= frames; ++frame) {
+            engine::InputFeed::FingerMove(0, from + path * (static_cast<float>(frame) / static_cast<float>(frames)));
+            Step();
+        }
+        engine::InputFeed::FingerUp(0);
+        Run(1);
+        EXPECT_EQ(static_cast<bool>(At<Digger>(cell)), taps) << frames << " frames, moved " << move.x << ", " << move.y;
+    }
 }
 
 TEST_F(EmberfoldRules, TheGroundFollowsAPanUntilTheBoardEnds) {

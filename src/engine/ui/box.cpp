@@ -51,7 +51,8 @@ public:
             total += child->PreferredWidth();
         }
         if (_style.flow == Flow::Row) return total + Gaps(_children.size());
-        if (_style.flow == Flow::Grid) return widest * static_cast<float>(Columns()) + Gaps(Columns());
+        if (_style.flow == Flow::Grid)
+            return CellSide(kX).value_or(widest) * static_cast<float>(Columns()) + Gaps(Columns());
         return widest;
     }
 
@@ -77,6 +78,11 @@ public:
 
 private:
     size_t Columns() const { return static_cast<size_t>(std::max(_style.columns, 1)); }
+    /// Of a grid's cells, where the grid gives it.
+    std::optional<float> CellSide(int axis) const {
+        if (_style.flow != Flow::Grid || _style.cellSize[axis] == Style::kAuto) return std::nullopt;
+        return _style.cellSize[axis];
+    }
     float Gaps(size_t count) const { return count > 1 ? _style.gap * static_cast<float>(count - 1) : 0; }
 
     size_t LineOf(size_t child) const {
@@ -130,13 +136,15 @@ private:
         if (_style.flow == Flow::Row) return Distribute(kX, std::move(preferred), width);
 
         const size_t columns = _style.flow == Flow::Grid ? Columns() : 1;
-        const float cell = (width - Gaps(columns)) / static_cast<float>(columns);
+        const float cell = CellSide(kX).value_or((width - Gaps(columns)) / static_cast<float>(columns));
+        // Cells of a given size may leave room beside the rows.
+        const float aside = (width - cell * static_cast<float>(columns) - Gaps(columns)) * ShareBefore(_style.justify);
         std::vector<Span> spans;
         for (size_t i = 0; i < _children.size(); ++i) {
             const size_t column = i % columns;
             const size_t missing = columns - std::min(columns, _children.size() - (i - column));
             const float indent = static_cast<float>(missing) * ShareBefore(_style.justify);
-            const Span room{(static_cast<float>(column) + indent) * (cell + _style.gap), cell};
+            const Span room{aside + (static_cast<float>(column) + indent) * (cell + _style.gap), cell};
             spans.push_back(Fit(*_children[i], kX, preferred[i], room));
         }
         return spans;
@@ -144,6 +152,7 @@ private:
 
     std::vector<float> LineHeights(std::span<const Span> across) const {
         std::vector<float> lines(_children.empty() ? 0 : LineOf(_children.size() - 1) + 1);
+        if (const auto height = CellSide(kY)) return std::vector(lines.size(), *height);
         for (size_t i = 0; i < _children.size(); ++i) {
             lines[LineOf(i)] = std::max(lines[LineOf(i)], _children[i]->PreferredHeight(across[i].length));
         }

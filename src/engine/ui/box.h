@@ -9,7 +9,7 @@
 //   Stack (the default)  on top of one another, each filling the box, or centred along an axis where it has a size;
 //   Column               top down, each as wide as the box;
 //   Row                  left to right, centred vertically;
-//   Grid                 in rows of equal cells.
+//   Grid                 in rows of equal cells, which share out the width unless the grid gives them a size.
 // Inactive children take no room. A child that is pinned, docked or fills leaves the flow and ignores the padding.
 namespace engine::ui {
 
@@ -50,6 +50,8 @@ struct Style {
 
     Flow flow = Flow::Stack;
     int columns = 1;
+    /// Of a grid's cells; a side left at kAuto is shared out or measured as without it.
+    Vec2 cellSize{kAuto};
     float gap = 0;
     Edges padding;
     std::optional<Align> childAlign;
@@ -117,6 +119,7 @@ public:
     Self& Row(float gap = 0) { return Arranged(Flow::Row, gap); }
     Self& Column(float gap = 0) { return Arranged(Flow::Column, gap); }
     Self& Grid(int columns, float gap = 0) { return Set(Edit().columns, columns).Arranged(Flow::Grid, gap); }
+    Self& CellSize(Vec2 size) { return Set(Edit().cellSize, size); }
     Self& Padding(float all) { return Padding(all, all); }
     Self& Padding(float horizontal, float vertical) { return Padding({horizontal, vertical, horizontal, vertical}); }
     Self& Padding(Edges edges) { return Set(Edit().padding, edges); }

@@ -8,8 +8,6 @@
 namespace Emberfold {
 namespace {
 
-constexpr int kSearchRadius = 10;
-constexpr int kFlipSqrDistanceThreshold = 2;
 /// How far short of its future place a pushed piece is shown.
 constexpr float kPushPreviewGap = 0.8f;
 
@@ -27,7 +25,10 @@ Vec2i MergableSwiper::GetClosestFreePoint(Vec3 worldPoint, const IMergable& drag
         return cell.Free() || cell.Get<IConsumable>() || cell.Get<IShiftable>() ||
                CanMerge(dragged, WorldToGrid(center));
     };
-    return Board::Instance()->GetClosestPoint(worldPoint, kSearchRadius, takes).value_or(Vec2i(0));
+    // Far from every allowed cell the piece goes home, rather than to the corner, where it would push what stands.
+    return Board::Instance()
+        ->GetClosestPoint(worldPoint, _searchRadius, takes)
+        .value_or(dragged.GetCellObject().Configuration().BoardOrigin());
 }
 
 void MergableSwiper::TryConsume(Vec2i cell) {
@@ -87,8 +88,8 @@ void MergableSwiper::EndDrag() {
 Vec2i MergableSwiper::GetAnotherObjectPossiblePosition(const CellObject& main, const CellObject& other, Vec2i target) {
     const Vec2i vacated = main.Configuration().BoardOrigin();
     const Vec2i apart = other.Configuration().BoardOrigin() - vacated;
-    if (apart.x * apart.x + apart.y * apart.y <= kFlipSqrDistanceThreshold) return vacated;
-    return Board::Instance()->GetClosestFreePoint(target, kSearchRadius).value_or(vacated);
+    if (apart.x * apart.x + apart.y * apart.y <= _flipSqrDistanceThreshold) return vacated;
+    return Board::Instance()->GetClosestFreePoint(target, _searchRadius).value_or(vacated);
 }
 
 void MergableSwiper::TryShift(Vec2i target, CellObject& dragged, CellObject& pushed) {

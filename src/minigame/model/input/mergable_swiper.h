@@ -21,9 +21,15 @@ public:
     SoundType _mergeSound{};
 
 protected:
+    /// In cells, for every search of a nearest cell.
+    static constexpr int _searchRadius = 10;
+    /// Up to this squared distance in cells a pushed piece swaps places with the dragged one.
+    static constexpr int _flipSqrDistanceThreshold = 2;
+
     /// Another piece of the same class and level stands there.
     static bool CanMerge(const IMergable& first, Vec2i cell);
     /// The nearest cell before the gates that is free, or whose piece can be collected, pushed aside or merged with.
+    /// With none within reach, the dragged piece's own cell.
     static Vec2i GetClosestFreePoint(Vec3 worldPoint, const IMergable& dragged);
     static void TryConsume(Vec2i cell);
     /// A piece that left the board in mid-drag ends it.

@@ -30,7 +30,8 @@ void DressCardUnit(CardUIUnit& unit, CardState state) {
     auto& card = CardButton(unit).Column(6).Padding({12, 12, 12, 20});
     unit._up = card;
 
-    auto& art = Stack(card).Height(230);
+    // A card that is given more height than it needs shows a larger picture.
+    auto& art = Stack(card).MinSize(0, 230).Grow();
     unit._rarityBackground = Picture(art).Fill();
     unit._bigIcon = Icon(art, {}, 140).Pin(anchor::kCenter, {0, state == CardState::Plain ? 0 : 18});
     if (state == CardState::Missing) Veil(art).SetColor(palette::kPaper.WithAlpha(0.55f));

@@ -9,9 +9,15 @@ namespace {
 
 using Units = std::vector<Ref<CardUIUnit>>;
 
-void Arrange(Units units) {
-    std::ranges::stable_sort(units, {}, [](const auto& unit) { return unit->SotringOrder(); });
-    for (const auto& unit : units) unit->Node().SetAsLastSibling();
+/// The list itself runs from the largest sorting order down, and the screen the other way round. The tutorials take
+/// the first match in the list, so its order, ties included, is the one this exchange sort leaves.
+void Arrange(Units& units) {
+    for (size_t i = 0; i < units.size(); ++i) {
+        for (size_t j = i + 1; j < units.size(); ++j) {
+            if (units[i]->SotringOrder() < units[j]->SotringOrder()) std::swap(units[i], units[j]);
+        }
+    }
+    for (const auto& unit : units) unit->Node().SetSiblingIndex(0);
 }
 
 template <class Test>

@@ -5,27 +5,14 @@
 #include "minigame/ui/store/no_crystals_window.h"
 
 namespace Emberfold {
-namespace {
-
-constexpr float kScalesPrice = 0.0625f;
-
-int SubcardPrice(CardRarity rarity) {
-    switch (rarity) {
-        case CardRarity::Uncommon: return 10;
-        case CardRarity::Rare: return 250;
-        case CardRarity::Legendary: return 2000;
-        default: return 1;
-    }
-}
-
-} // namespace
-
 void ContextBuyWindow::WalletDemand::Apply() const {
     Currency::AddTo(_currencyType, _count);
 }
 
 int ContextBuyWindow::SubcardsDemand::GetPrice() const {
-    return (BigInteger(SubcardPrice(_cardSignature.Rarity)) * _subcardsCount).ToInt();
+    const auto rarity = static_cast<size_t>(_cardSignature.Rarity);
+    const int price = rarity < _prices.size() ? _prices[rarity] : _defaultPrice;
+    return (BigInteger(price) * _subcardsCount).ToInt();
 }
 
 void ContextBuyWindow::SubcardsDemand::Apply() const {
@@ -40,7 +27,7 @@ void ContextBuyWindow::DemandUI::Show(const IDemand& demand) const {
 void ContextBuyWindow::Init(const BigInteger& scalesCount, CardSignature cardSignature, int subcardsCount) {
     _demands.clear();
     _scales.Show(
-        *_demands.emplace_back(std::make_unique<WalletDemand>(CurrencyType::Scales, scalesCount, kScalesPrice)));
+        *_demands.emplace_back(std::make_unique<WalletDemand>(CurrencyType::Scales, scalesCount, _scalesPrice)));
     _subcards.Show(*_demands.emplace_back(std::make_unique<SubcardsDemand>(cardSignature, subcardsCount)));
     _crystalsCount->SetText(ToText(TotalPrice()));
     _purchase->SetListener(this, &ContextBuyWindow::Purchase);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 #include "minigame/model/cards/card_data.h"
 #include "minigame/model/money/currency_type.h"
 #include "minigame/ui/windows/feature_window.h"
@@ -43,6 +45,10 @@ public:
         void Apply() const override;
 
     private:
+        /// Crystals for one subcard, by rarity; another rarity costs the default.
+        static constexpr std::array<int, 4> _prices{1, 10, 250, 2000};
+        static constexpr int _defaultPrice = 1;
+
         CardSignature _cardSignature;
         int _subcardsCount;
     };
@@ -61,6 +67,9 @@ public:
     void Init(const BigInteger& scalesCount, CardSignature cardSignature, int subcardsCount);
 
 private:
+    /// Crystals for one scale.
+    static constexpr float _scalesPrice = 0.0625f;
+
     BigInteger TotalPrice() const;
     void Purchase();
 

@@ -4,6 +4,7 @@
 #include "minigame/ui/cards/cards_ui.h"
 #include "minigame/ui/cards/context_buy_window.h"
 #include "minigame/ui/cards/side_castle_automate_window.h"
+#include "minigame/ui/layout/screen_shape.h"
 #include "minigame/ui/windows/parts.h"
 
 namespace Emberfold {
@@ -43,6 +44,15 @@ UpgradePanel& BuildUpgradePanel(ui::Parent body) {
     return panel;
 }
 
+/// A tall screen has the room for taller cards; on others they keep their own height.
+ui::Box& Shelf(ui::Parent parent, float tallHeight) {
+    auto& grid = Grid(parent, 3);
+    auto& cells = grid.Node().Add<GridBehaviorSwitcher>();
+    cells._gridLayoutGroup = grid;
+    cells._normalScale = {ui::Style::kAuto, tallHeight};
+    return grid;
+}
+
 void BuildCardsUI(CardsUI& window) {
     const auto dialog = parts::Dialog(window, "emberfold_cards", Tone::Rare);
     dialog.frame.Grow();
@@ -51,13 +61,14 @@ void BuildCardsUI(CardsUI& window) {
     parts::Wallet(dialog.header, CurrencyType::Scales);
 
     window._scrollRect = List(dialog.body);
-    const auto shelf = [&](std::string key, CardState state) -> Template<CardUIUnit> {
+    const auto shelf = [&](std::string key, CardState state, float tallHeight) -> Template<CardUIUnit> {
         Section(window._scrollRect->Content(), std::move(key));
-        return {Grid(window._scrollRect->Content(), 3),
+        return {Shelf(window._scrollRect->Content(), tallHeight),
                 [state](CardUIUnit& unit) { looks::DressCardUnit(unit, state); }};
     };
-    window._foundedCard = shelf("emberfold_cards_found", CardState::Owned);
-    window._notFoundedCard = shelf("emberfold_cards_missing", CardState::Missing);
+    // Each a sixth taller than the card needs.
+    window._foundedCard = shelf("emberfold_cards_found", CardState::Owned, 470);
+    window._notFoundedCard = shelf("emberfold_cards_missing", CardState::Missing, 410);
 }
 
 void BuildCardInfoUI(CardInfoUI& window) {

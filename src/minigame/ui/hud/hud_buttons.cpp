@@ -85,10 +85,9 @@ void IncomeMultiplicatorButton::OnUpdate() {
 }
 
 bool ShuffleButton::Active() const {
-    constexpr int kMinLevelHumanIndex = 5, kMinLevelHumanIndexWithMines = 4, kMinOpenedMinesCount = 2;
     const int castle = Game::CurrentLevelHumanIndex();
-    return castle >= kMinLevelHumanIndex ||
-           (castle >= kMinLevelHumanIndexWithMines && Mine::GetActivatedCount() >= kMinOpenedMinesCount);
+    return castle >= _minLevelHumanIndex ||
+           (castle >= _minLevelHumanIndexWithMines && Mine::GetActivatedCount() >= _minOpenedMinesCount);
 }
 
 bool ShuffleButton::FreeSpin() const {

@@ -74,10 +74,14 @@ private:
 
 class ShuffleButton final : public LockableButton {
 public:
+    /// From this castle on it is open; from the other, once that many bastions are taken.
+    static constexpr int _minLevelHumanIndexWithMines = 4, _minOpenedMinesCount = 2, _minLevelHumanIndex = 5;
+
     Ref<SceneObject> _freeShuffle;
     Ref<ui::Text> _count;
+    Ref<ui::Box> _buttonRect;
 
-    ui::Box& ButtonRect() const { return *_button; }
+    ui::Box& ButtonRect() const { return *_buttonRect; }
     bool Active() const;
     bool FreeSpin() const;
 

@@ -1,4 +1,5 @@
 #include "minigame/ui/hud/game_window.h"
+#include "minigame/ui/layout/screen_shape.h"
 #include "minigame/ui/windows/parts.h"
 
 namespace Emberfold {
@@ -7,6 +8,8 @@ namespace {
 using namespace kit;
 
 constexpr float kTileWidth = 160, kEdge = 24;
+/// Width over height of a 9:16 screen, give or take; taller ones have less.
+constexpr float kShortScreen = 0.55f;
 
 ui::Button& Tile(ui::Parent bar, Sprite icon, std::string key) {
     return TileButton(bar, std::move(icon), std::move(key)).Width(kTileWidth).Padding({6, 14, 6, 20});
@@ -49,6 +52,7 @@ CardsButton& BuildCardsButton(ui::Parent bar) {
 
 ShuffleButton& BuildShuffleButton(ui::Parent bar) {
     auto& shuffle = LockableTile<ShuffleButton>(bar, "🔮", "emberfold_shuffle");
+    shuffle._buttonRect = shuffle._button;
     shuffle._count = Ribbon(shuffle._enableRoot, Tone::Rare);
     shuffle._freeShuffle = CallToAction(shuffle._enableRoot);
     return shuffle;
@@ -76,8 +80,18 @@ void BuildBoosterButton(ui::Parent bar) {
     booster._cta = CallToAction(booster._enableRoot);
 }
 
-void BuildTop(GameWindow& window, ui::Parent screen) {
+/// A tall phone keeps its camera in the screen's top edge, so there the bar stands lower.
+void KeepClearOfTheCamera(ui::Box& screen, ui::Box& bar) {
+    const auto edge = [&](float height) -> ui::Box& {
+        return Stack(screen).Anchors({0, height}, {1, height}).Hidden();
+    };
+    screen.Node().Add<UIBehaviorSwitcher>()._units = {
+        {"Top bar", bar, {{"Tall", 0, edge(0.975f)}, {"Short", kShortScreen, edge(1)}}}};
+}
+
+void BuildTop(GameWindow& window, ui::Box& screen) {
     auto& top = Column(screen, kSmallGap).DockTop(kEdge);
+    KeepClearOfTheCamera(screen, top);
     auto& wallets = Row(top, kSmallGap);
     for (const auto currency : {CurrencyType::Gold, CurrencyType::Scales, CurrencyType::Crystals}) {
         parts::Wallet(wallets, currency).Grow().MaxWidth(300);
@@ -102,6 +116,8 @@ void BuildTop(GameWindow& window, ui::Parent screen) {
 
 void BuildGameWindow(GameWindow& window) {
     auto& screen = UI::dress::Passive(window, UI::order::kHud);
+    // Phones are laid out by their width, tablets by their height.
+    screen.Node().Add<CanvasMatchScaler>()._units = {{{3, 4}, 1}, {{9, 16}, 0}, {{9, 21}, 0}};
     BuildTop(window, screen);
 
     auto& bar = Row(screen, 14).DockBottom(kEdge);

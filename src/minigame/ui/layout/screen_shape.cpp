@@ -1,7 +1,6 @@
 #include "minigame/ui/layout/screen_shape.h"
 
 #include "engine/platform/screen.h"
-#include "engine/ui/canvas.h"
 
 namespace Emberfold {
 namespace {
@@ -13,13 +12,13 @@ float Fat() {
 } // namespace
 
 void CanvasMatchScaler::OnUpdate() {
-    const auto canvas = Node().Get<ui::Canvas>();
-    if (!canvas || _units.size() < 2) return;
+    if (!_canvasScaler) _canvasScaler = Node().Get<ui::Canvas>();
+    if (!_canvasScaler || _units.size() < 2) return;
 
     const float match = MatchFor(1 / Fat());
     const Vec2 fit = engine::Screen::Size() / _referenceResolution;
     const Vec2 size = engine::Screen::Size() / (std::pow(fit.x, 1 - match) * std::pow(fit.y, match));
-    if (std::exchange(canvas->_referenceSize, size) != size) canvas->Invalidate();
+    if (std::exchange(_canvasScaler->_referenceSize, size) != size) _canvasScaler->Invalidate();
 }
 
 float CanvasMatchScaler::MatchFor(float ratio) {
@@ -27,13 +26,12 @@ float CanvasMatchScaler::MatchFor(float ratio) {
     size_t upper = 1;
     while (upper + 1 < _units.size() && ratio > _units[upper].Ratio()) ++upper;
     const Unit &from = _units[upper - 1], &to = _units[upper];
-    return Lerp(from._match, to._match, engine::InverseLerp(from.Ratio(), to.Ratio(), ratio));
+    return Lerp(from.Match(), to.Match(), engine::InverseLerp(from.Ratio(), to.Ratio(), ratio));
 }
 
 void GridBehaviorSwitcher::OnUpdate() {
     if (!_gridLayoutGroup || std::exchange(_previousFat, Fat()) == Fat()) return;
-    const Vec2 size = Fat() > _wideStep ? _wideScale : _normalScale;
-    for (const auto& cell : _gridLayoutGroup->Node().Children()) ui::BoxOf(*cell).Size(size.x, size.y);
+    _gridLayoutGroup->CellSize(Fat() > _wideStep ? _wideScale : _normalScale);
 }
 
 void UIBehaviorSwitcher::Unit::Apply(float fat) const {

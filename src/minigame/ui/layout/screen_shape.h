@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/prelude.h"
-#include "engine/ui/box.h"
+#include "engine/ui/canvas.h"
 
 // Components that adapt a template to the shape of the screen. "Fat" is its width over its height.
 namespace Emberfold {
@@ -17,6 +17,7 @@ public:
         float Ratio() const {
             return _aspectRatio.x > 0 ? static_cast<float>(_aspectRatio.y) / static_cast<float>(_aspectRatio.x) : 0;
         }
+        float Match() const { return _match; }
     };
 
     /// With fewer than two it does nothing.
@@ -24,15 +25,18 @@ public:
     Vec2 _referenceResolution{1080, 1920};
 
 private:
+    /// Found on the same object when it is first needed.
+    Ref<ui::Canvas> _canvasScaler;
+
     void OnUpdate() override;
     float MatchFor(float ratio);
 };
 
-/// Gives the cells of a grid another size on wide screens.
+/// Gives the cells of a grid another size on wide screens. A side of kAuto is the grid's own.
 class GridBehaviorSwitcher final : public Component {
 public:
     Ref<ui::Box> _gridLayoutGroup;
-    Vec2 _normalScale, _wideScale;
+    Vec2 _normalScale{ui::Style::kAuto}, _wideScale{ui::Style::kAuto};
     float _wideStep = 0.5f;
 
 private:
@@ -46,11 +50,14 @@ class UIBehaviorSwitcher final : public Component {
 public:
     struct Unit {
         struct State {
+            /// For whoever reads the template.
+            std::string _name;
             float MinFatC = 1;
             /// Whose anchors are copied.
             Ref<ui::Box> Rect;
         };
 
+        std::string _name;
         Ref<ui::Box> _goal;
         /// The last that fits is taken, or else the first.
         std::vector<State> _states;

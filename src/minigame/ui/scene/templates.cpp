@@ -28,6 +28,7 @@
 #include "minigame/ui/effects/biomes.h"
 #include "minigame/ui/effects/framerate_applyer.h"
 #include "minigame/ui/effects/merge_lines.h"
+#include "minigame/ui/layout/screen_shape.h"
 #include "minigame/ui/models/items.h"
 #include "minigame/ui/pieces/piece_parts.h"
 #include "minigame/ui/scene/board_ground.h"
@@ -80,8 +81,8 @@ MainCamera& BuildCameraRig() {
 
 void BuildMarkersAndFit(MainCamera& rig) {
     auto& markers = kit::Screen(SceneObject::Create("Markers"), UI::order::kMarkers);
-    // Scaled by the width alone: on a wide window the markers shrink with the board instead.
-    markers._referenceSize.y = 1;
+    // Scaled by the width alone, whatever the shape: on a wide window the markers shrink with the board.
+    markers.Node().Add<CanvasMatchScaler>()._units = {{{3, 4}, 0}, {{9, 21}, 0}};
     markers.Node().Add<MarkersRoot>()._camera = rig._mainCamera;
 
     auto& reference = kit::Screen(SceneObject::Create("ScreenFit"), UI::order::kMarkers);
@@ -141,10 +142,9 @@ void BuildInput() {
     aim._cameraMotionZone = 0.2f;
     aim._cameraMotionSpeed = 30;
 
+    // The touch keeps its own limits of a tap: the shortest drag there is, to the next cell, moves more than
+    // 8 percent of the screen's width.
     auto& input = node.Add<TouchInput>();
-    // A mouse click is slower than a tap, and a drag must be able to reach just the next cell.
-    input._tapMaxDuration = 0.4f;
-    input._swipeMinNormalizedLength = 0.03f;
     input._swipers = {
         node.Add<WindowOverlapSwipeInterceptor>(), node.Add<MaskSwipeInterceptor>(), dragons, hourglasses, aim,
         CameraMoverSingleton::Instance()->Mover()};

@@ -24,21 +24,6 @@ Ref<MineUISpawner> FindBastion(bool (*test)(const Mine&, const MineUI&)) {
     return nullptr;
 }
 
-Ref<MineUISpawner> GetDeactivatedMine() {
-    return FindBastion([](const Mine& mine, const MineUI&) { return !mine.Activated(); });
-}
-
-Ref<MineUISpawner> GetClaimableMine() {
-    return FindBastion(
-        [](const Mine& mine, const MineUI&) { return mine.Activated() && !mine.Automated() && mine.CanClaim(); });
-}
-
-Ref<MineUISpawner> GetAutomatableMine() {
-    return FindBastion([](const Mine& mine, const MineUI& marker) {
-        return mine.Activated() && !mine.Automated() && marker.CanAutomate();
-    });
-}
-
 /// The upgrade while one is needed and affordable, and then the button that automates.
 Ref<ui::Box> NextAutomationButton(SideCastleAutomateWindow& window) {
     if (window.CanAutomate()) return window.Automate();
@@ -49,6 +34,21 @@ Ref<ui::Box> NextAutomationButton(SideCastleAutomateWindow& window) {
 
 bool CastleTutorial::InItsCastle() const {
     return Game::CurrentLevelHumanIndex() == _levelHumanIndex;
+}
+
+Ref<MineUISpawner> OpenMineTutorial::GetDeactivatedMine() {
+    return FindBastion([](const Mine& mine, const MineUI&) { return !mine.Activated(); });
+}
+
+Ref<MineUISpawner> ClaimMineIncomeTutorial::GetReadyMine() {
+    return FindBastion(
+        [](const Mine& mine, const MineUI&) { return mine.Activated() && !mine.Automated() && mine.CanClaim(); });
+}
+
+Ref<MineUISpawner> AutomateMainTutorial::GetReadyMine() {
+    return FindBastion([](const Mine& mine, const MineUI& marker) {
+        return mine.Activated() && !mine.Automated() && marker.CanAutomate();
+    });
 }
 
 bool PrincessTutorial::IsDue() const {
@@ -87,11 +87,11 @@ Routine OpenMineTutorial::Process() {
 }
 
 bool ClaimMineIncomeTutorial::IsDue() const {
-    return InItsCastle() && ClearScreen() && GetClaimableMine();
+    return InItsCastle() && ClearScreen() && GetReadyMine();
 }
 
 Routine ClaimMineIncomeTutorial::Process() {
-    const auto bastion = GetClaimableMine();
+    const auto bastion = GetReadyMine();
     Dialog::Show("Our Dragon Knights governors made us a fortune. Collect it by pressing this Gold coin icon.",
                  kBottom);
     co_await PointUntil(OnMarker<MineUISpawner>([=] { return bastion; }, &MineUI::Claim),
@@ -100,11 +100,11 @@ Routine ClaimMineIncomeTutorial::Process() {
 }
 
 bool AutomateMainTutorial::IsDue() const {
-    return InItsCastle() && ClearScreen() && GetAutomatableMine();
+    return InItsCastle() && ClearScreen() && GetReadyMine();
 }
 
 Routine AutomateMainTutorial::Process() {
-    const auto bastion = GetAutomatableMine();
+    const auto bastion = GetReadyMine();
     LookAt(bastion->Node());
     Dialog::Show(
         "We can automate Gold income out of Bastions by pressing this button. You'll need an upgraded corresponding "

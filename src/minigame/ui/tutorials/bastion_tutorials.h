@@ -5,6 +5,8 @@
 // The lessons of the second and third castles, on the princess and the bastions.
 namespace Emberfold {
 
+class MineUISpawner;
+
 /// A tutorial that is offered in one castle only.
 class CastleTutorial : public Tutorial {
 public:
@@ -28,6 +30,8 @@ public:
     int GetLastStep() const override { return 3; }
 
 private:
+    /// The first bastion not yet taken.
+    static Ref<MineUISpawner> GetDeactivatedMine();
     bool IsDue() const override;
     Routine Process() override;
 };
@@ -37,6 +41,8 @@ public:
     int GetLastStep() const override { return 1; }
 
 private:
+    /// The first bastion, taken and not automated, whose gold can be collected at its marker.
+    static Ref<MineUISpawner> GetReadyMine();
     bool IsDue() const override;
     Routine Process() override;
 };
@@ -47,6 +53,8 @@ public:
     int GetLastStep() const override { return 1; }
 
 private:
+    /// The first bastion, taken and not automated, whose marker offers to automate it.
+    static Ref<MineUISpawner> GetReadyMine();
     bool IsDue() const override;
     Routine Process() override;
 };
