@@ -20,8 +20,12 @@ public:
         server->SetInterference([this](std::string text, standins::LocalServer::Send send) {
             if (text.find("\"getNeighbourChunks\"") == text.npos) return send(std::move(text));
             Json message = Json::Parse(text);
-            if (_data.IsNull()) _data = ToJson(Populate(FromJson<Reply>(message["data"])));
-            send(reply = message.Set("data", _data).Dump());
+            if (_data.empty()) _data = ToJson(Populate(FromJson<Reply>(message["data"]))).Dump();
+            // Spliced in as text, so that the figure is the game's work and not that of copying and writing the reply.
+            const std::string mark = Json(kMark).Dump();
+            reply = message.Set("data", kMark).Dump();
+            reply.replace(reply.find(mark), mark.size(), _data);
+            send(reply);
         });
         Reload();
     }
@@ -71,7 +75,8 @@ private:
 
     int _side;
     Building _pattern = Own(kFarm).value();
-    Json _data;
+    static constexpr std::string_view kMark = "chunks of the crowd";
+    std::string _data;
 };
 
 void RegionParseFloor(benchmark::State& state) {

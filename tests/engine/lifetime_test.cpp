@@ -165,3 +165,32 @@ TEST_F(Lifetime, ReparentingKeepsTheWorldPlacement) {
     EXPECT_NEAR(engine::EulerAngles(child.LocalRotation()).y, 90, 1e-3);
     EXPECT_THROW(child.SetParent(&child), InvalidOperationError);
 }
+
+namespace {
+
+struct Ordered : Component {
+    Ordered(Trace& trace, std::string name, int order) : trace(trace), name(std::move(name)), order(order) {}
+
+    int UpdateOrder() const override { return order; }
+    void OnUpdate() override { trace.push_back(name); }
+    void OnLateUpdate() override { trace.push_back(name + " late"); }
+
+    Trace& trace;
+    std::string name;
+    int order;
+};
+
+} // namespace
+
+TEST_F(Lifetime, UpdatesRunByOrderThenByStart) {
+    SceneObject& object = SceneObject::Create();
+    object.Add<Ordered>(trace, "a0", 0);
+    object.Add<Ordered>(trace, "b5", 5);
+    Step();
+    for (const auto& [name, order] : {std::pair{"c5", 5}, {"d-1", -1}, {"e0", 0}, {"f5", 5}, {"g-1", -1}})
+        object.Add<Ordered>(trace, name, order);
+    trace.clear();
+    Step();
+    EXPECT_THAT(trace, ElementsAre("d-1", "g-1", "a0", "e0", "b5", "c5", "f5", "d-1 late", "g-1 late", "a0 late",
+                                   "e0 late", "b5 late", "c5 late", "f5 late"));
+}

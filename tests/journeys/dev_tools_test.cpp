@@ -371,6 +371,44 @@ TEST_F(JourneyDevTools, EditedQuestsAndDialoguesArePlayed) {
     WaitUntil("the edited line is spoken", [&] { return Reads("Mind the geese."); });
 }
 
+TEST_F(JourneyDevTools, TheQuestHistoryOutlivesTheEditor) {
+    const auto canUndo = [] { return Scenes::Find<Tools::QuestsDisplay>()->_previous->Interactable(); };
+    const auto canRedo = [] { return Scenes::Find<Tools::QuestsDisplay>()->_next->Interactable(); };
+    OpenQuestEditor();
+    for (const std::string kind : {"main", "weekly"}) {
+        Tap("New " + kind);
+        Tap("Cancel");
+    }
+
+    // The shipped version and the two edits are there after closing, the newest on show.
+    OpenQuestEditor();
+    Step();
+    EXPECT_TRUE(Shows("Quest 3001"));
+    EXPECT_TRUE(canUndo());
+    EXPECT_FALSE(canRedo());
+    Tap("Undo");
+    EXPECT_FALSE(Shows("Quest 3001"));
+    EXPECT_TRUE(Shows("Quest 1001"));
+    EXPECT_NE(StoredQuest(3001).id, 3001);
+    Tap("Undo");
+    EXPECT_FALSE(Shows("Quest 1001"));
+    EXPECT_FALSE(canUndo());
+    Tap("Redo");
+    Tap("Redo");
+    EXPECT_TRUE(Shows("Quest 3001"));
+    EXPECT_EQ(StoredQuest(3001).id, 3001);
+    EXPECT_FALSE(canRedo());
+
+    // What the game's file holds on opening is the newest version, and nothing before it is lost.
+    Tap("Undo");
+    OpenQuestEditor();
+    EXPECT_FALSE(Shows("Quest 3001"));
+    EXPECT_TRUE(Shows("Quest 1001"));
+    Tap("Undo");
+    EXPECT_TRUE(Shows("Quest 3001"));
+    EXPECT_EQ(Assets::Load<QuestsData>(QuestsData::kAsset).Total(), 3);
+}
+
 TEST_F(JourneyDevTools, SavingUnchangedQuestsAndDialoguesLosesNothing) {
     OpenQuestEditor();
     const Json quests = ToJson(Assets::Load<Core::Quests::Quests>(kQuests)), dialogues = Assets::Load(kDialogues);

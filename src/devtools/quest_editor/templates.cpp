@@ -89,7 +89,7 @@ void BuildQuestEditorScene(WebSocketExchangerConfig link, std::string deviceId) 
     editor._connectionRefresher = host.Add<ConnectionRefresher>();
     editor._customDeviceId = host.Add<InspectorDeviceId>();
     editor._customDeviceId->_id = std::move(deviceId);
-    editor._data = std::make_shared<QuestsData>();
+    editor._data = std::make_shared<QuestsData>(QuestsData::Load());
     editor._icons = std::make_shared<ResourceIcons>();
     editor._backgrounds = std::make_shared<BackgroundCatalog>();
     editor._persons = std::make_shared<PersonCatalog>();

@@ -44,7 +44,11 @@ void ParticleSystem::OnDisable() {
 }
 
 void ParticleSystem::Emit(int count) {
-    std::erase_if(_particles, [](const Particle& particle) { return !particle.IsAlive(); });
+    // The clock stands still within a frame, so one sweep a frame finds every particle that has died.
+    if (const double now = Time::PreciseNow(); now != _sweptAt) {
+        std::erase_if(_particles, [](const Particle& particle) { return !particle.IsAlive(); });
+        _sweptAt = now;
+    }
     for (int left = CeilToInt(static_cast<float>(count) * Quality::Current().particles); left > 0; --left) Spawn();
 }
 

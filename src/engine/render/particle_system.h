@@ -89,6 +89,9 @@ private:
     std::vector<Particle> _particles;
     /// When the last of them dies, so that a spent system costs nothing to cull.
     double _lastDeath = 0;
+    /// When the dead were last cleared away; many bursts in one frame, one for each building a region shows, would
+    /// otherwise each look through all the particles of the others.
+    double _sweptAt = -1;
     RoutineHandle _stream;
     /// Where the living particles are in the frame being drawn, kept for its room.
     mutable std::vector<std::pair<Mat4, Color>> _shown;

@@ -45,17 +45,35 @@ void Stage::QueueStart(Component& component) {
     if (!std::exchange(component._awaitsStart, true)) _unstarted.push_back(Share(component));
 }
 
+void Stage::MergeStarted(ComponentList& list) {
+    _merged.clear();
+    _merged.reserve(list.size() + _started.size());
+    auto next = list.begin();
+    for (const Started& started : _started) {
+        const auto end = std::upper_bound(next, list.end(), started.order,
+                                          [](int order, const auto& other) { return order < other->UpdateOrder(); });
+        _merged.insert(_merged.end(), next, end);
+        _merged.push_back(started.component);
+        next = end;
+    }
+    _merged.insert(_merged.end(), next, list.end());
+    list.swap(_merged);
+}
+
 void Stage::StartWaiting() {
-    const auto order = [](const auto& component) { return component->UpdateOrder(); };
+    _started.clear();
     for (const auto& component : std::exchange(_unstarted, {})) {
         component->_awaitsStart = false;
         if (!component->_live) continue;
         component->_started = true;
-        for (ComponentList* list : {&_updating, &_lateUpdating}) {
-            list->insert(std::ranges::upper_bound(*list, order(component), {}, order), component);
-        }
+        _started.push_back({component->UpdateOrder(), _started.size(), component});
         Guarded([&] { component->OnStart(); });
     }
+    if (_started.empty()) return;
+    std::ranges::sort(_started, {}, [](const Started& started) { return std::pair(started.order, started.sequence); });
+    for (ComponentList* list : {&_updating, &_lateUpdating}) MergeStarted(*list);
+    _started.clear();
+    _merged.clear();
 }
 
 void Stage::Update() {

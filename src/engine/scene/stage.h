@@ -38,6 +38,9 @@ private:
     void QueueStart(Component& component);
     void CreateFrom(size_t first);
     void StartWaiting();
+    /// Puts the components started in this frame, sorted by order, after those of their order already there: in one
+    /// pass, as a region's buildings start hundreds of components in the same frame.
+    void MergeStarted(ComponentList& list);
     void Broadcast(const std::function<void(Component&)>& hook);
 
     void DestroyLater(SceneObject& object) { _doomedObjects.emplace_back(object); }
@@ -53,6 +56,14 @@ private:
     ComponentList _unstarted;
     ComponentList _updating;
     ComponentList _lateUpdating;
+    /// Reused from frame to frame, so that starting components allocates nothing once they have grown.
+    struct Started {
+        int order;
+        size_t sequence;
+        std::shared_ptr<Component> component;
+    };
+    std::vector<Started> _started;
+    ComponentList _merged;
     std::vector<Ref<SceneObject>> _doomedObjects;
     std::vector<Ref<Component>> _doomedComponents;
     std::vector<std::shared_ptr<Object>> _graveyard;

@@ -8,7 +8,8 @@
 
 namespace Core::Quests::Tools {
 
-/// The canvas of quests and the history of its edits. The game's quest file always holds the version on show.
+/// The canvas of quests and the history of its edits, which is kept in a file of its own with every edit. The game's
+/// quest file always holds the version on show.
 class QuestsDisplay final : public Component, public IEditorQuestsSource {
 public:
     Template<QuestDisplay> _template;

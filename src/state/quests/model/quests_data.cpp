@@ -4,10 +4,26 @@
 
 namespace Core::Quests {
 
-QuestsData::QuestsData() : QuestsData({engine::Assets::Load(Quests::kAsset).Dump()}) {}
+namespace {
+
+/// The asset's stored state under the names of its fields.
+struct StoredHistory {
+    int _historyLimit = 100;
+    std::vector<std::string> _jsons;
+    JSON_FIELDS(StoredHistory, _historyLimit, _jsons)
+};
+
+} // namespace
 
 QuestsData::QuestsData(std::vector<std::string> jsons, int historyLimit)
     : _historyLimit(std::max(historyLimit, 0)), _jsons(std::move(jsons)) {}
+
+QuestsData QuestsData::Load() {
+    QuestsData data = exists(engine::Assets::PathOf(kAsset)) ? engine::Assets::Load<QuestsData>(kAsset) : QuestsData();
+    const engine::Json game = engine::ToJson(engine::Assets::Load<Quests>(Quests::kAsset));
+    if (data.Total() == 0 || engine::ToJson(data.Get(data.Total() - 1)) != game) data.Store(game.Dump(), data.Total());
+    return data;
+}
 
 Quests QuestsData::Get(int historyIndex) const {
     const std::string& text = GetRaw(historyIndex);
@@ -16,8 +32,12 @@ Quests QuestsData::Get(int historyIndex) const {
 
 void QuestsData::Set(std::vector<QuestTemplate> templates, int index) {
     if (index < 0) throw std::out_of_range("index");
+    Store(engine::ToJson(Quests(std::move(templates))).Dump(), index);
+}
+
+void QuestsData::Store(std::string json, int index) {
     _jsons.resize(index);
-    _jsons.push_back(engine::ToJson(Quests(std::move(templates))).Dump());
+    _jsons.push_back(std::move(json));
     if (Total() > _historyLimit) _jsons.erase(_jsons.begin(), _jsons.end() - _historyLimit);
     _cashed.reset();
 }
@@ -25,6 +45,15 @@ void QuestsData::Set(std::vector<QuestTemplate> templates, int index) {
 QuestTemplate QuestsData::GetTemplate(int id) const {
     if (!_cashed) _cashed = Get(Total() - 1);
     return _cashed->GetTemplate(id);
+}
+
+engine::Json QuestsData::ToJson() const {
+    return engine::ToJson(StoredHistory{_historyLimit, _jsons});
+}
+
+QuestsData QuestsData::FromJson(const engine::Json& json) {
+    StoredHistory stored = engine::FromJson<StoredHistory>(json);
+    return QuestsData(std::move(stored._jsons), stored._historyLimit);
 }
 
 } // namespace Core::Quests

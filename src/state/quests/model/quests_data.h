@@ -7,9 +7,15 @@ namespace Core::Quests {
 /// Every saved version of the quest configuration, oldest first. An index out of range throws.
 class QuestsData {
 public:
-    /// Its one version is the configuration that the game ships with.
-    QuestsData();
+    /// The file beside the game's quest file that keeps the versions between openings of the editor.
+    static constexpr std::string_view kAsset = "quests/quests_history.json";
+
+    QuestsData() = default;
     explicit QuestsData(std::vector<std::string> jsons, int historyLimit = 100);
+
+    /// The stored versions, and the game's quest file as the newest unless it already is: so a change made to that
+    /// file outside the editor is neither lost nor overwritten by the next edit.
+    static QuestsData Load();
 
     int Total() const { return static_cast<int>(_jsons.size()); }
     const std::string& GetRaw(int historyIndex) const { return _jsons.at(historyIndex); }
@@ -19,8 +25,13 @@ public:
     /// From the newest version.
     QuestTemplate GetTemplate(int id) const;
 
+    engine::Json ToJson() const;
+    static QuestsData FromJson(const engine::Json& json);
+
 private:
-    int _historyLimit;
+    void Store(std::string json, int index);
+
+    int _historyLimit = 100;
     std::vector<std::string> _jsons;
     mutable std::optional<Quests> _cashed;
 };
