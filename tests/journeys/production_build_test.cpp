@@ -1,3 +1,5 @@
+#include "engine/core/scope_exit.h"
+#include "engine/platform/screen.h"
 #include "engine/scene/scenes.h"
 #include "foundation/reactive/updatable_collection.h"
 #include "state/coordinates/building_coordinates_func.h"
@@ -5,6 +7,7 @@
 #include "state/region/region_manager.h"
 #include "support/town_test.h"
 #include "windows/build/build_window_ghost.h"
+#include "windows/build_menu/buildings_list.h"
 #include "windows/framework/windows_manager.h"
 #include "windows/upgrade/building_upgrade_window.h"
 
@@ -41,6 +44,19 @@ TEST_F(JourneyProductionBuild, ChooseDragTurnAndBuild) {
               Service<BuildingCoordinatesFunc>()->Get(Middle({0, -1})));
     EXPECT_EQ(sawmill.rot, 90);
     EXPECT_LT(Money(gold), coins);
+}
+
+TEST_F(JourneyProductionBuild, ACardLowInTheListBringsItsDetailsIntoView) {
+    // On a shorter phone the last row's details unfold well below the list.
+    const engine::ScopeExit restore([phone = engine::Screen::Size()] { engine::Screen::Resize(phone); });
+    engine::Screen::Resize({540, 960});
+    TapCell({0, 1});
+    Tap("Contest Depot");
+    Look("build-menu-lower-row");
+    const engine::Rect list = engine::Scenes::Find<BuildingsList>()->_scrollRect->ScreenRect();
+    const engine::Rect details = FindAll("ExpandedBuildWindowUnit").at(0)->ScreenRect();
+    EXPECT_GE(details.min.y, list.min.y - 1);
+    EXPECT_LE(details.max.y, list.max.y + 1);
 }
 
 TEST_F(JourneyProductionBuild, ARefusedBuildLeavesTheGamePlayable) {

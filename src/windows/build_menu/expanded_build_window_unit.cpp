@@ -40,9 +40,14 @@ void ExpandedBuildWindowUnit::Expand() {
 Routine ExpandedBuildWindowUnit::SnapToTarget(float duration) {
     co_await NextFrame();
     EnableScroll();
-    co_await Tween(duration, [this](float) {
-        if (_scroll.UnderGoal()) _scroll.Snap();
-    });
+    const double end = Time::PreciseNow() + duration;
+    while (Time::PreciseNow() < end) {
+        if (_scroll.UnderGoal()) {
+            _scroll._content->Settle();
+            _scroll.Snap();
+        }
+        co_await NextFrame();
+    }
     EnableScroll();
 }
 

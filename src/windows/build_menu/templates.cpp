@@ -103,6 +103,8 @@ void BuildDetails(ExpandedBuildWindowUnit& unit, const Ref<ui::ScrollView>& list
     unit._expand = Unfold(frame, body, 0.4f, {{0, 0, 4}, {0.5f, 1}, {1, 1}});
     unit._reduce = Unfold(frame, body, 0.15f, Curve::EaseIn(1, 0));
     unit._scroll._scrollRect = list;
+    unit._scroll._scrollRectTransform = list;
+    unit._scroll._content = list->Content();
     unit._scroll._targetPoint = kit::Stack(frame).Pin(anchor::kBottom);
     unit._scroll._goalPoint = listBottom;
     unit._scroll._smooth = 0.05f;
@@ -114,9 +116,8 @@ BuildingsList& BuildList(ui::Box& body, const char* emptyKey) {
     list._scrollRect = scroll;
     list._pairs._toClone = {scroll.Content(), BuildPair};
     list._expandedUnitToClone = {
-        scroll.Content(),
-        [list = list._scrollRect, bottom = Ref<ui::Box>(kit::Stack(scroll).Pin(anchor::kBottom, {0, 10}))](
-            ExpandedBuildWindowUnit& unit) { BuildDetails(unit, list, bottom); }};
+        scroll.Content(), [list = list._scrollRect, bottom = Ref<ui::Box>(kit::Stack(scroll).Pin(anchor::kBottom))](
+                              ExpandedBuildWindowUnit& unit) { BuildDetails(unit, list, bottom); }};
     list._emptyRoot = kit::EmptyState(scroll.Content(), "🏗️", emptyKey).Node();
     list._endPlug = kit::Stack(scroll.Content()).Node();
     return list;
