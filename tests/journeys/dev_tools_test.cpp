@@ -6,6 +6,7 @@
 #include "devtools/quest_editor/dialogues/dialogs_display.h"
 #include "devtools/quest_editor/popup/requirement_display.h"
 #include "engine/core/assets.h"
+#include "engine/core/files.h"
 #include "engine/core/lookup.h"
 #include "engine/input/input.h"
 #include "engine/platform/application.h"
@@ -399,14 +400,31 @@ TEST_F(JourneyDevTools, TheQuestHistoryOutlivesTheEditor) {
     EXPECT_EQ(StoredQuest(3001).id, 3001);
     EXPECT_FALSE(canRedo());
 
-    // What the game's file holds on opening is the newest version, and nothing before it is lost.
+    // Opening again after a step back shows the newest version, in the game's file too, and adds no version.
     Tap("Undo");
+    EXPECT_NE(StoredQuest(3001).id, 3001);
     OpenQuestEditor();
-    EXPECT_FALSE(Shows("Quest 3001"));
-    EXPECT_TRUE(Shows("Quest 1001"));
-    Tap("Undo");
+    Step();
     EXPECT_TRUE(Shows("Quest 3001"));
-    EXPECT_EQ(Assets::Load<QuestsData>(QuestsData::kAsset).Total(), 3);
+    EXPECT_FALSE(canRedo());
+    EXPECT_EQ(StoredQuest(3001).id, 3001);
+    Tap("Undo");
+    Tap("Undo");
+    EXPECT_FALSE(canUndo());
+    Tap("Redo");
+    Tap("Redo");
+
+    // A quest file changed outside the editor matches no version, and joins the history as its newest.
+    Core::Quests::Quests changed = Assets::Load<Core::Quests::Quests>(kQuests);
+    std::erase_if(changed.templates, [](const QuestTemplate& quest) { return quest.id == 1001; });
+    engine::WriteFileAtomically(Assets::PathOf(kQuests), ToJson(changed).Dump());
+    OpenQuestEditor();
+    Step();
+    EXPECT_FALSE(Shows("Quest 1001"));
+    EXPECT_TRUE(Shows("Quest 3001"));
+    Tap("Undo");
+    EXPECT_TRUE(Shows("Quest 1001"));
+    EXPECT_TRUE(Shows("Quest 3001"));
 }
 
 TEST_F(JourneyDevTools, SavingUnchangedQuestsAndDialoguesLosesNothing) {

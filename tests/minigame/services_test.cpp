@@ -7,6 +7,7 @@
 #include "minigame/model/map/animation_by_motion.h"
 #include "minigame/model/map/map_castle.h"
 #include "minigame/ui/audio/audio_player.h"
+#include "minigame/ui/audio/music_player.h"
 #include "minigame/ui/audio/sound_example.h"
 #include "minigame/ui/effects/flying_currency.h"
 #include "minigame/ui/services/ad.h"
@@ -122,6 +123,24 @@ TEST_F(EmberfoldServices, AFigureWalksFromOneCastleOfTheMapToTheNext) {
     Run(0.6);
     EXPECT_EQ(figure.Position(), Vec3(8, 0, 0));
     EXPECT_EQ(clip, "calm");
+}
+
+TEST_F(EmberfoldServices, MusicFadesInHoldsAndFadesOutFrameByFrame) {
+    auto& music = SceneObject::Create().Add<Audio::MusicPlayer>();
+    music._audioSource = music.Node().Add<engine::AudioSource>();
+    music._clips = {std::make_shared<engine::AudioClip>("Tune", 3.f, [] { return std::vector<float>(); })};
+    music._changeTime = 1;
+    music._volume = 0.8f;
+
+    // Each frame counts its own time before the volume follows; each fade runs on through the frame that ends it,
+    // and the hold lasts while the clip has more than a fade left. The one tune then starts over.
+    std::vector<float> volumes;
+    for (int frame = 0; frame < 15; ++frame) {
+        Run(0.25, 0.25);
+        volumes.push_back(std::round(music._audioSource->_volume * 100) / 100);
+    }
+    EXPECT_THAT(volumes,
+                ElementsAre(0.2f, 0.4f, 0.6f, 0.8f, 0.8f, 0.8f, 0.8f, 0.8f, 0.8f, 0.6f, 0.4f, 0.2f, 0, 0, 0.2f));
 }
 
 TEST_F(EmberfoldInGame, TheAudioFlagsOfBothGamesAgree) {

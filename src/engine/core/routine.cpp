@@ -99,9 +99,10 @@ void RoutineHandle::Stop() const {
 }
 
 Routine Tween(float seconds, std::function<void(float)> step) {
-    for (float elapsed = 0; elapsed < seconds; elapsed += Time::Delta()) {
+    // A frame shows the time counted before it, then counts its own delta.
+    for (float elapsed = 0; elapsed < seconds; co_await NextFrame()) {
         step(elapsed / seconds);
-        co_await NextFrame();
+        elapsed += Time::Delta();
     }
     step(1);
 }

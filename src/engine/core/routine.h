@@ -74,7 +74,8 @@ private:
     std::weak_ptr<detail::RoutineRun> _run;
 };
 
-/// Calls `step` once a frame with the progress from 0 to 1 over scaled time; the last call has exactly 1.
+/// Calls `step` once a frame with the progress from 0 to 1 over scaled time; the last call has exactly 1. Each frame's
+/// progress leaves out that frame's own delta, which counts from the next.
 Routine Tween(float seconds, std::function<void(float)> step);
 
 namespace detail {

@@ -3,6 +3,7 @@
 #include "foundation/di/container.h"
 #include "support/screen_test.h"
 #include "windows/framework/animators/window_animator_alpha.h"
+#include "windows/framework/animators/window_animator_scaler.h"
 #include "windows/framework/dressing.h"
 #include "windows/framework/window_root.h"
 
@@ -104,4 +105,25 @@ TEST_F(Windows, AFadeCountsItsFirstFrameAndStartsOverFromItsOwnEnd) {
     fade._showTime = 0;
     fade.Show();
     EXPECT_EQ(box.GroupAlpha(), 1);
+}
+
+TEST_F(Windows, AScaleShowsEachFrameTheTimeCountedBeforeIt) {
+    auto& box = SceneObject::Create("Canvas").Add<ui::Canvas>().Child<ui::Box>();
+    auto& scaler = box.Node().Add<Common::Windows::WindowAnimatorScaler>();
+    scaler._root = box.Node();
+    scaler._canvasGroup = box;
+    scaler._showTime = 1;
+    scaler._showScale = {{0, 0.5f}, {1, 1}};
+    Run(0.25, 0.25);
+
+    // Frames of 0.25 s, then 0.3 s: the second frame shows the first one's quarter, not its own 0.3.
+    scaler.Show();
+    EXPECT_FLOAT_EQ(box.Node().LocalScale().x, scaler._showScale(0));
+    Run(0.3, 0.3);
+    EXPECT_FLOAT_EQ(box.Node().LocalScale().x, scaler._showScale(0.25f));
+    EXPECT_FLOAT_EQ(box.GroupAlpha(), scaler._showScale(0.25f));
+    EXPECT_FALSE(box.IsGroupInteractable());
+    Run(1, 0.3);
+    EXPECT_EQ(box.Node().LocalScale().x, 1);
+    EXPECT_TRUE(box.IsGroupInteractable());
 }

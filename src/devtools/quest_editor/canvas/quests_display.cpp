@@ -28,6 +28,9 @@ void QuestsDisplay::Init(std::shared_ptr<QuestsData> data) {
     if (_data->Total() == 0) _data->Set({}, 0);
     _index = _data->Total() - 1;
     _quests.UpdateAndDestroyUnused(_data->Get(_index).Templates());
+    // The game plays the version on show: a step back before the last closing is undone in its file too.
+    if (ToJson(_data->Get(_index)) != ToJson(engine::Assets::Load<Core::Quests::Quests>(Core::Quests::Quests::kAsset)))
+        WriteBack();
 }
 
 void QuestsDisplay::OnUpdate() {

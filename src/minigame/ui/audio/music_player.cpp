@@ -7,14 +7,24 @@ namespace Emberfold::Audio {
 Routine MusicPlayer::Process() {
     while (!_clips.empty()) {
         _audioSource->_clip = _clips[PickClip()];
-        _audioSource->_volume = 0;
+        const float start = Time::Now();
         _audioSource->Play();
-        const float fadeOutAt = Time::Now() + _audioSource->_clip->Length() - _changeTime;
+        _audioSource->_volume = 0;
 
-        co_await Tween(_changeTime, [this](float t) { _audioSource->_volume = _volume * t; });
-        co_await Seconds(fadeOutAt - Time::Now());
-        co_await Tween(_changeTime, [this](float t) { _audioSource->_volume = _volume * (1 - t); });
+        co_await Fade([](float t) { return t; });
+        while (Time::Now() - start <= _audioSource->_clip->Length() - _changeTime) co_await NextFrame();
+        co_await Fade([](float t) { return 1 - t; });
     }
+}
+
+Routine MusicPlayer::Fade(float (*level)(float)) {
+    // The frame's time counts before the volume is set, and the fade runs on through the frame that reaches its end.
+    float elapsed = 0;
+    do {
+        elapsed += Time::Delta();
+        _audioSource->_volume = _volume * level(Clamp01(elapsed / _changeTime));
+        co_await NextFrame();
+    } while (elapsed <= _changeTime);
 }
 
 int MusicPlayer::PickClip() {

@@ -20,6 +20,8 @@ public:
 private:
     void OnStart() override { StartRoutine(Process()); }
     Routine Process();
+    /// Sets the volume by `level` of the fade's progress, frame by frame.
+    Routine Fade(float (*level)(float));
     int PickClip();
 
     std::optional<int> _previousClipIndex;

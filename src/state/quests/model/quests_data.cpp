@@ -21,8 +21,14 @@ QuestsData::QuestsData(std::vector<std::string> jsons, int historyLimit)
 QuestsData QuestsData::Load() {
     QuestsData data = exists(engine::Assets::PathOf(kAsset)) ? engine::Assets::Load<QuestsData>(kAsset) : QuestsData();
     const engine::Json game = engine::ToJson(engine::Assets::Load<Quests>(Quests::kAsset));
-    if (data.Total() == 0 || engine::ToJson(data.Get(data.Total() - 1)) != game) data.Store(game.Dump(), data.Total());
+    if (!data.Holds(game)) data.Store(game.Dump(), data.Total());
     return data;
+}
+
+bool QuestsData::Holds(const engine::Json& quests) const {
+    for (int index = Total() - 1; index >= 0; --index)
+        if (engine::ToJson(Get(index)) == quests) return true;
+    return false;
 }
 
 Quests QuestsData::Get(int historyIndex) const {

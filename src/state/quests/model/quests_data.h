@@ -13,8 +13,8 @@ public:
     QuestsData() = default;
     explicit QuestsData(std::vector<std::string> jsons, int historyLimit = 100);
 
-    /// The stored versions, and the game's quest file as the newest unless it already is: so a change made to that
-    /// file outside the editor is neither lost nor overwritten by the next edit.
+    /// The stored versions. The game's quest file always holds one of them, the one that the editor showed last; a
+    /// file that matches none was changed outside the editor and joins as the newest, so the next edit keeps it.
     static QuestsData Load();
 
     int Total() const { return static_cast<int>(_jsons.size()); }
@@ -30,6 +30,7 @@ public:
 
 private:
     void Store(std::string json, int index);
+    bool Holds(const engine::Json& quests) const;
 
     int _historyLimit = 100;
     std::vector<std::string> _jsons;
