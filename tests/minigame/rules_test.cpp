@@ -148,16 +148,43 @@ TEST_F(EmberfoldRules, DragsMergeSwapPushAndCollectButNeverPassAGate) {
 
 TEST_F(EmberfoldRules, APieceLetGoFarBeyondAGateGoesBackToItsCell) {
     Begin();
-    // Every cell before the gate lies more than ten rings from the last row.
-    Place<Destructable>(ContentType::Gate, {4, 2}, 20);
-    const auto bystander = Dragon({0, 0}, 1);
-    for (const auto kind : {ContentType::Dragon, ContentType::TimeSkip}) {
-        const auto dragged = Place(kind, {6, 0}, 2);
-        DragCell({6, 0}, {6, 14});
-        EXPECT_EQ(At({6, 0}), dragged) << engine::EnumName(kind);
-        EXPECT_EQ(At<Digger>({0, 0}), bystander) << engine::EnumName(kind);
-        Board::Instance()->DestroyObject(*dragged);
+    // Every cell before the gate lies more than ten rings from the last row. On the way there the finger pushes the
+    // dragon that stands on the gate's row: next to the dragged piece's cell, which a swap would take, or further.
+    for (const int gateRow : {1, 2}) {
+        for (const auto kind : {ContentType::Dragon, ContentType::TimeSkip}) {
+            ClearBoard();
+            Place<Destructable>(ContentType::Gate, {4, gateRow}, 20);
+            const std::vector<std::pair<Vec2i, Ref<Digger>>> standing = {{{0, 0}, Dragon({0, 0}, 1)},
+                                                                         {{6, gateRow}, Dragon({6, gateRow}, 1)},
+                                                                         {{7, gateRow}, Dragon({7, gateRow}, 1)}};
+            const auto dragged = Place(kind, {6, 0}, 2);
+            DragCell({6, 0}, {6, 14});
+            SCOPED_TRACE(testing::Message() << engine::EnumName(kind) << ", the gate on row " << gateRow);
+            EXPECT_EQ(At({6, 0}), dragged);
+            for (const auto& [cell, dragon] : standing) {
+                EXPECT_EQ(At<Digger>(cell), dragon) << "the dragon at " << cell.x << ", " << cell.y;
+            }
+        }
     }
+
+    // Brought back from there straight onto a free cell, the dragon has no side of its own, nor that of the dragon it
+    // pressed against on the way and let go of.
+    ClearBoard();
+    Place<Destructable>(ContentType::Gate, {4, 2}, 20);
+    const auto pressed = Dragon({6, 2}, 1);
+    ASSERT_TRUE(pressed->PreferredAngle) << "it faces the gate";
+    const auto dragged = Dragon({6, 0}, 2);
+    engine::InputFeed::FingerDown(0, ScreenPointOf({6, 0}));
+    Step();
+    for (const Vec2i& cell : {Vec2i{6, 3}, {6, 14}, {1, 0}}) {
+        engine::InputFeed::FingerMove(0, ScreenPointOf(cell));
+        Step(2);
+    }
+    engine::InputFeed::FingerUp(0);
+    Step(2);
+    EXPECT_EQ(At<Digger>({1, 0}), dragged);
+    EXPECT_EQ(dragged->PreferredAngle, std::nullopt);
+    EXPECT_EQ(At<Digger>({6, 2}), pressed);
 }
 
 TEST_F(EmberfoldRules, OnlyAShortStillTouchOnAnOpenBoardTaps) {

@@ -14,7 +14,9 @@ void DragonSwiper::Down(const Touch& touch) {
 void DragonSwiper::Swipe(const Touch& touch) {
     if (!IsInPlay(_dragon)) return;
     const Vec3 finger = MainCamera::GetWorldPosition(touch);
-    const Vec2i target = GetClosestFreePoint(finger, *_dragon);
+    const Vec2i target = ChooseTarget(finger, *_dragon);
+    // Nothing is pushed: no side of another dragon to take over.
+    if (!Pushed()) _secondAngle.reset();
     const Vec3 center = GridToWorld(target);
 
     const bool pressed = target != WorldToGrid(finger);
@@ -33,7 +35,8 @@ void DragonSwiper::Swipe(const Touch& touch) {
 
 void DragonSwiper::Up() {
     if (IsInPlay(_dragon)) {
-        const Vec2i target = _lastFreeGridPoint.value_or(GetClosestFreePoint(_dragon->Node().Position(), *_dragon));
+        const Vec2i target =
+            _lastFreeGridPoint ? *_lastFreeGridPoint : ChooseTarget(_dragon->Node().Position(), *_dragon);
         const auto takeOverSide = [&](CellObject& merged) {
             merged.Node().Get<Digger>()->PreferredAngle = _secondAngle;
         };

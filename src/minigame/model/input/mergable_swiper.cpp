@@ -18,17 +18,14 @@ bool MergableSwiper::CanMerge(const IMergable& first, Vec2i cell) {
     return second && second != &first && typeid(*second) == typeid(first) && second->GetLevel() == first.GetLevel();
 }
 
-Vec2i MergableSwiper::GetClosestFreePoint(Vec3 worldPoint, const IMergable& dragged) {
+std::optional<Vec2i> MergableSwiper::GetClosestFreePoint(Vec3 worldPoint, const IMergable& dragged) {
     const auto takes = [&](const Board::Cell& cell) {
         const Vec3 center = cell.Node().Position();
         if (!Gate::CanPlace(center) || !GateOpened::CanPlace(center)) return false;
         return cell.Free() || cell.Get<IConsumable>() || cell.Get<IShiftable>() ||
                CanMerge(dragged, WorldToGrid(center));
     };
-    // Far from every allowed cell the piece goes home, rather than to the corner, where it would push what stands.
-    return Board::Instance()
-        ->GetClosestPoint(worldPoint, _searchRadius, takes)
-        .value_or(dragged.GetCellObject().Configuration().BoardOrigin());
+    return Board::Instance()->GetClosestPoint(worldPoint, _searchRadius, takes);
 }
 
 void MergableSwiper::TryConsume(Vec2i cell) {
@@ -50,6 +47,15 @@ bool MergableSwiper::TryMerge(IMergable& first, Vec2i cell, const Board::SetUp& 
     ParticleEffect::Play(ParticleEffectType::DragonMerge, GridToWorld(cell) + engine::kUp);
     AudioPlayer::PlayInCamera(_mergeSound);
     return true;
+}
+
+Vec2i MergableSwiper::ChooseTarget(Vec3 worldPoint, const IMergable& dragged) {
+    if (const auto cell = GetClosestFreePoint(worldPoint, dragged)) return *cell;
+    // Far from every allowed cell the piece goes home, rather than to the corner, where it would push what stands.
+    // Going home there must not swap it with, or move, a piece that it pressed against on the way.
+    if (const auto previous = Pushed()) previous->StopPreShift();
+    _shiftable = nullptr;
+    return dragged.GetCellObject().Configuration().BoardOrigin();
 }
 
 bool MergableSwiper::ChoosePushed(Vec2i target) {

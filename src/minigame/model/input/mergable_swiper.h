@@ -28,9 +28,6 @@ protected:
 
     /// Another piece of the same class and level stands there.
     static bool CanMerge(const IMergable& first, Vec2i cell);
-    /// The nearest cell before the gates that is free, or whose piece can be collected, pushed aside or merged with.
-    /// With none within reach, the dragged piece's own cell.
-    static Vec2i GetClosestFreePoint(Vec3 worldPoint, const IMergable& dragged);
     static void TryConsume(Vec2i cell);
     /// A piece that left the board in mid-drag ends it.
     static bool IsInPlay(const Ref<Component>& piece) { return piece && piece->IsActiveAndEnabled(); }
@@ -38,6 +35,9 @@ protected:
     /// Replaces both pieces by one of the next level, which `setUp` may finish.
     bool TryMerge(IMergable& first, Vec2i cell, const Board::SetUp& setUp = nullptr) const;
 
+    /// The cell that the piece would be let go on with the finger there. With no cell that it may take within reach it
+    /// goes back to its own, and lets go of what it pushed on the way, so that the drag leaves the board as it was.
+    Vec2i ChooseTarget(Vec3 worldPoint, const IMergable& dragged);
     /// Lets go of the piece pushed so far for the one on the target cell, if any. False when they are the same.
     bool ChoosePushed(Vec2i target);
     /// Shows the pushed piece giving way.
@@ -50,6 +50,8 @@ protected:
     void OnEnable() override { EndDrag(); }
 
 private:
+    /// The nearest cell before the gates that is free, or whose piece can be collected, pushed aside or merged with.
+    static std::optional<Vec2i> GetClosestFreePoint(Vec3 worldPoint, const IMergable& dragged);
     /// A neighbour swaps places; anything further away goes to the nearest free cell.
     static Vec2i GetAnotherObjectPossiblePosition(const CellObject& main, const CellObject& other, Vec2i target);
     static void TryShift(Vec2i target, CellObject& dragged, CellObject& pushed);

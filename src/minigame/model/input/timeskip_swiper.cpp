@@ -17,7 +17,7 @@ void TimeskipSwiper::Swipe(const Touch& touch) {
     if (!IsInPlay(_timeskip)) return;
     const Vec3 finger = MainCamera::GetWorldPosition(touch);
     const Vec2i under = WorldToGrid(finger);
-    const Vec2i target = CanSkip(under) ? under : GetClosestFreePoint(finger, *_timeskip);
+    const Vec2i target = CanSkip(under) ? under : ChooseTarget(finger, *_timeskip);
     const Vec3 shown = target == under ? finger : GridToWorld(target);
     _timeskip->StartPreShift(shown);
     _timeskipMergeLine->Init(*_timeskip, shown);
