@@ -3,7 +3,6 @@
 #include "minigame/model/cards/card_catalog.h"
 #include "minigame/model/cards/cards_inventory.h"
 #include "minigame/model/mines/mine.h"
-#include "minigame/ui/audio/audio_player.h"
 
 namespace Emberfold {
 
@@ -11,7 +10,6 @@ void SideCastleAutomateWindow::Init(Mine& mine) {
     _mine = mine;
     _automate->SetListener(this, [this] {
         _mine->Automate();
-        AudioPlayer::PlayInCamera(SoundType::LevelUp);
         Close();
     });
     Refresh();

@@ -1,7 +1,6 @@
 #include "minigame/ui/shuffle/shuffle_card.h"
 
 #include "engine/input/input.h"
-#include "minigame/ui/audio/audio_player.h"
 
 namespace Emberfold {
 
@@ -64,7 +63,6 @@ void ShuffleCard::TryShow() {
     _toAllign->SetAsLastSibling();
     Allign(*_showPoint, _showDuration);
     Flip(true, _showDuration);
-    AudioPlayer::PlayInCamera(SoundType::CardFlip);
 
     _showing = true;
     CallAfter(_showDuration, [this] {
