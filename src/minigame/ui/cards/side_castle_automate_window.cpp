@@ -3,6 +3,7 @@
 #include "minigame/model/cards/card_catalog.h"
 #include "minigame/model/cards/cards_inventory.h"
 #include "minigame/model/mines/mine.h"
+#include "minigame/ui/audio/audio_player.h"
 
 namespace Emberfold {
 
@@ -10,6 +11,7 @@ void SideCastleAutomateWindow::Init(Mine& mine) {
     _mine = mine;
     _automate->SetListener(this, [this] {
         _mine->Automate();
+        SoundPlayer::PlayOn(_automate->Node());
         Close();
     });
     Refresh();

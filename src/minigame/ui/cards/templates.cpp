@@ -159,7 +159,7 @@ void BuildSideCastleAutomateWindow(SideCastleAutomateWindow& window) {
 
     window._upgradePanel = BuildUpgradePanel(dialog.body);
     window._automate = Button(dialog.body, Tone::Confirm, "⚙️", "emberfold_automate_now");
-    SoundOn(window._automate->onPressed, window._automate->Node(), SoundType::LevelUp);
+    window._automate->Node().Add<SoundPlayer>()._soundType = SoundType::LevelUp;
     window._autonateRoot = window._automate->Node();
 }
 

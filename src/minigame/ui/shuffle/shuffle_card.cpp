@@ -1,6 +1,7 @@
 #include "minigame/ui/shuffle/shuffle_card.h"
 
 #include "engine/input/input.h"
+#include "minigame/ui/audio/audio_player.h"
 
 namespace Emberfold {
 
@@ -63,6 +64,7 @@ void ShuffleCard::TryShow() {
     _toAllign->SetAsLastSibling();
     Allign(*_showPoint, _showDuration);
     Flip(true, _showDuration);
+    SoundPlayer::PlayOn(_button->Node());
 
     _showing = true;
     CallAfter(_showDuration, [this] {

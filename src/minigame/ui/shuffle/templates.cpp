@@ -32,7 +32,7 @@ void BuildShuffleCard(ShuffleCard& card) {
     flip._playOnEnable = true;
 
     card._button = HitArea(card);
-    SoundOn(card._button->onPressed, card._button->Node(), SoundType::CardFlip);
+    card._button->Node().Add<SoundPlayer>()._soundType = SoundType::CardFlip;
     card._flySpeed = 1300;
     card._flyRotationSpeed = 7;
 }
