@@ -30,12 +30,18 @@ TEST_F(Animation, AClipPlaysHoldsAndEndsOnItsLastPose) {
 }
 
 TEST_F(Animation, EventsFireOnceALoopAndMayDestroyThePlayer) {
-    int starts = 0, middles = 0;
-    object->Add<AnimationPlayer>().Play(Slide(0, 1).Loop().At(0, [&] { ++starts; }).At(0.5f, [&] {
+    int starts = 0, middles = 0, entries = 0;
+    auto& player = object->Add<AnimationPlayer>();
+    const AnimationClip loop = Slide(0, 1).Loop().OnEnter([&] { ++entries; }).At(0, [&] { ++starts; }).At(0.5f, [&] {
         if (++middles == 3) object->DestroyImmediate();
-    }));
+    });
+    player.Play(loop);
+    EXPECT_EQ(entries, 1);
+    Run(1.2);
+    player.Play(loop);
     Run(5);
-    EXPECT_EQ(starts, 3);
+    EXPECT_EQ(entries, 2) << "once each time it is started, not each time round";
+    EXPECT_EQ(starts, 4);
     EXPECT_EQ(middles, 3);
 }
 

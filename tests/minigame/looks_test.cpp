@@ -1,13 +1,19 @@
 #include "engine/audio/audio_source.h"
+#include "engine/platform/screen.h"
+#include "kit/sounds.h"
 #include "minigame/model/cards/card_catalog.h"
 #include "minigame/model/cards/cards_inventory.h"
+#include "minigame/model/common/point.h"
 #include "minigame/model/dragons/destructable.h"
 #include "minigame/model/mines/mine.h"
 #include "minigame/model/mines/mine_container.h"
 #include "minigame/model/screens.h"
+#include "minigame/model/spell/spell_caster.h"
 #include "minigame/model/store/purchaser.h"
+#include "minigame/ui/audio/audio_player.h"
 #include "minigame/ui/effects/flying_currency.h"
 #include "minigame/ui/markers/mine_ui.h"
+#include "minigame/ui/shuffle/shuffle_window.h"
 #include "minigame/ui/store/offer_window.h"
 #include "minigame/ui/store/store_window.h"
 #include "minigame/ui/time/timeskip_window.h"
@@ -38,7 +44,21 @@ protected:
         return {mine, CellObject::Find<MineUISpawner>()->MineUI()};
     }
 
+    /// From now on, the name of every sound that starts, and the object that its source hangs under.
+    void Listen() {
+        ear = SceneObject::Create("Ear");
+        engine::AudioSource::Started().Add(&*ear, [this](const engine::AudioSource& source) {
+            heard.push_back(source._clip->Name());
+            under.push_back(source.Node().Parent());
+        });
+    }
+    long Heard(std::string_view name) const { return std::ranges::count(heard, name); }
+
     static constexpr CardSignature kCrow{CardType::CrowOrderIncome, CardRarity::Common};
+
+    Ref<SceneObject> ear;
+    std::vector<std::string> heard;
+    std::vector<SceneObject*> under;
 };
 
 TEST_F(EmberfoldLooks, TheBastionsButtonsShowWhetherTheyCanBeUsedNow) {
@@ -70,18 +90,22 @@ TEST_F(EmberfoldLooks, TheBastionsButtonsShowWhetherTheyCanBeUsedNow) {
     EXPECT_EQ(marker->_automateGfx->GetSprite().Name(), marker->_canAutomate.Name());
 }
 
-/// The rotation that an icon has, undone by the look along its last step, leaves the spin so far.
+/// The rotation that an icon has, undone by the look along its last step, leaves the spin so far. The curve's
+/// middle point lies a whole swing from the start, in any direction of space.
 TEST_F(EmberfoldLooks, AFlyingIconLooksAlongItsPathAndSpinsAboutEveryAxis) {
     Begin();
-    FlyingCurrency::Spawn(Vec3(300, 400, 0), CurrencyType::Gold, 1);
+    const Vec3 start(300, 400, 0);
+    FlyingCurrency::Spawn(start, CurrencyType::Gold, 1);
     const auto icon = engine::Scenes::Find<FlyingCurrency>();
     ASSERT_TRUE(icon);
 
     Vec3 previous = icon->Node().Position();
+    std::vector<Vec3> path{previous};
     std::optional<Vec3> spinPerFrame;
-    for (int frame = 1; frame <= 6; ++frame) {
+    for (int frame = 1; frame <= 10; ++frame) {
         Step();
         const Vec3 position = icon->Node().Position();
+        path.push_back(position);
         const Quat spun = glm::inverse(engine::LookRotation(position - previous)) * icon->Node().Rotation();
         previous = position;
         if (!spinPerFrame) {
@@ -99,6 +123,16 @@ TEST_F(EmberfoldLooks, AFlyingIconLooksAlongItsPathAndSpinsAboutEveryAxis) {
     EXPECT_GT(glm::min(spin.x, glm::min(spin.y, spin.z)), 0);
     EXPECT_NEAR(share.y, share.x, 0.01f);
     EXPECT_NEAR(share.z, share.x, 0.01f);
+
+    // Frame k shows the curve at k × u: start + k·a + k²·b, with a = 2u(middle − start) and
+    // b = u²(goal − start) − u·a.
+    ASSERT_EQ(path[0], start);
+    const Vec3 goal = *RectTransformPoint(FlyingCurrencyGoal::Get(CurrencyType::Gold)).GetCanvasPosition() - start;
+    const Vec3 b = (path[10] - start - 2.f * (path[5] - start)) / 50.f, a = (path[5] - start) / 5.f - 5.f * b;
+    const float ea = glm::dot(goal, a), ee = glm::dot(goal, goal);
+    const float u = (ea + std::sqrt(ea * ea + 4 * ee * glm::dot(goal, b))) / (2 * ee);
+    const Vec3 swing = a / (2 * u);
+    EXPECT_NEAR(glm::length(swing), icon->_centerOffset * engine::Screen::Size().x, 1);
 }
 
 TEST_F(EmberfoldLooks, AnOfferShowsAnyPriceTheStoreNamesAndIsSoldOnlyWhileAvailable) {
@@ -149,11 +183,7 @@ TEST_F(EmberfoldLooks, AnOfferShowsAnyPriceTheStoreNamesAndIsSoldOnlyWhileAvaila
 
 TEST_F(EmberfoldLooks, AnHourglassSoundsAsItsWindowOpensAndAChestAsItsLidLifts) {
     Begin();
-    std::vector<std::string> heard;
-    auto& ear = SceneObject::Create("Ear");
-    engine::AudioSource::Started().Add(
-        &ear, [&](const engine::AudioSource& source) { heard.push_back(source._clip->Name()); });
-
+    Listen();
     Registry::Spawn<TimeskipWindow>()->Init(60'000);
     EXPECT_THAT(heard, testing::Contains("Timeskip"));
     Registry::Destroy<TimeskipWindow>();
@@ -165,6 +195,38 @@ TEST_F(EmberfoldLooks, AnHourglassSoundsAsItsWindowOpensAndAChestAsItsLidLifts) 
     Tap("Continue");
     Run(0.2);
     EXPECT_THAT(heard, testing::Contains("ChestOpen"));
+}
+
+/// Each sound comes from the object it belongs to: a turned card from its back, the shuffle from the table's
+/// middle, a cast from the tower.
+TEST_F(EmberfoldLooks, ACastAndAShuffleSoundFromTheirOwnObjects) {
+    Begin();
+    const auto caster = Place<SpellCaster>(ContentType::SpellSource, {7, 1});
+    Place<Destructable>(ContentType::Rock3x3V1, {4, 8})->SetHealth(2'000'000);
+    const auto tower = caster->Node().Get<SoundPlayer>();
+    ASSERT_TRUE(tower);
+    tower->_playAtCamera = false;
+    Listen();
+    for (const Vec2i& cell : {Vec2i(1, 1), Vec2i(4, 7)}) {
+        caster->StartAim(GridToWorld(cell));
+        caster->FinishAim();
+    }
+    EXPECT_THAT(heard, testing::ElementsAre("Spell")) << "a cast that hits nothing is silent";
+    EXPECT_THAT(under, testing::ElementsAre(&caster->Node()));
+
+    heard.clear();
+    const auto shuffle = Registry::Spawn<ShuffleWindow>();
+    shuffle->Init();
+    Run(1.2);
+    EXPECT_TRUE(heard.empty());
+    shuffle->Shuffle();
+    Run(3);
+    ASSERT_EQ(shuffle->CurrentState(), ShuffleWindow::State::WaitCardClick);
+    EXPECT_EQ(Heard("CardFlip"), std::ssize(shuffle->_shuffleResults));
+    EXPECT_EQ(Heard(kit::sounds::Whoosh()->Name()), 1);
+    Tap("ShuffleCard");
+    Run(0.2);
+    EXPECT_EQ(Heard("CardFlip"), std::ssize(shuffle->_shuffleResults) + 1);
 }
 
 } // namespace

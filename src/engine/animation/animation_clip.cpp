@@ -47,6 +47,15 @@ void AnimationClip::Sample(float seconds) const {
     for (const Pose& track : _tracks) track(progress);
 }
 
+AnimationClip& AnimationClip::OnEnter(std::function<void()> event) {
+    _enterEvents.push_back(std::move(event));
+    return *this;
+}
+
+void AnimationClip::FireEnterEvents() const {
+    for (const auto& event : _enterEvents) event();
+}
+
 void AnimationClip::FireEvents(float from, float to) const {
     for (const Event& event : _events) {
         if (event.time > from && event.time <= to) event.action();

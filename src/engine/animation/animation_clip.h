@@ -33,10 +33,13 @@ public:
     AnimationClip& Scale(SceneObject& object, Curve scale);
     /// Calls back whenever playback passes this many seconds.
     AnimationClip& At(float seconds, std::function<void()> event);
+    /// Calls back each time a player starts the clip, but not when a looping clip comes round again.
+    AnimationClip& OnEnter(std::function<void()> event);
 
     void Sample(float seconds) const;
     /// Fires the events later than `from` and up to `to`.
     void FireEvents(float from, float to) const;
+    void FireEnterEvents() const;
 
 private:
     struct Event {
@@ -48,6 +51,7 @@ private:
 
     std::vector<Pose> _tracks;
     std::vector<Event> _events;
+    std::vector<std::function<void()>> _enterEvents;
     float _length = 0;
     bool _loops = false;
     bool _exists = false;

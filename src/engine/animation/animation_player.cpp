@@ -45,6 +45,8 @@ void AnimationPlayer::Begin(AnimationClip clip, float weight, float fadeSeconds)
     _fading.clear();
     if (_fadeSeconds > 0) RememberPose(Node());
     ShowPose();
+    // An entry event may start another clip, so it runs on its own copy.
+    std::shared_ptr(_clip)->FireEnterEvents();
 }
 
 void AnimationPlayer::RememberPose(SceneObject& object) {

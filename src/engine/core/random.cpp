@@ -48,6 +48,10 @@ Vec3 Random::OnUnitSphere() {
     return {radius * std::cos(angle), y, radius * std::sin(angle)};
 }
 
+Vec3 Random::InsideUnitSphere() {
+    return OnUnitSphere() * std::cbrt(Value());
+}
+
 uint64_t SecureRandom() {
     uint64_t bits = 0;
     if (getentropy(&bits, sizeof bits) != 0) throw std::system_error(errno, std::generic_category(), "getentropy");

@@ -27,6 +27,8 @@ public:
     float Value();
     Vec2 InsideUnitCircle();
     Vec3 OnUnitSphere();
+    /// Evenly through the ball's volume.
+    Vec3 InsideUnitSphere();
 
     template <class List>
     const auto& Pick(const List& list) {

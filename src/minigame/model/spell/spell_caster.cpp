@@ -4,7 +4,6 @@
 #include "minigame/model/cards/player_stats.h"
 #include "minigame/model/dragons/destructable.h"
 #include "minigame/model/gates/gate.h"
-#include "minigame/ui/audio/audio_player.h"
 #include "minigame/ui/markers/spell_markers.h"
 
 namespace Emberfold {
@@ -58,7 +57,6 @@ SpellDamages SpellCaster::SpellAttack::GetDamages(Vec3 aimPoint) const {
 void SpellCaster::SpellAttack::Attack(Vec3 aimPoint) const {
     for (const auto& [target, damage] : GetDamages(aimPoint)) target->TakeDamage(damage);
     ParticleEffect::Play(_effect, aimPoint);
-    AudioPlayer::PlayInCamera(SoundType::Spell);
 }
 
 void SpellCaster::StartAim(Vec3 point) {

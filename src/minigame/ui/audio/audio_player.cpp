@@ -69,6 +69,17 @@ void SoundPlayer::PlaySound(SoundType type) {
     }
 }
 
+void SoundPlayer::PlayOn(const SceneObject& object) {
+    if (const auto player = object.Get<SoundPlayer>()) player->PlaySound();
+}
+
+SoundPlayer& SoundOn(Signal<>& signal, SceneObject& object, SoundType type) {
+    auto& player = object.Add<SoundPlayer>();
+    player._soundType = type;
+    signal.Add(&player, [&player] { player.PlaySound(); });
+    return player;
+}
+
 void SoundPlayer::OnEnable() {
     if (_playOnEnable) PlaySound();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/audio/audio_clip.h"
+#include "engine/core/signal.h"
 #include "minigame/ui/audio/audio_settings.h"
 #include "minigame/ui/audio/sound_type.h"
 
@@ -39,6 +40,9 @@ public:
     bool _playOnEnable = false;
     bool _playOnDisable = false;
 
+    /// Plays the sound that a template gave this object, if it gave one.
+    static void PlayOn(const SceneObject& object);
+
     void PlaySound() { PlaySound(_soundType); }
     void PlaySound(SoundType type);
 
@@ -47,7 +51,10 @@ private:
     void OnDisable() override;
 };
 
-/// Sounds each time its clip begins: `clip.At(0, SoundAnimationPlayer{SoundType::Fire})`.
+/// A template's binding: the object sounds each time the signal is raised, whoever else listens to it.
+SoundPlayer& SoundOn(Signal<>& signal, SceneObject& object, SoundType type);
+
+/// Sounds each time its state is entered: `clip.OnEnter(SoundAnimationPlayer{SoundType::Fire})`.
 struct SoundAnimationPlayer {
     SoundType _soundType{};
 

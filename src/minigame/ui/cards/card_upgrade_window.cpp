@@ -2,7 +2,6 @@
 
 #include "minigame/model/cards/cards_inventory.h"
 #include "minigame/model/money/currency.h"
-#include "minigame/ui/audio/audio_player.h"
 #include "minigame/ui/effects/particle_effect.h"
 
 namespace Emberfold {
@@ -33,7 +32,6 @@ void CardUpgradeWindow::UpCard() {
     _data = inventory.GetCardData(_card->Signature()).value_or(_data);
     Show();
 
-    AudioPlayer::PlayInCamera(SoundType::CardUp);
     ParticleEffect::Play(ParticleEffectType::CardUp, _cardUI->Node().Position(), ParticlePlace::Camera);
     ParticleEffect::Play(ParticleEffectType::CardUpLevel, _level->Node().Position(), ParticlePlace::Camera);
     ParticleEffect::Play(ParticleEffectType::CardUpChars, _chars->Node().Position(), ParticlePlace::Camera);

@@ -11,7 +11,7 @@ void SideCastleAutomateWindow::Init(Mine& mine) {
     _mine = mine;
     _automate->SetListener(this, [this] {
         _mine->Automate();
-        AudioPlayer::PlayInCamera(SoundType::LevelUp);
+        SoundPlayer::PlayOn(_automate->Node());
         Close();
     });
     Refresh();

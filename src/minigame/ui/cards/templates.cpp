@@ -1,3 +1,4 @@
+#include "minigame/ui/audio/audio_player.h"
 #include "minigame/ui/cards/card_info_ui.h"
 #include "minigame/ui/cards/card_looks.h"
 #include "minigame/ui/cards/card_upgrade_window.h"
@@ -111,7 +112,8 @@ void BuildCardUpgradeWindow(CardUpgradeWindow& window) {
         motion::Clip(holder, engine::AnimationClip(kLength)
                                  .Scale(card, {{0, 1.6f}, {burst, 1.3f}, {burst + 0.1f, 2.1f}, {1, 1.75f}})
                                  .Turn(card, {}, {0, 0, 7}, shiver)
-                                 .Scale(light, {{0, 0}, {burst, 0.4f}, {burst + 0.1f, 1.4f}, {1, 1}}));
+                                 .Scale(light, {{0, 0}, {burst, 0.4f}, {burst + 0.1f, 1.4f}, {1, 1}})
+                                 .OnEnter(SoundAnimationPlayer{SoundType::CardUp}));
 }
 
 ContextBuyWindow::DemandUI BuildDemand(ui::Parent row, Sprite icon, std::string key) {
@@ -157,6 +159,7 @@ void BuildSideCastleAutomateWindow(SideCastleAutomateWindow& window) {
 
     window._upgradePanel = BuildUpgradePanel(dialog.body);
     window._automate = Button(dialog.body, Tone::Confirm, "⚙️", "emberfold_automate_now");
+    window._automate->Node().Add<SoundPlayer>()._soundType = SoundType::LevelUp;
     window._autonateRoot = window._automate->Node();
 }
 

@@ -35,7 +35,7 @@ Routine GigaGateOpenedClaimWindow::PresentCards() {
     for (const auto& unit : _spawnedUnits) {
         unit->SetGoal(*_showPoint);
         _migrationRoot->SetActive(unit == _spawnedUnits.back());
-        AudioPlayer::PlayInCamera(SoundType::CardFlip);
+        SoundPlayer::PlayOn(unit->Node());
         co_await _step.Next();
         unit->SetGoal(*_postShownPoint);
     }

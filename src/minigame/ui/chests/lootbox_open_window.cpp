@@ -56,7 +56,7 @@ Routine LootboxOpenWindow::Present(LootboxFactDrop content) {
 
     for (const auto& item : items) {
         item->SetGoal(_showPoint);
-        AudioPlayer::PlayInCamera(SoundType::CardFlip);
+        SoundPlayer::PlayOn(item->Node());
         co_await _step.Next();
         while (item == _scalesCard && !item->InGoal()) co_await NextFrame();
         item->SetGoal(_postShownPoint);

@@ -61,9 +61,10 @@ void BuildCountedCard(CardCountedUIUnit& unit) {
     unit._cardsCount = CountPlate(unit._cardUIUnit);
 }
 
-/// Makes the box one of a presentation's large, gliding items.
+/// Makes the box one of a presentation's large, gliding items, which flips over as it comes forward.
 RectTransformMovable& Presented(ui::Box& box) {
     box.Width(looks::kCardWidth).Node().SetLocalScale(kPresentedScale);
+    box.Node().Add<SoundPlayer>()._soundType = SoundType::CardFlip;
     return parts::Movable(box);
 }
 

@@ -172,10 +172,8 @@ AnimationClip Attack(const Rig& rig, const Breed& breed, SceneObject& root) {
 
     for (const float time : {0.44f, 0.52f, 0.6f, 0.68f, 0.76f, 0.84f})
         clip.At(time, engine::Weakly(&breath, &Effects::EffectOrigin::Play));
-    // A whole flight of dragons would crowd every other sound out.
-    clip.At(0.46f, [] {
-        if (Random::Shared().Value() < 0.3f) AudioPlayer::PlayInCamera(SoundType::Fire);
-    });
+    // The attack roars as the dragon sets about its target, not at every breath.
+    clip.OnEnter(SoundAnimationPlayer{SoundType::Fire});
     return clip.At(0.58f, engine::Weakly(&impact, &ImpactSource::Impact)).Loop();
 }
 

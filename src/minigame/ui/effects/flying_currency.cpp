@@ -74,8 +74,9 @@ void FlyingCurrency::Spawn(const Ref<SceneObject>& worldObject, CurrencyType cur
 
 Routine FlyingCurrency::Fly(PointPtr start, PointPtr goal) {
     Random& random = Random::Shared();
-    const Vec2 swing = Vec2(random.OnUnitSphere()) * _centerOffset * engine::Screen::Size().x;
-    const std::vector<PointPtr> curve{start, std::make_shared<Vector3Point>(start->Position() + Vec3(swing, 0)), goal};
+    // The swing may lean out of the canvas, towards or away from the player.
+    const Vec3 swing = engine::Normalized(random.InsideUnitSphere()) * _centerOffset * engine::Screen::Size().x;
+    const std::vector<PointPtr> curve{start, std::make_shared<Vector3Point>(start->Position() + swing), goal};
     const float duration = random.Range(_minFlyTime, _maxFlyTime);
     const Vec3 spin = _minSpin + (_maxSpin - _minSpin) * random.Value();
 

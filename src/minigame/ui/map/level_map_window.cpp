@@ -29,7 +29,8 @@ void LevelMapWindow::Init() {
 Routine LevelMapWindow::Conquer(int fallen) {
     co_await Seconds(_pauseSeconds);
     _castles[fallen]->Complete();
-    AudioPlayer::PlayInCamera(SoundType::CastleBreak);
+    // The castle's blast carries its own sound.
+    SoundPlayer::PlayOn(*_castles[fallen]->_effectOrigin);
     co_await Seconds(_pauseSeconds);
     _castles[fallen]->Tranzit(*_figure, _walkSeconds);
     // The castle's own routine sets the figure down at the path's end in the frame that this wait ends.

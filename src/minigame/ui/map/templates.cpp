@@ -3,6 +3,7 @@
 #include "minigame/model/common/extentions.h"
 #include "minigame/model/map/animation_by_motion.h"
 #include "minigame/model/save/level_catalog.h"
+#include "minigame/ui/audio/audio_player.h"
 #include "minigame/ui/dragons/dragon_bodies.h"
 #include "minigame/ui/map/level_map_window.h"
 #include "minigame/ui/map/map_station.h"
@@ -148,6 +149,7 @@ void BuildStation(LevelMapWindow& window, SceneObject& world, ui::Parent control
     castle._unbrokenGfx = Model(station, "Map castle", models::Keep, site, kCastleScale);
     castle._brokenGfx = Model(station, "Map ruin", Ruin, site, kCastleScale);
     castle._effectOrigin = station.AddChild("Blast").SetLocalPosition(site + Vec3(0, 1.2f, 0));
+    castle._effectOrigin->Add<SoundPlayer>()._soundType = SoundType::CastleBreak;
 
     // The dragon looks at the player, half turned towards its castle.
     Model(station, "Map pedestal", Pedestal);

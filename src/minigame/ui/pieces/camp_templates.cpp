@@ -5,6 +5,7 @@
 #include "minigame/model/eggs/egg.h"
 #include "minigame/model/eggs/random_egg.h"
 #include "minigame/model/eggs/random_egg_spawner.h"
+#include "minigame/ui/audio/audio_player.h"
 #include "minigame/ui/dragons/dragon_bodies.h"
 #include "minigame/ui/markers/templates.h"
 #include "minigame/ui/models/buildings.h"
@@ -110,6 +111,8 @@ void DressSpellSource(SceneObject& piece) {
     aim._cannotAttack._template = AimCell(piece, "Aim blocked", kIron);
 
     auto& caster = piece.Add<SpellCaster>();
+    // Only a cast changes the tower's record by itself, so the tower sounds as it asks for the board to be saved.
+    SoundOn(caster.DataUpdated, piece, SoundType::Spell);
     // It can be cast wherever it touches open ground.
     caster._checker = {{}, CellsAround(3, 3), CellsAround(3, 3)};
     caster._attack = {{}, CellsAround(3, 3), ParticleEffectType::Beam};

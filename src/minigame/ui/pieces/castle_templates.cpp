@@ -122,7 +122,7 @@ void DressOpenedFinalGate(SceneObject& piece) {
     gate._animationClip = engine::AnimationClip(2.2f)
                               .Move(princess, perch, perch + Vec3(14, 16, 6), {{0, 0}, {0.35f, 0}, {1, 1}})
                               .Turn(princess, {}, {0, 1080, 0})
-                              .At(0, SoundAnimationPlayer{SoundType::Victory});
+                              .OnEnter(SoundAnimationPlayer{SoundType::Victory});
     for (const auto& [time, x] : {std::pair(0.1f, -4.f), {0.55f, 4.f}, {1.f, -1.5f}, {1.45f, 2.5f}}) {
         auto& firework = piece.Add<Effects::EffectOrigin>();
         firework._origin = piece.AddChild("Firework").SetLocalPosition({x, 7, 2});

@@ -64,7 +64,7 @@ void ShuffleCard::TryShow() {
     _toAllign->SetAsLastSibling();
     Allign(*_showPoint, _showDuration);
     Flip(true, _showDuration);
-    AudioPlayer::PlayInCamera(SoundType::CardFlip);
+    SoundPlayer::PlayOn(_button->Node());
 
     _showing = true;
     CallAfter(_showDuration, [this] {

@@ -87,11 +87,10 @@ Routine ShuffleWindow::Process() {
 Routine ShuffleWindow::MixCards() {
     float turning = _rotateDuration;
     for (const auto& card : _shuffleCards) card->Flip(false, std::exchange(turning, turning + _rotateOffset));
-    AudioPlayer::PlayInCamera(SoundType::CardFlip);
     co_await Seconds(turning);
 
     for (const auto& card : _shuffleCards) card->FlyAround(*_flyCenter);
-    AudioPlayer::PlayInCamera(SoundType::Shuffle);
+    SoundPlayer::PlayOn(*_flyCenter);
     co_await Seconds(_flyDuration);
 
     AllignCards();

@@ -1,4 +1,5 @@
 #include "minigame/model/store/store_catalog.h"
+#include "minigame/ui/audio/audio_player.h"
 #include "minigame/ui/shuffle/shuffle_window.h"
 #include "minigame/ui/windows/parts.h"
 
@@ -26,8 +27,12 @@ void BuildShuffleCard(ShuffleCard& card) {
     Selection(back, palette::kPremium).Fill(16)._skin.radius = 24;
     Icon(back, "🐲", 140);
     card._backRoot = back.Node();
+    auto& flip = card._backRoot->Add<SoundPlayer>();
+    flip._soundType = SoundType::CardFlip;
+    flip._playOnEnable = true;
 
     card._button = HitArea(card);
+    card._button->Node().Add<SoundPlayer>()._soundType = SoundType::CardFlip;
     card._flySpeed = 1300;
     card._flyRotationSpeed = 7;
 }
@@ -43,6 +48,7 @@ void BuildTable(ShuffleWindow& window, ui::Parent body) {
         window._cardPaces.emplace_back(parts::Spot(table, anchor::kCenter, {offset.x, -offset.y}).Node());
     }
     window._flyCenter = parts::Spot(table, anchor::kCenter).Node();
+    window._flyCenter->Add<SoundPlayer>()._soundType = SoundType::Shuffle;
     window._showPoint = parts::Spot(table, anchor::kCenter).Node().SetLocalScale(1.7f);
     window._card = {table, BuildShuffleCard};
 }
