@@ -194,3 +194,23 @@ TEST_F(Lifetime, UpdatesRunByOrderThenByStart) {
     EXPECT_THAT(trace, ElementsAre("d-1", "g-1", "a0", "e0", "b5", "c5", "f5", "d-1 late", "g-1 late", "a0 late",
                                    "e0 late", "b5 late", "c5 late", "f5 late"));
 }
+
+TEST_F(Lifetime, ObjectsDestroyedTogetherLeaveTheOthersInOrder) {
+    auto& parent = SceneObject::Create("parent");
+    std::vector<SceneObject*> children;
+    for (int index = 0; index < 6; ++index) children.push_back(&parent.AddChild(ToText(index)));
+    auto& grandchild = children[4]->AddChild("inner");
+    auto& loose = SceneObject::Create("loose");
+    const auto names = [](const auto& objects) {
+        std::vector<std::string> result;
+        for (const auto& object : objects) result.push_back(object->Name());
+        return result;
+    };
+
+    // A descendant before its ancestor, siblings out of order, and a root beside them.
+    for (SceneObject* doomed : {&grandchild, children[4], children[0], children[3], &loose}) doomed->Destroy();
+    Step();
+    EXPECT_THAT(names(parent.Children()), ElementsAre("1", "2", "5"));
+    EXPECT_EQ(std::ranges::count(names(engine::Stage::Current().Roots()), "loose"), 0);
+    EXPECT_EQ(std::ranges::count(names(engine::Stage::Current().Roots()), "parent"), 1);
+}

@@ -73,6 +73,17 @@ TEST_F(RegionModels, TheRevealGivesMaterialsBackAndOutlivesItsBuilding) {
     EXPECT_TRUE(second->Free());
     EXPECT_THROW(second->Release(), InvalidOperationError);
     EXPECT_EQ(pool.Get(), first);
+
+    // The oldest free member comes first, in whatever order they were given back; one taken by hand is skipped.
+    EXPECT_EQ(pool.Get(), second);
+    const auto third = pool.Get();
+    EXPECT_TRUE(third != first && third != second);
+    for (const auto& member : {third, first, second}) PooledComponentExtentions::TryRelease(member);
+    EXPECT_EQ(pool.Get(), first);
+    second->Take();
+    EXPECT_EQ(pool.Get(), third);
+    const auto fourth = pool.Get();
+    EXPECT_TRUE(fourth != first && fourth != second && fourth != third);
 }
 
 } // namespace

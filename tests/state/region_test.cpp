@@ -221,8 +221,20 @@ TEST_F(RegionState, WorkersComeBackAsTheirClearingsEnd) {
     EXPECT_EQ(workers.Busy().Current(), 2);
     Run(1);
     EXPECT_EQ(workers.Free(), 4);
+
+    // Cells that change hands are counted by their new owner only. One that goes away is not recounted at once, and
+    // is left out by the next count.
+    const int64_t later = wallClock.UnixMs() + 60'000;
+    Script(Format("[1,3,8,5,5,1,0,{0}],[3,3,7,1,1,1,0,{0}],[4,3,7,5,6,1,0,{0}]", later));
+    Await(region->Update());
+    EXPECT_EQ(workers.Busy().Current(), 3);
+    Script(Format("[1,3,7,5,5,1,0,{0}],[4,3,8,5,6,1,0,{0}]", later));
+    Await(region->Update());
+    EXPECT_EQ(workers.Busy().Current(), 3);
+    Await(region->Update());
+    EXPECT_EQ(workers.Busy().Current(), 1);
     server.Push("levelupBuilding", Wrapped(R"({"buildingId":50,"level":4})"));
-    EXPECT_EQ(workers.Free(), 6);
+    EXPECT_EQ(workers.Free(), 6 - 1);
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "engine/scene/scene_object.h"
 
 #include <algorithm>
+#include <unordered_set>
 
 #include "engine/scene/stage.h"
 
@@ -88,6 +89,23 @@ std::shared_ptr<SceneObject> SceneObject::Unlink() {
     InvalidateParentLayout();
     _parent = nullptr;
     return self;
+}
+
+std::vector<std::shared_ptr<SceneObject>> SceneObject::UnlinkAll(const std::vector<SceneObject*>& objects) {
+    std::vector<std::shared_ptr<SceneObject>> unlinked;
+    std::unordered_set<const SceneObject*> leaving;
+    std::vector<std::vector<std::shared_ptr<SceneObject>>*> lists;
+    for (SceneObject* object : objects) {
+        if (!leaving.insert(object).second) continue;
+        unlinked.push_back(Share(*object));
+        if (std::ranges::find(lists, &object->Siblings()) == lists.end()) lists.push_back(&object->Siblings());
+    }
+    for (auto* list : lists) std::erase_if(*list, [&](const auto& sibling) { return leaving.contains(sibling.get()); });
+    for (const auto& object : unlinked) {
+        object->InvalidateParentLayout();
+        object->_parent = nullptr;
+    }
+    return unlinked;
 }
 
 void SceneObject::SetParent(SceneObject* parent, bool keepWorldPlacement) {

@@ -169,6 +169,8 @@ private:
     std::vector<std::shared_ptr<SceneObject>>& Siblings() const;
     /// Takes the object out of its parent's list and hands over ownership.
     std::shared_ptr<SceneObject> Unlink();
+    /// The same for many at once, with one pass through each list they leave, which keeps the others' order.
+    static std::vector<std::shared_ptr<SceneObject>> UnlinkAll(const std::vector<SceneObject*>& objects);
     void RefreshActivity();
     void InvalidateParentLayout() const;
     void MarkMoved();

@@ -125,6 +125,7 @@ void Stage::DestroyNow(const std::vector<Ref<SceneObject>>& objects, const std::
         Guarded([&] { component->OnDestroy(); });
     }
 
+    std::vector<SceneObject*> leaving;
     for (const auto& tree : trees) {
         if (!tree) continue;
         ComponentList latecomers;
@@ -134,8 +135,12 @@ void Stage::DestroyNow(const std::vector<Ref<SceneObject>>& objects, const std::
             Guarded([&] { component->OnDestroy(); });
             dying.push_back(component);
         }
-        _graveyard.push_back(tree->Unlink());
-        Bury(*std::static_pointer_cast<SceneObject>(_graveyard.back()));
+        leaving.push_back(tree.Get());
+    }
+    // Together, as a region's buildings leave one parent by the thousand.
+    for (auto& tree : SceneObject::UnlinkAll(leaving)) {
+        Bury(*tree);
+        _graveyard.push_back(std::move(tree));
     }
     for (const auto& component : dying) {
         if (component->Exists()) Bury(component);

@@ -9,7 +9,13 @@ void PooledComponent::Take() {
 void PooledComponent::Release() {
     if (_free) throw InvalidOperationError(Node().Name() + " alerady Released");
     _free = true;
+    if (const auto places = _poolPlaces.lock()) places->insert(_place);
     OnReleased();
+}
+
+void PooledComponent::JoinPool(std::weak_ptr<FreePlaces> places, size_t place) {
+    _poolPlaces = std::move(places);
+    _place = place;
 }
 
 void PooledComponentExtentions::TryRelease(const Ref<PooledComponent>& component) {

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <map>
+#include <memory>
+#include <set>
 
 #include "engine/prelude.h"
 
@@ -11,12 +13,19 @@ public:
     void Take();
     void Release();
 
+    /// The places in its pool of the members given back, lowest first.
+    using FreePlaces = std::set<size_t>;
+    /// Release notes the component's place there for as long as the pool lasts.
+    void JoinPool(std::weak_ptr<FreePlaces> places, size_t place);
+
 protected:
     virtual void OnReleased() {}
     virtual void OnTaked() {}
 
 private:
     bool _free = true;
+    std::weak_ptr<FreePlaces> _poolPlaces;
+    size_t _place = 0;
 };
 
 namespace PooledComponentExtentions {
@@ -35,16 +44,27 @@ public:
 
     /// Takes the oldest free member, or a new one.
     Ref<T> Get() {
-        const auto free = std::ranges::find_if(_pool, [](const Ref<T>& member) { return member && member->Free(); });
-        const Ref<T> member = free != _pool.end() ? *free : _pool.emplace_back(_template.Instantiate(_parent.Get()));
+        // Members note themselves here when given back, so that a pool whose members are all busy is not searched.
+        // A place may be stale (its member gone, or taken by hand), which is why each is checked.
+        while (!_free->empty()) {
+            const Ref<T> member = _pool[_free->extract(_free->begin()).value()];
+            if (member && member->Free()) return Take(member);
+        }
+        const Ref<T> member = _pool.emplace_back(_template.Instantiate(_parent.Get()));
+        member->JoinPool(_free, _pool.size() - 1);
+        return Take(member);
+    }
+
+private:
+    static Ref<T> Take(Ref<T> member) {
         member->Take();
         return member;
     }
 
-private:
     Template<T> _template;
     Ref<SceneObject> _parent;
     std::vector<Ref<T>> _pool;
+    std::shared_ptr<PooledComponent::FreePlaces> _free = std::make_shared<PooledComponent::FreePlaces>();
 };
 
 /// A pool for each template. Templates are told apart by identity, which is why they are passed by pointer.

@@ -6,18 +6,18 @@
 void Territory::Init(const User& user) {
     _material = std::make_shared<engine::Material>(_toCopy);
     _material->SetColor(_color, _catalog[user]);
-    for (const auto& unit : _units) unit->SetMaterial(_material);
+    for (const auto& [unit, _] : _units) unit->SetMaterial(_material);
 }
 
 void Territory::Register(AbstractTerritoryUnit& unit) {
-    _units.emplace_back(unit);
+    _units.try_emplace(Ref<AbstractTerritoryUnit>(unit));
     unit.SetMaterial(_material);
     if (_active) unit.SetDrawn(*_active);
 }
 
 void Territory::Unregister(AbstractTerritoryUnit& unit) {
     unit.SetDrawn(false);
-    std::erase(_units, Ref<AbstractTerritoryUnit>(unit));
+    _units.erase(Ref<AbstractTerritoryUnit>(unit));
 }
 
 void Territory::OnLateUpdate() {
@@ -26,7 +26,7 @@ void Territory::OnLateUpdate() {
     const bool shown = opacity > 0;
     if (shown && _material) _material->SetFloat(_opacity, opacity);
     if (std::exchange(_active, shown) == shown) return;
-    for (const auto& unit : _units) unit->SetDrawn(shown);
+    for (const auto& [unit, _] : _units) unit->SetDrawn(shown);
 }
 
 void Territories::Register(AbstractTerritoryUnit& unit, int owner) {

@@ -30,7 +30,8 @@ public:
 private:
     void OnLateUpdate() override;
 
-    std::vector<Ref<AbstractTerritoryUnit>> _units;
+    /// In order of registration; a region's worth of them leave one by one.
+    OrderedMap<Ref<AbstractTerritoryUnit>, std::monostate> _units;
     std::shared_ptr<engine::Material> _material;
     std::optional<bool> _active;
 };

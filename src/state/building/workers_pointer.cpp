@@ -24,8 +24,12 @@ void WorkersPointer::Construct(std::shared_ptr<TownhallPointer> townhall, std::s
 
     _subscriptions.push_back(_townhall->Updatable().Subscribe(this, &WorkersPointer::RefreshMax));
     _subscriptions.push_back(_workers->Catalog().Subscribe(this, &WorkersPointer::RefreshMax));
-    _subscriptions.push_back(_region->BuildPoints().UnitCreated().Subscribe(this, &WorkersPointer::RefreshBusy));
-    _subscriptions.push_back(_region->BuildPoints().UnitUpdated().Subscribe(this, &WorkersPointer::RefreshBusy));
+    const auto& cells = _region->BuildPoints();
+    _cellsByOwner.clear();
+    for (const auto& cell : cells.Collection()) _cellsByOwner[cell->Current().ownerId].insert(cell);
+    _subscriptions.push_back(cells.UnitCreated().Subscribe(this, &WorkersPointer::OnCellCreated));
+    _subscriptions.push_back(cells.UnitUpdated().Subscribe(this, &WorkersPointer::OnCellUpdated));
+    _subscriptions.push_back(cells.UnitDestoying().Subscribe(this, &WorkersPointer::OnCellDestroying));
     RefreshBusy();
 }
 
@@ -53,11 +57,28 @@ void WorkersPointer::RefreshBusy() {
     const int64_t now = TimeUtils::UnixNowMs();
     int busy = 0;
     _nextRefreshMs.reset();
-    for (const auto& unit : _region->BuildPoints().Collection()) {
-        const BuildCell& cell = unit->Current();
-        if (cell.ownerId != ownerId || cell.Clear(now)) continue;
-        busy += GetNeeds(_coordinates->Get(cell)).workers;
-        _nextRefreshMs = std::min(_nextRefreshMs.value_or(cell.availableTime), cell.availableTime);
+    if (const auto owned = _cellsByOwner.find(ownerId); owned != _cellsByOwner.end()) {
+        for (const auto& unit : owned->second) {
+            const BuildCell& cell = unit->Current();
+            if (cell.Clear(now)) continue;
+            busy += GetNeeds(_coordinates->Get(cell)).workers;
+            _nextRefreshMs = std::min(_nextRefreshMs.value_or(cell.availableTime), cell.availableTime);
+        }
     }
     PublishIfChanged(_busy, busy);
+}
+
+void WorkersPointer::OnCellCreated(const UnitPtr<BuildCell>& cell) {
+    _cellsByOwner[cell->Current().ownerId].insert(cell);
+    RefreshBusy();
+}
+
+void WorkersPointer::OnCellUpdated(const BuildCell& previous, const UnitPtr<BuildCell>& cell) {
+    _cellsByOwner[previous.ownerId].erase(cell);
+    _cellsByOwner[cell->Current().ownerId].insert(cell);
+    RefreshBusy();
+}
+
+void WorkersPointer::OnCellDestroying(const UnitPtr<BuildCell>& cell) {
+    _cellsByOwner[cell->Current().ownerId].erase(cell);
 }
