@@ -31,8 +31,8 @@ class Purchases : public ServicesTest {
 protected:
     Purchases() {
         engine::InstallSdk<engine::Store>(till);
-        // The pack is priced in the code that stands for no currency, which has no symbol of its own.
-        store->OnInitialized({Gems(), {"pack", "pack", 2, "XXX", true}, {"gone", "gone", 1, "USD", false}});
+        // The pack is priced in Ghanaian cedis, for which the table of symbols has none.
+        store->OnInitialized({Gems(), {"pack", "pack", 2, "GHS", true}, {"gone", "gone", 1, "USD", false}});
     }
 
     static StoreProduct Gems(std::string receipt = {}) {
@@ -58,7 +58,7 @@ protected:
 
 TEST_F(Purchases, PricesAndMisuse) {
     EXPECT_EQ(store->GetLocalizedPrice("GEMS").ToString(), "4.99€");
-    EXPECT_EQ(store->GetLocalizedPrice("pack").ToString(), "2.00XXX");
+    EXPECT_EQ(store->GetLocalizedPrice("pack").ToString(), "2.00GHS");
     EXPECT_EQ(store->GetLocalizedPrice("gone").ToString(), "0.00");
 
     EXPECT_FALSE(Await(purchaser->Purchase("gone")).StoreSuccess);
