@@ -15,6 +15,7 @@
 #include "minigame/ui/markers/mine_ui.h"
 #include "minigame/ui/shuffle/shuffle_window.h"
 #include "minigame/ui/store/offer_window.h"
+#include "minigame/ui/store/store_units.h"
 #include "minigame/ui/store/store_window.h"
 #include "minigame/ui/time/timeskip_window.h"
 #include "support/emberfold_test.h"
@@ -135,32 +136,70 @@ TEST_F(EmberfoldLooks, AFlyingIconLooksAlongItsPathAndSpinsAboutEveryAxis) {
     EXPECT_NEAR(glm::length(swing), icon->_centerOffset * engine::Screen::Size().x, 1);
 }
 
+/// A store whose price is 4.99$ for every product, or the empty price when it names none.
+void PriceEverything(bool named, bool available) {
+    Purchaser::SetRealization([](std::string) -> Task<bool> { co_return false; },
+                              [=](const std::string&) {
+                                  IAPPrice price;
+                                  if (!named) return price;
+                                  price.Price = 4.99f;
+                                  price.CurrencySymbol = "$";
+                                  price.Avalable = available;
+                                  return price;
+                              });
+}
+
+/// Two templates of gold, told apart by their swing, one of scales and none of crystals.
+Template<FlyingCurrency> TestIcon(CurrencyType currency, float swing) {
+    return [=](FlyingCurrency& icon) {
+        icon._currencyType = currency;
+        icon._centerOffset = swing;
+    };
+}
+const engine::TemplateLibrary::Entry kTestIcons[] = {
+    {"Tests/FlyingCurrency/1", TestIcon(CurrencyType::Gold, 0.1f)},
+    {"Tests/FlyingCurrency/2", TestIcon(CurrencyType::Gold, 0.2f)},
+    {"Tests/FlyingCurrency/3", TestIcon(CurrencyType::Scales, 0.3f)},
+};
+
+TEST_F(EmberfoldLooks, EachCurrencyFliesWithTheFirstTemplateOfItsTypeAndNoneWithout) {
+    Begin();
+    std::vector<CurrencyType> shown;
+    for (const auto& [currency, recipe] : FlyingCurrency::GetTemplates()) shown.push_back(currency);
+    EXPECT_THAT(shown, testing::ElementsAre(CurrencyType::Gold, CurrencyType::Scales, CurrencyType::Crystals));
+
+    FlyingCurrency::GetTemplates() = FlyingCurrency::LoadTemplates("Tests/FlyingCurrency");
+    EXPECT_EQ(log.TakeErrors("FlyingCurrency dublicate type Gold"), 1);
+    for (const CurrencyType currency : {CurrencyType::Gold, CurrencyType::Scales, CurrencyType::Crystals}) {
+        ASSERT_TRUE(FlyingCurrencyGoal::Get(currency)) << ToText(currency);
+        FlyingCurrency::Spawn(Vec3(300, 400, 0), currency, 2);
+    }
+    std::vector<float> swings;
+    for (const auto& icon : engine::Scenes::FindAll<FlyingCurrency>()) swings.push_back(icon->_centerOffset);
+    EXPECT_THAT(swings, testing::ElementsAre(0.1f, 0.1f, 0.3f, 0.3f));
+}
+
 TEST_F(EmberfoldLooks, AnOfferShowsAnyPriceTheStoreNamesAndIsSoldOnlyWhileAvailable) {
     Begin();
     const struct {
-        bool listed, available;
+        const char* name;
+        bool listed, named, available;
         std::string price;
         bool sold;
     } cases[] = {
-        {true, true, "4.99$", true},
-        {true, false, "4.99$", false},
-        {false, false, "Loading...", false},
+        {"available", true, true, true, "4.99$", true},
+        {"not available", true, true, false, "4.99$", false},
+        {"no price from the store", true, false, false, "Loading...", false},
+        {"not in the catalog", false, true, true, "Loading...", false},
     };
     auto& products = IAPProductCatalog::Instance()._products;
     const auto all = products;
     for (const auto& expected : cases) {
-        SCOPED_TRACE(expected.price + (expected.available ? " available" : ""));
+        SCOPED_TRACE(expected.name);
         products = all;
         if (!expected.listed)
             std::erase_if(products, [](const auto& product) { return product._IAPID == IAPID::FirstOffer; });
-        Purchaser::SetRealization([](std::string) -> Task<bool> { co_return false; },
-                                  [&](const std::string&) {
-                                      IAPPrice price;
-                                      price.Price = 4.99f;
-                                      price.CurrencySymbol = "$";
-                                      price.Avalable = expected.available;
-                                      return price;
-                                  });
+        PriceEverything(expected.named, expected.available);
 
         const auto offer = Registry::Spawn<OfferWindow>();
         offer->Init();
@@ -169,16 +208,52 @@ TEST_F(EmberfoldLooks, AnOfferShowsAnyPriceTheStoreNamesAndIsSoldOnlyWhileAvaila
         Registry::Destroy<OfferWindow>();
 
         // Without a price the store's shelf keeps its own words and leads nowhere.
+        const bool priced = expected.listed && expected.named;
         const auto store = Registry::Spawn<StoreWindow>();
-        const std::string shelf = store->_offerPrice->GetText();
+        if (priced)
+            EXPECT_EQ(store->_offerPrice->GetText(), expected.price);
+        else
+            EXPECT_EQ(store->_offerPrice->Key(), "emberfold_offer");
         store->_offer->onClick();
-        EXPECT_EQ(static_cast<bool>(Registry::Get<OfferWindow>()), expected.listed);
-        if (expected.listed) EXPECT_EQ(shelf, expected.price);
+        EXPECT_EQ(static_cast<bool>(Registry::Get<OfferWindow>()), priced);
+
+        // The crystal packs are listed in every case, and sold only at a price that can be paid.
+        const bool packSold = expected.named && expected.available;
+        const auto packs = store->Node().GetAllInChildren<StoreIAPUIUnit>();
+        ASSERT_FALSE(packs.empty());
+        for (const auto& pack : packs) {
+            EXPECT_EQ(pack->_price->GetText(), packSold ? "4.99$" : "Loading...");
+            EXPECT_EQ(pack->_purchase->Interactable(), packSold);
+        }
         Registry::DestroyIfOpen<OfferWindow>();
         Registry::Destroy<StoreWindow>();
         Step();
     }
     products = all;
+}
+
+/// Put aside, the offer misses the store's signals; back on screen it takes them again.
+TEST_F(EmberfoldLooks, AnOfferFollowsTheStoreOnlyWhileItIsEnabled) {
+    Begin();
+    PriceEverything(false, false);
+    const auto offer = Registry::Spawn<OfferWindow>();
+    offer->Init();
+    const IAPProduct bought = *IAPProductCatalog::Instance().Get(IAPID::FirstOffer);
+    PriceEverything(true, true);
+
+    offer->Node().SetActive(false);
+    Purchaser::Initialized()();
+    Purchaser::Purchased()(bought);
+    EXPECT_EQ(offer->_price->GetText(), "Loading...");
+    EXPECT_FALSE(offer->_buy->Interactable());
+    EXPECT_TRUE(Registry::Get<OfferWindow>());
+
+    offer->Node().SetActive(true);
+    Purchaser::Initialized()();
+    EXPECT_EQ(offer->_price->GetText(), "4.99$");
+    EXPECT_TRUE(offer->_buy->Interactable());
+    Purchaser::Purchased()(bought);
+    EXPECT_FALSE(Registry::Get<OfferWindow>());
 }
 
 TEST_F(EmberfoldLooks, AnHourglassSoundsAsItsWindowOpensAndAChestAsItsLidLifts) {

@@ -21,6 +21,8 @@ struct IAPPrice {
 
     /// "4.99€".
     std::string ToString() const;
+
+    bool operator==(const IAPPrice&) const = default;
 };
 
 } // namespace IAP

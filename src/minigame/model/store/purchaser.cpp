@@ -44,7 +44,9 @@ Task<> Purchaser::Buy(IAPID id) {
 
 std::optional<IAPPrice> Purchaser::GetProduct(IAPID id) {
     if (!IAPProductCatalog::Instance().Get(id)) return std::nullopt;
-    return Global<PurchaserState>().price(engine::EnumName(id));
+    IAPPrice price = Global<PurchaserState>().price(engine::EnumName(id));
+    if (price == IAPPrice()) return std::nullopt;
+    return price;
 }
 
 Signal<const IAPProduct&>& Purchaser::Purchasing() {

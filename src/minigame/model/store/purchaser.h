@@ -38,7 +38,8 @@ using PriceLookup = std::function<IAPPrice(std::string productId)>;
 
 void SetRealization(Realization purchase, PriceLookup price);
 Task<> Buy(IAPID id);
-/// Empty for a product that the catalog does not list.
+/// Empty for a product that the catalog does not list, and while the store names no price for it: before the store is
+/// ready, or when it does not know the product.
 std::optional<IAPPrice> GetProduct(IAPID id);
 
 Signal<const IAPProduct&>& Purchasing();

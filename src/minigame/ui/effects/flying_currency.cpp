@@ -17,23 +17,9 @@ ui::Box& FlightCanvas() {
     return *canvas;
 }
 
-Template<FlyingCurrency> IconTemplate(CurrencyType currency) {
-    return [currency](FlyingCurrency& icon) {
-        // Face on to the screen while the icon looks along its path in it: the path is the icon's z axis, and x
-        // points into the screen.
-        kit::Icon(ui::BoxOf(icon).Pin(kit::anchor::kCenter), IconOf(currency), 72)
-            .Node()
-            .SetLocalRotation(Euler(0, -90, 0));
-        icon._minFlyTime = 0.55f;
-        icon._maxFlyTime = 1.05f;
-        // Mostly turning in the screen's plane, and a little tumbling out of it.
-        icon._minSpin = {150, 15, 20};
-        icon._maxSpin = {330, 40, 50};
-        icon._onDestroySound = currency == CurrencyType::Gold     ? SoundType::Coin
-                               : currency == CurrencyType::Scales ? SoundType::Scale
-                                                                  : SoundType::Crystal;
-    };
-}
+struct Registry {
+    std::optional<FlyingCurrency::Templates> _templates;
+};
 
 } // namespace
 
@@ -52,10 +38,33 @@ void FlyingCurrencyGoal::OnDisable() {
     Roster<FlyingCurrencyGoal>::Leave(*this);
 }
 
+FlyingCurrency::Templates FlyingCurrency::LoadTemplates(std::string_view folder) {
+    Templates templates;
+    for (const std::string& path : engine::TemplateLibrary::List(folder)) {
+        const auto& recipe = engine::TemplateLibrary::Load(path);
+        if (recipe.Type() != typeid(FlyingCurrency)) continue;
+        // A template tells what it shows only by being built.
+        const auto sample = Template<FlyingCurrency>::From(recipe).Instantiate();
+        const CurrencyType currency = sample->_currencyType;
+        sample->Node().DestroyImmediate();
+        if (!templates.try_emplace(currency, Template<FlyingCurrency>::From(recipe)).second)
+            Console::Error(Format("FlyingCurrency dublicate type {0}", currency));
+    }
+    return templates;
+}
+
+FlyingCurrency::Templates& FlyingCurrency::GetTemplates() {
+    auto& templates = Global<Registry>()._templates;
+    if (!templates) templates = LoadTemplates(Format("Emberfold/{0}", _resourcesFolder));
+    return *templates;
+}
+
 void FlyingCurrency::Spawn(PointPtr from, CurrencyType currency, int count) {
     const auto goal = FlyingCurrencyGoal::Get(currency);
-    for (int i = 0; goal && i < count; ++i) {
-        const auto icon = IconTemplate(currency).Instantiate(FlightCanvas().Node());
+    const Templates& templates = GetTemplates();
+    if (!goal || !templates.contains(currency)) return;
+    for (int i = 0; i < count; ++i) {
+        const auto icon = templates.at(currency).Instantiate(FlightCanvas().Node());
         icon->StartRoutine(icon->Fly(from, std::make_shared<RectTransformPoint>(goal)));
     }
 }

@@ -23,12 +23,22 @@ private:
 /// An icon that flies along a curve to its currency's counter. It only shows a gain; it pays nothing.
 class FlyingCurrency final : public Component {
 public:
-    /// Each does nothing without a goal, or when what the icons should start from is missing.
+    /// The folder of the mini-game's template library that holds the icons, one for each currency.
+    static constexpr std::string_view _resourcesFolder = "FlyingCurrency";
+    using Templates = std::map<CurrencyType, Template<FlyingCurrency>>;
+
+    /// The templates of a library folder by the currency each shows. A second one of a currency is skipped.
+    static Templates LoadTemplates(std::string_view folder);
+    /// Those of `_resourcesFolder`, loaded on first need.
+    static Templates& GetTemplates();
+
+    /// Each does nothing without a goal or a template, or when what the icons should start from is missing.
     static void Spawn(PointPtr from, CurrencyType currency, int count);
     static void Spawn(Vec3 canvasPosition, CurrencyType currency, int count);
     static void Spawn(ui::Box& widget, CurrencyType currency, int count);
     static void Spawn(const Ref<SceneObject>& worldObject, CurrencyType currency, int count);
 
+    CurrencyType _currencyType{};
     /// Seconds.
     float _minFlyTime = 3, _maxFlyTime = 5;
     /// How far the curve swings out from the start, in screen widths.

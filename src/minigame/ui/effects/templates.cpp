@@ -1,7 +1,9 @@
 #include "engine/render/particle_system.h"
 #include "kit/shapes/shape_builder.h"
 #include "kit/shapes/world_colors.h"
+#include "minigame/ui/effects/flying_currency.h"
 #include "minigame/ui/effects/particle_effect.h"
+#include "minigame/ui/windows/dressing.h"
 
 namespace Emberfold::Effects {
 namespace {
@@ -102,6 +104,31 @@ Template<ParticleEffect> Layers(std::vector<Burst> bursts) {
         }
     };
 }
+
+/// An icon of a currency on its way to the counter, and the sound it makes there.
+engine::TemplateLibrary::Entry FlyingIcon(CurrencyType currency, SoundType arrival) {
+    return {Format("Emberfold/{0}/{1}", FlyingCurrency::_resourcesFolder, currency),
+            Template<FlyingCurrency>([=](FlyingCurrency& icon) {
+                // Face on to the screen while the icon looks along its path in it: the path is the icon's z axis,
+                // and x points into the screen.
+                kit::Icon(ui::BoxOf(icon).Pin(kit::anchor::kCenter), IconOf(currency), 72)
+                    .Node()
+                    .SetLocalRotation(Euler(0, -90, 0));
+                icon._currencyType = currency;
+                icon._minFlyTime = 0.55f;
+                icon._maxFlyTime = 1.05f;
+                // Mostly turning in the screen's plane, and a little tumbling out of it.
+                icon._minSpin = {150, 15, 20};
+                icon._maxSpin = {330, 40, 50};
+                icon._onDestroySound = arrival;
+            })};
+}
+
+const engine::TemplateLibrary::Entry kFlyingIcons[] = {
+    FlyingIcon(CurrencyType::Gold, SoundType::Coin),
+    FlyingIcon(CurrencyType::Scales, SoundType::Scale),
+    FlyingIcon(CurrencyType::Crystals, SoundType::Crystal),
+};
 
 } // namespace
 

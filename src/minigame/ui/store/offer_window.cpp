@@ -16,4 +16,9 @@ void UI::Windows::OfferWindow::OnEnable() {
     });
 }
 
+void UI::Windows::OfferWindow::OnDisable() {
+    Purchaser::Initialized().Remove(this);
+    Purchaser::Purchased().Remove(this);
+}
+
 } // namespace Emberfold

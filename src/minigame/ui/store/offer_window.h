@@ -19,7 +19,9 @@ public:
     void Init();
 
 private:
+    /// Only while enabled does it follow the store.
     void OnEnable() override;
+    void OnDisable() override;
 };
 
 } // namespace UI::Windows
