@@ -28,7 +28,7 @@ using engine::InvalidOperationError, engine::NullReferenceError, engine::Operati
 
 using engine::CancellationSource, engine::CancellationToken, engine::Promise, engine::Task;
 using engine::Delay, engine::EndOfFrame, engine::NextFrame, engine::Seconds, engine::Until;
-using engine::Routine, engine::RoutineHandle, engine::Tween;
+using engine::Routine, engine::RoutineHandle, engine::TweenByFrameDeltas, engine::TweenByFrameTime;
 
 using engine::Component, engine::SceneObject, engine::Template;
 

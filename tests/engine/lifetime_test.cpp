@@ -123,6 +123,55 @@ TEST_F(Lifetime, RoutinesNestAndDieWithTheirHost) {
     EXPECT_THAT(trace, ElementsAre("inner", "disable", "enable"));
 }
 
+TEST_F(Lifetime, TweensPartOnFramesOfUnequalLength) {
+    struct Case {
+        const char* name;
+        double startFrame;
+        std::vector<double> frames;
+        std::vector<float> byDeltas, byTime;
+    };
+    // Half a second. A long frame before the start counts only for the form that sums deltas.
+    const Case cases[] = {
+        {"a long frame, then short ones, until each lands on the end",
+         0.25,
+         {0.125, 0.125, 0.125, 0.125, 0.125},
+         {0, 0.5f, 0.75f, 1},
+         {0, 0.25f, 0.5f, 0.75f, 1}},
+        {"a short frame, then frames that cross the end",
+         0.125,
+         {0.3125, 0.3125, 0.3125},
+         {0, 0.25f, 0.875f, 1},
+         {0, 0.625f, 1}},
+        {"sixty a second", 1.0 / 60, std::vector<double>(31, 1.0 / 60), {}, {}},
+    };
+    for (const Case& c : cases) {
+        const Ref<Probe> probe = StartedProbe();
+        std::vector<float> byDeltas, byTime;
+        Run(c.startFrame, c.startFrame);
+        probe->StartRoutine(TweenByFrameDeltas(0.5f, [&](float t) { byDeltas.push_back(t); }));
+        probe->StartRoutine(TweenByFrameTime(0.5f, [&](float t) { byTime.push_back(t); }));
+        for (const double frame : c.frames) Run(frame, frame);
+
+        if (c.byDeltas.empty()) {
+            // Thirty frames of a 60th end both on the thirtieth, whichever way their sum rounds.
+            EXPECT_EQ(byDeltas.size(), 31u) << c.name;
+            EXPECT_EQ(byTime.size(), 31u) << c.name;
+            EXPECT_EQ(byTime.back(), 1) << c.name;
+        } else {
+            EXPECT_THAT(byDeltas, testing::Pointwise(testing::FloatEq(), c.byDeltas)) << c.name;
+            EXPECT_THAT(byTime, testing::Pointwise(testing::FloatEq(), c.byTime)) << c.name;
+        }
+        probe->Node().DestroyImmediate();
+    }
+
+    // With no time to run, both end on their first step.
+    std::vector<float> steps;
+    const Ref<Probe> probe = StartedProbe();
+    probe->StartRoutine(TweenByFrameDeltas(0, [&](float t) { steps.push_back(t); }));
+    probe->StartRoutine(TweenByFrameTime(0, [&](float t) { steps.push_back(t); }));
+    EXPECT_THAT(steps, ElementsAre(1, 1));
+}
+
 TEST_F(Lifetime, AFailureIsLoggedOnceAndTheFrameGoesOn) {
     struct Faulty : Component {
         void OnStart() override { throw std::runtime_error("hook"); }

@@ -14,6 +14,7 @@
 #include "minigame/ui/services/analytics_sender.h"
 #include "minigame/ui/services/mail_sender.h"
 #include "minigame/ui/services/usage_logs.h"
+#include "minigame/ui/tutorials/overlays/hand.h"
 #include "minigame/ui/windows/dressing.h"
 #include "minigame/ui/windows/plain_windows.h"
 #include "services/settings/settings_data.h"
@@ -66,6 +67,20 @@ TEST_F(EmberfoldServices, AWipeCallsBackWhileItCoversTheScreen) {
     Run(1.2);
     EXPECT_EQ(offset, Vec2(0));
     EXPECT_FALSE(window);
+}
+
+TEST_F(EmberfoldServices, AHandPausesByTheClockAndSwipesByCountedFrames) {
+    const auto window = Registry::Spawn<HandWindow>();
+    const auto handX = [&] { return window->_hand->Node().Position().x; };
+    Run(0.25, 0.25);
+    window->Swipe(std::make_shared<Vector3Point>(Vec3(0)), std::make_shared<Vector3Point>(Vec3(400, 0, 0)));
+
+    // The long frame before the swipe does not shorten the pause of the tap clip (0.35 s).
+    Run(0.375, 0.125);
+    EXPECT_EQ(handX(), 0);
+    // The swipe (1 s) shows on each frame the frames counted before it, here one of 0.125 s.
+    Run(0.25, 0.25);
+    EXPECT_NEAR(handX(), 50, 1e-3);
 }
 
 TEST_F(EmberfoldServices, AnAdWithoutAVideoErrsAtOnceAndUnreported) {

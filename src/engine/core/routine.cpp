@@ -98,11 +98,24 @@ void RoutineHandle::Stop() const {
     if (const auto run = _run.lock()) run->stopped = true;
 }
 
-Routine Tween(float seconds, std::function<void(float)> step) {
-    // A frame shows the time counted before it, then counts its own delta.
-    for (float elapsed = 0; elapsed < seconds; co_await NextFrame()) {
-        step(elapsed / seconds);
+namespace {
+// Sums of frame lengths miss an end that they meet by rounding, so an end within this much counts as reached.
+constexpr double kRoundingSlack = 1e-6;
+} // namespace
+
+Routine TweenByFrameDeltas(float seconds, std::function<void(float)> step) {
+    for (double elapsed = 0; elapsed + kRoundingSlack < seconds; co_await NextFrame()) {
+        step(static_cast<float>(elapsed / seconds));
         elapsed += Time::Delta();
+    }
+    step(1);
+}
+
+Routine TweenByFrameTime(float seconds, std::function<void(float)> step) {
+    const double start = Time::PreciseNow();
+    for (double elapsed = 0; elapsed + kRoundingSlack < seconds; elapsed = Time::PreciseNow() - start) {
+        step(static_cast<float>(elapsed / seconds));
+        co_await NextFrame();
     }
     step(1);
 }

@@ -74,9 +74,13 @@ private:
     std::weak_ptr<detail::RoutineRun> _run;
 };
 
-/// Calls `step` once a frame with the progress from 0 to 1 over scaled time; the last call has exactly 1. Each frame's
-/// progress leaves out that frame's own delta, which counts from the next.
-Routine Tween(float seconds, std::function<void(float)> step);
+/// Both call `step` once a frame with the progress over scaled time, from 0 on the frame they start, and call it with
+/// exactly 1 on the first frame that reaches the end, where they finish. They part on frames of unequal length.
+///
+/// Sums the deltas of the frames already shown: each frame shows the time counted before it, then counts its own.
+Routine TweenByFrameDeltas(float seconds, std::function<void(float)> step);
+/// Compares each frame's time with the time of the frame it started on.
+Routine TweenByFrameTime(float seconds, std::function<void(float)> step);
 
 namespace detail {
 void StepRoutines(Wait::Phase phase);

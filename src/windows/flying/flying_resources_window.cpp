@@ -12,7 +12,7 @@ void FlyingResource::Init(int resourceId, Vec3 start, Vec3 end) {
 
 Routine FlyingResource::Fly(Vec3 start, Vec3 middle, Vec3 end, float seconds) {
     _activeRoot->SetActive(true);
-    co_await Tween(seconds, [=, this](float t) {
+    co_await TweenByFrameTime(seconds, [=, this](float t) {
         Node().SetPosition(Vec3(Vec2(Lerp(Lerp(start, middle, t), Lerp(middle, end, t), t)), 0));
     });
     _finish->EmitBurst();

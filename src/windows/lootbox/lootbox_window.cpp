@@ -3,10 +3,10 @@
 void LootboxWindow::CameraRotator::LookAt(Vec3 offset, Component& host) {
     const Vec3 start = _camera->Forward();
     const Vec3 finish = engine::Normalized(_target->Position() + offset - _camera->Position());
-    _process.Start(Tween(_duration,
-                         [=, camera = _camera](float t) {
-                             if (camera) camera->SetRotation(engine::LookRotation(Lerp(start, finish, t)));
-                         }),
+    _process.Start(TweenByFrameTime(_duration,
+                                    [=, camera = _camera](float t) {
+                                        if (camera) camera->SetRotation(engine::LookRotation(Lerp(start, finish, t)));
+                                    }),
                    host);
 }
 

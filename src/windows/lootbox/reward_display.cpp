@@ -4,7 +4,7 @@
 
 void RewardDisplay::Mover::Start(Component& host) {
     _animation.Play();
-    _process.Start(Tween(_duration, [this](float t) { Place(t < 1 ? _motion(t) : 1); }), host);
+    _process.Start(TweenByFrameTime(_duration, [this](float t) { Place(t < 1 ? _motion(t) : 1); }), host);
 }
 
 void RewardDisplay::Mover::MomentumFinish() const {

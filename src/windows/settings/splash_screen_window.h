@@ -12,7 +12,7 @@ private:
     void OnStart() override { StartRoutine(Fill()); }
 
     Routine Fill() {
-        co_await Tween(_dummyLoadingDuration, [this](float t) { _progress->SetValue(t); });
+        co_await TweenByFrameTime(_dummyLoadingDuration, [this](float t) { _progress->SetValue(t); });
         Close();
     }
 };

@@ -3,6 +3,7 @@
 #include "foundation/di/container.h"
 #include "support/screen_test.h"
 #include "windows/framework/animators/window_animator_alpha.h"
+#include "windows/framework/animators/window_animator_motion.h"
 #include "windows/framework/animators/window_animator_scaler.h"
 #include "windows/framework/dressing.h"
 #include "windows/framework/window_root.h"
@@ -126,4 +127,33 @@ TEST_F(Windows, AScaleShowsEachFrameTheTimeCountedBeforeIt) {
     Run(1, 0.3);
     EXPECT_EQ(box.Node().LocalScale().x, 1);
     EXPECT_TRUE(box.IsGroupInteractable());
+}
+
+TEST_F(Windows, ASlideComparesFrameTimesSoALongFrameBeforeItIsNotShown) {
+    auto& group = SceneObject::Create("Canvas").Add<ui::Canvas>().Child<ui::Box>().Fill();
+    auto& slide = group.Node().Add<WindowAnimatorMotion>();
+    slide._canvasGroup = group;
+    slide._root = group.Child<ui::Box>().Pin(ui::anchor::kCenter);
+    slide._start = group.Child<ui::Box>().Pin(ui::anchor::kCenter, {0, -400});
+    slide._goal = group.Child<ui::Box>().Pin(ui::anchor::kCenter);
+    slide._showDuration = 0.5f;
+    slide._show = Curve::Linear();
+    Run(0.25, 0.25);
+    const Vec3 from = slide._start->Node().Position(), to = slide._goal->Node().Position();
+    const auto expectShare = [&](float share) {
+        EXPECT_NEAR(slide._root->Node().Position().y, Lerp(from, to, share).y, 1e-3) << share;
+        EXPECT_FLOAT_EQ(group.GroupAlpha(), share);
+    };
+
+    // Frames of 0.25 s, then 0.125 s twice, then 0.25 s, which lands on the end.
+    slide.Show();
+    expectShare(0);
+    Run(0.125, 0.125);
+    expectShare(0.25f);
+    EXPECT_FALSE(group.IsGroupInteractable());
+    Run(0.125, 0.125);
+    expectShare(0.5f);
+    Run(0.25, 0.25);
+    expectShare(1);
+    EXPECT_TRUE(group.IsGroupInteractable());
 }

@@ -23,10 +23,10 @@ void ShuffleCard::Flip(bool front, float duration) {
 
 Routine ShuffleCard::Turn(bool front, float duration) {
     const auto showEdge = [this](float share) { _toRotate->SetLocalRotation(Euler(0, 90 * share, 0)); };
-    co_await Tween(duration / 2, showEdge);
+    co_await TweenByFrameDeltas(duration / 2, showEdge);
     _frontRoot->SetActive(front);
     _backRoot->SetActive(!front);
-    co_await Tween(duration / 2, [&](float t) { showEdge(1 - t); });
+    co_await TweenByFrameDeltas(duration / 2, [&](float t) { showEdge(1 - t); });
 }
 
 void ShuffleCard::FlyAround(const SceneObject& center) {
@@ -51,7 +51,7 @@ void ShuffleCard::Allign(const SceneObject& goal, float duration) {
     const Vec3 position = _toAllign->LocalPosition(), scale = _toAllign->LocalScale();
     const Quat rotation = _toAllign->LocalRotation();
     _motion.Stop();
-    _motion = StartRoutine(Tween(duration, [=, this, goal = Ref<const SceneObject>(goal)](float t) {
+    _motion = StartRoutine(TweenByFrameDeltas(duration, [=, this, goal = Ref<const SceneObject>(goal)](float t) {
         _toAllign->SetLocalPosition(Lerp(position, goal->LocalPosition(), t))
             .SetLocalScale(Lerp(scale, goal->LocalScale(), t))
             .SetLocalRotation(engine::Slerp(rotation, goal->LocalRotation(), t));

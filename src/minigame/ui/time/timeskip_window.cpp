@@ -12,7 +12,7 @@ Routine TimeskipWindow::Process(BigInteger time) {
     constexpr int kFlyingCurrencyCount = 20;
     _claim->SetInteractable(false);
     const BigInteger predicted = MathExtentions::ToSec(time) * Mine::GetTotalIncomePerSecond();
-    co_await Tween(_duration, [&](float t) {
+    co_await TweenByFrameDeltas(_duration, [&](float t) {
         Show(BigIntegerExtentions::Lerp(0, time, t), BigIntegerExtentions::Lerp(0, predicted, t));
     });
 

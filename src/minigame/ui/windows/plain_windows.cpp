@@ -58,7 +58,7 @@ Routine TranzitionWindow::Process(std::function<void()> onTratnzit) {
 Routine TranzitionWindow::UnitProcess(Unit unit) {
     const Quat turn = Euler(0, 0, static_cast<float>(unit.Angle));
     _wipe->Node().SetLocalRotation(turn);
-    return Tween(unit.Duration, [=, this](float t) {
+    return TweenByFrameDeltas(unit.Duration, [=, this](float t) {
         _wipe->SetAnchoredPosition(turn * engine::kRight * _wipe->ActualSize().x *
                                    Lerp(unit.StartOffset, unit.EndOffset, t));
     });

@@ -5,7 +5,7 @@ Routine WindowAnimatorMotion::Move(bool showing) {
     const Curve& curve = showing ? _show : _hide;
 
     _canvasGroup->SetGroupInteractable(false);
-    co_await Tween(showing ? _showDuration : _hideDuration, [&](float t) {
+    co_await TweenByFrameTime(showing ? _showDuration : _hideDuration, [&](float t) {
         _canvasGroup->SetGroupAlpha(showing ? t : 1 - t);
         _root->Node().SetPosition(
             engine::LerpUnclamped(from->Node().Position(), to->Node().Position(), t < 1 ? curve(t) : 1));

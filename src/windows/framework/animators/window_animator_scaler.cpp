@@ -9,7 +9,7 @@ void WindowAnimatorScaler::Restart(const Curve& curve, float seconds) {
 
 Routine WindowAnimatorScaler::Process(Curve curve, float seconds) {
     _canvasGroup->SetGroupInteractable(false);
-    co_await Tween(seconds, [&](float t) {
+    co_await TweenByFrameDeltas(seconds, [&](float t) {
         _root->SetLocalScale(curve(t));
         _canvasGroup->SetGroupAlpha(curve(t));
     });

@@ -27,13 +27,14 @@ void HandWindow::Start(PointPtr from, PointPtr to, float duration) {
 }
 
 Routine HandWindow::Process(float duration) {
-    const auto rest = [this](float) { Place(*_from, 0); };
     for (;; co_await NextFrame()) {
+        Place(*_from, 0);
         _animation->Play(_tap);
-        co_await Tween(_tap.Length(), rest);
-        co_await Tween(duration, [this](float t) { Place(*_to, t); });
+        co_await Seconds(_tap.Length());
+        co_await TweenByFrameDeltas(duration, [this](float t) { Place(*_to, t); });
+        Place(*_from, 0);
         _animation->Play(_rize);
-        co_await Tween(_tap.Length(), rest);
+        co_await Seconds(_tap.Length());
     }
 }
 
