@@ -16,7 +16,11 @@ AnimationContainer Clip(SceneObject& object, AnimationClip clip) {
 }
 
 AnimationContainer Fade(ui::Box& box, float from, float to, float seconds) {
-    return Clip(box, seconds, [=, box = Ref<ui::Box>(box)](float t) { box->SetGroupAlpha(Lerp(from, to, t)); });
+    return Clip(box, seconds, Fading(box, from, to));
+}
+
+AnimationClip::Pose Fading(ui::Box& box, float from, float to) {
+    return [=, box = Ref<ui::Box>(box)](float t) { box->SetGroupAlpha(Lerp(from, to, t)); };
 }
 
 AnimationContainer PopIn(SceneObject& object, float seconds) {

@@ -18,6 +18,8 @@ AnimationContainer Clip(SceneObject& object, float seconds, std::function<void(f
 AnimationContainer Clip(SceneObject& object, engine::AnimationClip clip);
 
 AnimationContainer Fade(ui::Box& box, float from, float to, float seconds = kSeconds);
+/// The same as a track, for a clip that moves other things too.
+engine::AnimationClip::Pose Fading(ui::Box& box, float from, float to);
 /// Grows from nothing, a little too far.
 AnimationContainer PopIn(SceneObject& object, float seconds = 0.3f);
 AnimationContainer PopOut(SceneObject& object, float seconds = kSeconds);

@@ -45,6 +45,21 @@ TEST_F(Animation, EventsFireOnceALoopAndMayDestroyThePlayer) {
     EXPECT_EQ(middles, 3);
 }
 
+TEST_F(Animation, HoldingAPoseIsNoStartAndFiresNothing) {
+    int entries = 0, events = 0;
+    auto& player = object->Add<AnimationPlayer>();
+    const AnimationClip clip = Slide(10, 20).OnEnter([&] { ++entries; }).At(0.5f, [&] { ++events; });
+    player.Play(clip);
+    Run(0.2);
+    player.Hold(clip, 1);
+    EXPECT_EQ(X(), 20);
+    Run(1);
+    EXPECT_EQ(X(), 20);
+    EXPECT_EQ(player.Speed(), 0);
+    EXPECT_EQ(entries, 1) << "the play, and not the jump to the end";
+    EXPECT_EQ(events, 0);
+}
+
 TEST_F(Animation, BlendingEasesOverFromThePresentPose) {
     object->SetLocalPosition({100, 0, 0});
     object->Add<AnimationPlayer>().Blend(Slide(0, 0), 0.1f, 0.5f);

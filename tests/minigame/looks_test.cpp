@@ -11,6 +11,7 @@
 #include "minigame/model/spell/spell_caster.h"
 #include "minigame/model/store/purchaser.h"
 #include "minigame/ui/audio/audio_player.h"
+#include "minigame/ui/cards/card_upgrade_window.h"
 #include "minigame/ui/effects/flying_currency.h"
 #include "minigame/ui/markers/mine_ui.h"
 #include "minigame/ui/shuffle/shuffle_window.h"
@@ -270,6 +271,27 @@ TEST_F(EmberfoldLooks, AnHourglassSoundsAsItsWindowOpensAndAChestAsItsLidLifts) 
     Tap("Continue");
     Run(0.2);
     EXPECT_THAT(heard, testing::Contains("ChestOpen"));
+}
+
+/// Hurrying the upgrade jumps its animation to the end, which is no second start of it.
+TEST_F(EmberfoldLooks, ACardUpgradeSoundsOnceWhetherItIsWatchedOrHurried) {
+    Begin();
+    CardsInventory::Instance()->AddSubcards(kCrow, 9);
+    Listen();
+    for (const bool hurried : {false, true}) {
+        heard.clear();
+        const auto window = Registry::Spawn<CardUpgradeWindow>();
+        window->Init(CardCatalog::Instance().Get(kCrow), *CardsInventory::Instance()->GetCardData(kCrow));
+        Run(0.2);
+        if (hurried) {
+            Tap("Continue");
+            EXPECT_FLOAT_EQ(window->_cardUI->Node().LocalScale().x, 1.75f) << "it rests on its last pose";
+        }
+        Run(2);
+        EXPECT_EQ(Heard(kit::sounds::Success()->Name()), 1) << "hurried " << hurried;
+        Registry::Destroy<CardUpgradeWindow>();
+        Run(0.5);
+    }
 }
 
 /// Each sound comes from the object it belongs to: a turned card from its back, the shuffle from the table's

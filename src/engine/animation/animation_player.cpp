@@ -35,7 +35,20 @@ void AnimationPlayer::Blend(AnimationClip clip, float weight, float fadeSeconds)
     Begin(std::move(clip), weight, fadeSeconds);
 }
 
+void AnimationPlayer::Hold(AnimationClip clip, float seconds) {
+    Load(std::move(clip), 1, 0);
+    _speed = 0;
+    Seek(seconds);
+}
+
 void AnimationPlayer::Begin(AnimationClip clip, float weight, float fadeSeconds) {
+    Load(std::move(clip), weight, fadeSeconds);
+    ShowPose();
+    // An entry event may start another clip, so it runs on its own copy.
+    std::shared_ptr(_clip)->FireEnterEvents();
+}
+
+void AnimationPlayer::Load(AnimationClip clip, float weight, float fadeSeconds) {
     _playing = static_cast<bool>(clip);
     _clip = std::make_shared<const AnimationClip>(std::move(clip));
     _time = _faded = 0;
@@ -44,9 +57,6 @@ void AnimationPlayer::Begin(AnimationClip clip, float weight, float fadeSeconds)
     _fadeSeconds = _clip->Loops() ? fadeSeconds : std::min(fadeSeconds, _clip->Length());
     _fading.clear();
     if (_fadeSeconds > 0) RememberPose(Node());
-    ShowPose();
-    // An entry event may start another clip, so it runs on its own copy.
-    std::shared_ptr(_clip)->FireEnterEvents();
 }
 
 void AnimationPlayer::RememberPose(SceneObject& object) {

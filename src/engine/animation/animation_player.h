@@ -23,6 +23,9 @@ public:
     /// Like Play, but the objects at and below the player ease over from where they are. A lone clip ends up
     /// deciding the whole pose, whatever weight it is given.
     void Blend(AnimationClip clip, float weight = 1, float fadeSeconds = kDefaultFade);
+    /// Shows the clip's pose at this time and rests there, at speed 0. A jump is not a start: no entry events fire,
+    /// and neither do the events that it passes.
+    void Hold(AnimationClip clip, float seconds);
     /// Leaves the pose as it is.
     void Stop() { _playing = false; }
     /// Shows the pose at this time and fires no events.
@@ -56,6 +59,8 @@ private:
     class Driver;
 
     void Begin(AnimationClip clip, float weight, float fadeSeconds);
+    /// Makes the clip the player's own at its start, without showing a pose.
+    void Load(AnimationClip clip, float weight, float fadeSeconds);
     void RememberPose(SceneObject& object);
     float Fade() const { return _fadeSeconds > 0 ? Clamp01(_faded / _fadeSeconds) : 1; }
     void ShowPose();

@@ -7,9 +7,7 @@ void AnimationExtentions::SetClip(AnimationPlayer& animation, const AnimationCli
 }
 
 void AnimationExtentions::SetClipToTime(AnimationPlayer& animation, const AnimationClip& clip, float seconds) {
-    SetClip(animation, clip);
-    animation.Seek(seconds);
-    animation.SetSpeed(0);
+    animation.Hold(clip, seconds);
 }
 
 void AnimationExtentions::ToStartClip(AnimationPlayer& animation, const AnimationClip& clip) {

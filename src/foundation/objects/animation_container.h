@@ -7,7 +7,7 @@ namespace AnimationExtentions {
 
 /// Replaces whatever is playing: outright for a blend of 0, otherwise by fading in to that weight.
 void SetClip(engine::AnimationPlayer& animation, const engine::AnimationClip& clip, float blend = 0);
-/// These three hold one pose of the clip.
+/// These three hold one pose of the clip. Holding is not starting it, so its entry events stay silent.
 void SetClipToTime(engine::AnimationPlayer& animation, const engine::AnimationClip& clip, float seconds);
 void ToStartClip(engine::AnimationPlayer& animation, const engine::AnimationClip& clip);
 void FinishClip(engine::AnimationPlayer& animation, const engine::AnimationClip& clip);

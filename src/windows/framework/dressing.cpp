@@ -1,5 +1,7 @@
 #include "windows/framework/dressing.h"
 
+#include "kit/motion.h"
+#include "windows/framework/animators/window_animation.h"
 #include "windows/framework/animators/window_animator_alpha.h"
 #include "windows/framework/animators/window_animator_motion.h"
 #include "windows/framework/animators/window_animator_scaler.h"
@@ -14,12 +16,22 @@ ui::Box& Covering(Window& window, int sortingOrder) {
     return Passive(window, sortingOrder);
 }
 
+kit::DialogParts Blocking(Window& window, std::string titleKey, kit::Tone tone) {
+    window._isScreenBlock = true;
+    return kit::Dialog(Covering(window, order::kDialog), std::move(titleKey), tone);
+}
+
 } // namespace
 
 kit::DialogParts Dialog(Window& window, std::string titleKey, kit::Tone tone) {
-    const auto dialog = kit::Dialog(Covering(window, order::kDialog), std::move(titleKey), tone);
-    window._isScreenBlock = true;
+    const auto dialog = Blocking(window, std::move(titleKey), tone);
     PopIn(window, dialog.frame);
+    return dialog;
+}
+
+kit::DialogParts RisingDialog(Window& window, std::string titleKey, kit::Tone tone) {
+    const auto dialog = Blocking(window, std::move(titleKey), tone);
+    Rise(window, dialog.frame);
     return dialog;
 }
 
@@ -58,6 +70,20 @@ void PopIn(Window& window, ui::Box& frame) {
     animator._hideTime = kHideSeconds;
     animator._showScale = Curve::Overshoot(0.3f, 1);
     animator._hideScale = Curve::EaseIn(1, 0);
+}
+
+void Rise(Window& window, ui::Box& frame) {
+    constexpr float kRiseSeconds = 0.36f, kSinkSeconds = 0.18f;
+    constexpr Vec3 kBelow{0, -160, 0};
+    const Vec3 place = frame.Node().Offset();
+    ui::Box& screen = ui::BoxOf(window);
+    WindowAnimation::Add(window.Node(),
+                         engine::AnimationClip(kRiseSeconds, kit::motion::Fading(screen, 0, 1))
+                             .Move(frame, place + kBelow, place, Curve::Overshoot())
+                             .Scale(frame, Curve::EaseOut(0.7f, 1)),
+                         engine::AnimationClip(kSinkSeconds, kit::motion::Fading(screen, 1, 0))
+                             .Move(frame, place, place + kBelow / 2.f, Curve::EaseIn())
+                             .Scale(frame, Curve::EaseIn(1, 0.85f)));
 }
 
 void FadeIn(Window& window) {

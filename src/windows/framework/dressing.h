@@ -31,6 +31,8 @@ namespace dress {
 
 /// A dialog that pops up over the dimmed and blurred world.
 kit::DialogParts Dialog(Window& window, std::string titleKey, kit::Tone tone = kit::Tone::Inform);
+/// The same dialog, rising into place with a bounce and sinking away: for news worth a celebration.
+kit::DialogParts RisingDialog(Window& window, std::string titleKey, kit::Tone tone = kit::Tone::Inform);
 /// A dialog that slides up from the bottom and leaves the world in view.
 kit::DialogParts Sheet(Window& window, std::string titleKey, kit::Tone tone = kit::Tone::Inform);
 /// A small dialog above everything but the waiting overlay, with a large icon and no close button.
@@ -44,6 +46,8 @@ ui::Box& Passive(Window& window, int sortingOrder);
 // The animators on their own, for windows of another shape.
 void PopIn(Window& window, ui::Box& frame);
 void FadeIn(Window& window);
+/// Played by two clips, whose lengths are the window's times.
+void Rise(Window& window, ui::Box& frame);
 /// `frame` comes from this far off its place.
 void SlideIn(Window& window, ui::Box& frame, Vec2 from);
 

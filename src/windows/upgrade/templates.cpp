@@ -100,7 +100,7 @@ void BuildBuildingUpgradeWindow(BuildingUpgradeWindow& window) {
 }
 
 void BuildBuildingLevelUpWindow(BuildingLevelUpWindow& window) {
-    const auto dialog = dress::Dialog(window, "ui_level_up_title", Tone::Premium);
+    const auto dialog = dress::RisingDialog(window, "ui_level_up_title", Tone::Premium);
     window._exitButtons = {dialog.close, dialog.backdrop};
 
     auto& list = kit::List(dialog.body).Content();

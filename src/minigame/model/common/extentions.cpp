@@ -23,9 +23,7 @@ void AnimationExtentions::SetClip(engine::AnimationPlayer& player, const engine:
 }
 
 void AnimationExtentions::FinishClip(engine::AnimationPlayer& player, const engine::AnimationClip& clip) {
-    player.Play(clip);
-    player.Seek(clip.Length());
-    player.SetSpeed(0);
+    player.Hold(clip, clip.Length());
 }
 
 } // namespace Emberfold

@@ -53,7 +53,7 @@ namespace RectTransformExtentions = ::RectExtentions;
 namespace AnimationExtentions {
 /// Replaces whatever is playing; with a blend above 0, the pose eases over.
 void SetClip(engine::AnimationPlayer& player, const engine::AnimationClip& clip, float blend = 0);
-/// Rests on the clip's last frame.
+/// Rests on the clip's last frame, without starting the clip: its entry events do not fire.
 void FinishClip(engine::AnimationPlayer& player, const engine::AnimationClip& clip);
 } // namespace AnimationExtentions
 

@@ -12,8 +12,23 @@ public:
     float _overrideShowDuration = 0;
     float _overrideHideDuration = 0;
 
-    void Show() override { _show.Play(); }
-    void Hide() override { _hide.Play(); }
+    /// Puts both clips on the object's own player, so that each cuts the other short, and counts their lengths.
+    static WindowAnimation& Add(SceneObject& window, engine::AnimationClip show, engine::AnimationClip hide);
+
+    // The clips may play on two players, so each call first stops the other one.
+    void Show() override {
+        Stop(_hide);
+        _show.Play();
+    }
+    void Hide() override {
+        Stop(_show);
+        _hide.Play();
+    }
     float GetShowTime() const override { return _overrideDuration ? _show.DurationFloat() : _overrideShowDuration; }
     float GetHideTime() const override { return _overrideDuration ? _hide.DurationFloat() : _overrideHideDuration; }
+
+private:
+    static void Stop(const AnimationContainer& slot) {
+        if (slot._animation) slot._animation->Stop();
+    }
 };
