@@ -360,6 +360,8 @@ TEST_F(JourneyDevTools, EditedQuestsAndDialoguesArePlayed) {
     firstLine->Init("", "Mind the geese.");
     Tap("New dialogue");
     EXPECT_EQ(StoredDialogue(1).Id, 1);
+    EXPECT_TRUE(Assets::Load(kDialogues).Items().back()["Name"].IsNull());
+    EXPECT_EQ(StoredDialogue(1).Name, std::nullopt);
     Tap("Chosen dialogue/Remove");
     Tap("Save and close");
     EXPECT_NE(StoredDialogue(1).Id, 1);
