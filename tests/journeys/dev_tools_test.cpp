@@ -360,6 +360,8 @@ TEST_F(JourneyDevTools, EditedQuestsAndDialoguesArePlayed) {
     firstLine->Init("", "Mind the geese.");
     Tap("New dialogue");
     EXPECT_EQ(StoredDialogue(1).Id, 1);
+    EXPECT_TRUE(Assets::Load(kDialogues).Items().back()["Name"].IsNull());
+    EXPECT_EQ(StoredDialogue(1).Name, std::nullopt);
     Tap("Chosen dialogue/Remove");
     Tap("Save and close");
     EXPECT_NE(StoredDialogue(1).Id, 1);
@@ -425,6 +427,15 @@ TEST_F(JourneyDevTools, TheQuestHistoryOutlivesTheEditor) {
     Tap("Undo");
     EXPECT_TRUE(Shows("Quest 1001"));
     EXPECT_TRUE(Shows("Quest 3001"));
+
+    // It was written to the history on opening: the step back put the older version in the game's file, and closing
+    // without an edit loses nothing, since the next opening shows the change again, in the game's file too.
+    EXPECT_EQ(StoredQuest(1001).id, 1001);
+    EXPECT_NE(Assets::Load<QuestsData>(QuestsData::kAsset).GetTemplate(1001).id, 1001);
+    OpenQuestEditor();
+    Step();
+    EXPECT_FALSE(Shows("Quest 1001"));
+    EXPECT_NE(StoredQuest(1001).id, 1001);
 }
 
 TEST_F(JourneyDevTools, SavingUnchangedQuestsAndDialoguesLosesNothing) {
@@ -506,6 +517,16 @@ TEST_F(JourneyDevTools, WhatCannotBeShownOrWrittenIsLeftAsItWas) {
     EXPECT_EQ(log.TakeErrors("Error saving file: "), 1);
     EXPECT_TRUE(Reads("Error saving file: "));
     EXPECT_EQ(Assets::ReadText(kQuests), before);
+
+    // A history that cannot take in a change made outside still opens, with the change.
+    fs::remove(Assets::PathOf(kQuests).string() + ".new");
+    fs::create_directory(Assets::PathOf(QuestsData::kAsset).string() + ".new");
+    Core::Quests::Quests changed = Assets::Load<Core::Quests::Quests>(kQuests);
+    std::erase_if(changed.templates, [](const QuestTemplate& quest) { return quest.id == 207; });
+    engine::WriteFileAtomically(Assets::PathOf(kQuests), ToJson(changed).Dump());
+    OpenQuestEditor();
+    EXPECT_EQ(log.TakeErrors("Error saving file: "), 1);
+    EXPECT_FALSE(Shows("Quest 207"));
 }
 
 TEST_F(JourneyDevTools, APaintedLevelIsSavedReloadedAndPlayed) {

@@ -91,6 +91,10 @@ TEST(Records, BuildingsDecodeLooksChoicesAndEnergy) {
                                                 {BonusType::Speed, BonusUpgradeIndex::Second, 2, 102}};
     EXPECT_EQ(building.GetUpgrades({{{100}, {101}, {102}}}), expected);
     EXPECT_THROW(building.GetUpgrades({{{100}}}), std::out_of_range);
+    for (const int code : {0, -1, std::numeric_limits<int>::min()}) {
+        const Building unchosen{.nextUpgChoice = {code}};
+        EXPECT_FALSE(unchosen.TryGetUpgrade(0, {{{100}, {101}, {102}}})) << code;
+    }
 
     EXPECT_EQ(building.MinTownhallLevel(), 0);
     building.details = Json::Parse(R"({"levelTownhall":3,"craft":{"recipes":[{"resourceId":9}]}})");

@@ -63,6 +63,12 @@ TEST(QuestModel, DialoguesTellLinesFromForksByTheirKeys) {
     const auto odd = Json::Parse(R"({"_data":[{"BackgroundId":1,"PersonId":1,"Replic":{},"Mood":2}]})");
     EXPECT_TRUE(std::get<Fork>(FromJson<Speeches>(odd).Collection().at(0)).Branches().empty());
     EXPECT_THROW(FromJson<Speeches>(Json::MakeObject()), engine::JsonError);
+
+    // A dialogue without a name differs from one whose name was left empty, in the file too.
+    dialogs.Set({{.Id = 3}, {.Id = 4, .Name = ""}});
+    EXPECT_EQ(Json::Parse(dialogs.GetRaw()).Items().at(0)["Name"], Json());
+    EXPECT_EQ(dialogs.Get(3).Name, std::nullopt);
+    EXPECT_EQ(dialogs.Get(4).Name, "");
 }
 
 } // namespace

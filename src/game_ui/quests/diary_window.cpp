@@ -47,6 +47,7 @@ void DiaryWindow::Expand(Ref<DiaryUnit> unit) {
 Routine DiaryWindow::Scroller::Snapping(Ref<Component> target) {
     _scrollRect->StopMovement();
     _scrollRect->SetEnabled(false);
+    _movable->Settle();
 
     SceneObject& list = _movable->Node();
     Vec2 velocity;
@@ -56,6 +57,7 @@ Routine DiaryWindow::Scroller::Snapping(Ref<Component> target) {
         const float smoothTime = _maxSmooth * (1 - (Time::Now() - start) / _duration);
         list.SetPosition(Vec3(engine::SmoothDamp(position, goal, velocity, smoothTime, Time::Delta()), 0));
         _scrollRect->SetNormalizedPosition(Clamp01(_scrollRect->NormalizedPosition()));
+        _movable->Settle();
         co_await NextFrame();
     }
 

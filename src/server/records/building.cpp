@@ -73,8 +73,10 @@ std::vector<BuildingUpgrade> Building::GetUpgrades(const Craft& craft) const {
 
 std::optional<BuildingUpgrade> Building::TryGetUpgrade(size_t position, const Craft& craft) const {
     const int choice = nextUpgChoice.at(position);
+    // Checked before the subtraction, which would overflow for the smallest int.
+    if (choice < 1) return std::nullopt;
     const int recipeIndex = (choice - 1) % BuildingUpgrade::kMaxRecipes;
-    if (choice < 1 || recipeIndex >= std::ssize(craft.recipes)) return std::nullopt;
+    if (recipeIndex >= std::ssize(craft.recipes)) return std::nullopt;
     return BuildingUpgrade{choice <= BuildingUpgrade::kMaxRecipes ? BonusType::Volume : BonusType::Speed,
                            position == 0 ? BonusUpgradeIndex::First : BonusUpgradeIndex::Second, recipeIndex,
                            craft.recipes[static_cast<size_t>(recipeIndex)].resourceId};

@@ -45,7 +45,7 @@ void QuestsDisplay::OnChanged(const QuestTemplate& quest) {
     std::ranges::stable_sort(templates, {}, &QuestTemplate::id);
     _data->Set(std::move(templates), _index + 1);
     _index = _data->Total() - 1;
-    devtools::SaveFile("Quest history", engine::Assets::PathOf(QuestsData::kAsset), ToJson(*_data).Pretty());
+    devtools::ReportSaving("Quest history", [this] { return _data->Save(); });
     WriteBack();
 }
 

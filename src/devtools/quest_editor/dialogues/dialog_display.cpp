@@ -12,7 +12,7 @@ void DialogDisplay::Show(const Dialog& dialog, std::function<void(const Dialog&)
     _onChanged = std::move(onChanged);
     _shown = dialog;
     _id->SetText(ToText(dialog.Id));
-    _name->SetText(dialog.Name);
+    _name->SetText(dialog.Name.value_or(""));
     _previewPerson->Init(dialog.PreviewPersonId, AsDropdownList(*_persons));
     _ignore->SetIsOn(dialog.Ignore);
     _speeches->Init(dialog.Speeches);

@@ -12,7 +12,7 @@ void DialogsDisplay::OnCreate() {
 
 DropdownItems DialogsDisplay::Dialogs() const {
     DropdownItems items;
-    for (const auto& [id, dialog] : _dialogs) items.emplace_back(id, dialog.Name, true);
+    for (const auto& [id, dialog] : _dialogs) items.emplace_back(id, dialog.Name.value_or(""), true);
     return items;
 }
 

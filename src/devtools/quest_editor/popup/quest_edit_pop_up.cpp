@@ -40,7 +40,7 @@ void QuestEditPopUp::UpdateData(const QuestTemplate& quest) {
     _adCanChange->SetIsOn(quest.adCanChange);
 
     DropdownItems dialogs;
-    for (const Dialog& dialog : _dialogs->Get()) dialogs.emplace_back(dialog.Id, dialog.Name, true);
+    for (const Dialog& dialog : _dialogs->Get()) dialogs.emplace_back(dialog.Id, dialog.Name.value_or(""), true);
     _startDialog->Init(quest.startDialogueId, dialogs);
     _endDialog->Init(quest.endDialogueId, dialogs);
 

@@ -58,8 +58,8 @@ struct Branch {
 
 struct Dialog {
     int Id = 0;
-    /// For the editor.
-    std::string Name;
+    /// For the editor. A new dialogue has none, which is stored as null.
+    std::optional<std::string> Name;
     LocalizedText LocalizedName;
     /// Who is shown as the quest's giver.
     int PreviewPersonId = 0;

@@ -1,6 +1,9 @@
 #include "state/quests/model/quests_data.h"
 
 #include "engine/core/assets.h"
+#include "engine/core/files.h"
+#include "engine/core/format.h"
+#include "engine/core/log.h"
 
 namespace Core::Quests {
 
@@ -21,8 +24,20 @@ QuestsData::QuestsData(std::vector<std::string> jsons, int historyLimit)
 QuestsData QuestsData::Load() {
     QuestsData data = exists(engine::Assets::PathOf(kAsset)) ? engine::Assets::Load<QuestsData>(kAsset) : QuestsData();
     const engine::Json game = engine::ToJson(engine::Assets::Load<Quests>(Quests::kAsset));
-    if (!data.Holds(game)) data.Store(game.Dump(), data.Total());
+    if (data.Holds(game)) return data;
+    data.Store(game.Dump(), data.Total());
+    try {
+        data.Save();
+    } catch (const engine::FileError& error) {
+        engine::Console::Error(engine::Format("Error saving file: {0}", error.what()));
+    }
     return data;
+}
+
+std::filesystem::path QuestsData::Save() const {
+    const std::filesystem::path path = engine::Assets::PathOf(kAsset);
+    engine::WriteFileAtomically(path, ToJson().Pretty());
+    return path;
 }
 
 bool QuestsData::Holds(const engine::Json& quests) const {

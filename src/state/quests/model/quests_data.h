@@ -14,8 +14,11 @@ public:
     explicit QuestsData(std::vector<std::string> jsons, int historyLimit = 100);
 
     /// The stored versions. The game's quest file always holds one of them, the one that the editor showed last; a
-    /// file that matches none was changed outside the editor and joins as the newest, so the next edit keeps it.
+    /// file that matches none was changed outside the editor and joins as the newest. The history is written at once
+    /// then, since a step back writes an older version over the game's file, and the change would be kept nowhere.
     static QuestsData Load();
+    /// Writes every version to the history file, and gives its path. Throws engine::FileError.
+    std::filesystem::path Save() const;
 
     int Total() const { return static_cast<int>(_jsons.size()); }
     const std::string& GetRaw(int historyIndex) const { return _jsons.at(historyIndex); }
