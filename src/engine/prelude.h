@@ -34,7 +34,7 @@ using engine::Component, engine::SceneObject, engine::Template;
 
 using engine::BigInteger, engine::OrderedMap, engine::Random;
 using engine::Color, engine::Curve, engine::Sprite;
-using engine::Format, engine::ToText;
+using engine::Format, engine::SignificantText, engine::ToText;
 using engine::FromJson, engine::Json, engine::ToJson;
 
 using engine::CeilToInt, engine::FloorToInt, engine::RoundToInt, engine::TruncateToInt;

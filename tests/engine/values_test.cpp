@@ -90,6 +90,28 @@ TEST(Formatting, FillsPatterns) {
     EXPECT_THROW(Format("{1}", 0), engine::FormatError);
 }
 
+TEST(Formatting, FloatsToSevenSignificantDigitsInPlainDecimals) {
+    const std::pair<float, const char*> cases[] = {
+        {1.1f * 3, "3.3"},
+        {0.1f, "0.1"},
+        {1.5f, "1.5"},
+        {6, "6"},
+        {-2.5f, "-2.5"},
+        {0, "0"},
+        {-0.f, "0"},
+        {1e7f, "10000000"},
+        {123456789.f, "123456800"},
+        {1234.5678f, "1234.568"},
+        {12345665.f, "12345670"},
+        {1e11f, "100000000000"},
+        {-0.000012345678f, "-0.00001234568"},
+        {std::numeric_limits<float>::max(), "340282300000000000000000000000000000000"},
+        {std::numeric_limits<float>::quiet_NaN(), "NaN"},
+    };
+    for (const auto& [value, expected] : cases) EXPECT_EQ(engine::SignificantText(value), expected) << ToText(value);
+    EXPECT_EQ(ToText(1.1f * 3), "3.3000002");
+}
+
 TEST(Numbers, ConversionsSaturateAndRoundToEven) {
     EXPECT_EQ(RoundToInt(2.5), 2);
     EXPECT_EQ(RoundToInt(3.5), 4);

@@ -68,6 +68,34 @@ TEST_F(Storage, CashedPrefsKeepsAFirstZeroAndAnEditedList) {
     EXPECT_EQ(CashedPrefs<std::vector<int>>("Seen").Value(), list);
 }
 
+TEST_F(Storage, CashedPrefsWritesOnlyWhatDiffersFromTheValueItHolds) {
+    CashedPrefs<int>("Level", -1).SetValue(-1);
+    CashedPrefs<Visit>("Visit", {"mill", 2}).SetValue({"mill", 2});
+    EXPECT_FALSE(PrefsExtra::HasKey<int>("Level"));
+    EXPECT_FALSE(PrefsExtra::HasKey<Visit>("Visit"));
+
+    // The store's text is spoiled between two writes, so that only a write that happens shows.
+    const auto rewrites = [&]<class T>(T first, T second) {
+        const std::string key = PrefsExtra::GetTrueKey<T>("Entry");
+        Preferences::DeleteKey(key);
+        CashedPrefs<T> prefs("Entry");
+        prefs.SetValue(first);
+        Preferences::SetString(key, "spoilt");
+        prefs.SetValue(second);
+        return Preferences::GetString(key) != "spoilt";
+    };
+    EXPECT_FALSE(rewrites(5, 5));
+    EXPECT_TRUE(rewrites(5, 6));
+    EXPECT_FALSE(rewrites(true, true));
+    EXPECT_FALSE(rewrites(0.5f, 0.5f));
+    EXPECT_FALSE(rewrites(std::string("Ada"), std::string("Ada")));
+    EXPECT_TRUE(rewrites(std::string("Ada"), std::string("Eve")));
+    EXPECT_FALSE(rewrites(Visit{"mill", 2}, Visit{"mill", 2}));
+    EXPECT_TRUE(rewrites(Visit{"mill", 2}, Visit{"mill", 3}));
+    EXPECT_TRUE(rewrites(std::optional<Visit>(), std::optional<Visit>()));
+    EXPECT_TRUE(rewrites(std::vector{1}, std::vector{1}));
+}
+
 TEST_F(Storage, AKilledProcessLeavesItsLastFrameForTheNext) {
     const pid_t child = fork();
     if (child == 0) {

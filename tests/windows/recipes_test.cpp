@@ -1,3 +1,4 @@
+#include "engine/ui/text.h"
 #include "foundation/reflection/reflection_extentions.h"
 #include "server/records/building.h"
 #include "server/records/resource.h"
@@ -7,6 +8,7 @@
 #include "windows/building_info/craft_ranks.h"
 #include "windows/recipes/craft_need.h"
 #include "windows/recipes/extended_receipt.h"
+#include "windows/recipes/templates.h"
 
 namespace {
 
@@ -46,6 +48,16 @@ TEST_F(Recipes, TheScarcerOfEnergyAndIngredientsLimitsTheCountAndWhatIsFreeDoesN
     EXPECT_EQ(Need(17, 0).GetMaxCraftCount(), 2);
     resources[1].craft = {3, 0, {{"ore", 2}, {"ore", 1}}};
     EXPECT_EQ(Need(0, 9).GetMaxCraftCount(), 3);
+}
+
+TEST_F(Recipes, AnIngredientReadsTheWholeStockOverTheNeedInSevenDigits) {
+    const ResourceGroupInnerUnits units = recipes::Ingredients(SceneObject::Create("Row"));
+    const auto stock = std::make_shared<Updatable<WarehouseItem>>(WarehouseItem{0, 12.9f});
+    units.Init({{"ore", 1.1f * 3}}, *std::make_shared<Resources>(), {stock});
+    const ui::Text& amount = *dynamic_cast<ResouceGroupInnerTextUnit&>(*units._innerUnits[0])._amount;
+    EXPECT_EQ(amount.GetText(), "12/3.3");
+    stock->Update({0, 123456789.f});
+    EXPECT_EQ(amount.GetText(), "123456800/3.3");
 }
 
 TEST_F(Recipes, EqualBuildingsShareTheBetterRank) {

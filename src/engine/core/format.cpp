@@ -95,7 +95,42 @@ std::string FillFields(std::string_view pattern, const std::function<std::option
     return result;
 }
 
+/// Places the point in significant digits whose first stands at 10^exponent.
+std::string PlaceDecimalPoint(std::string digits, int exponent) {
+    const int whole = exponent + 1;
+    if (whole <= 0) return "0." + std::string(static_cast<size_t>(-whole), '0') + digits;
+    const auto point = static_cast<size_t>(whole);
+    if (point >= digits.size()) return digits + std::string(point - digits.size(), '0');
+    return digits.insert(point, ".");
+}
+
 } // namespace
+
+std::string SignificantText(float value) {
+    if (!std::isfinite(value) || value == 0) return Digits(value);
+    constexpr size_t kMostDigits = 7;
+    // Every digit of the float's exact value, as "-d.ddd...e+XX", so that only a true half rounds up.
+    char text[160];
+    const std::string_view exact(
+        text, std::to_chars(text, std::end(text), static_cast<double>(value), std::chars_format::scientific, 120).ptr);
+    const size_t e = exact.find('e');
+    std::string_view mantissa = exact.substr(0, e), power = exact.substr(e + 1);
+    if (value < 0) mantissa.remove_prefix(1);
+    if (power.starts_with('+')) power.remove_prefix(1);
+    int exponent = ParseNumber<int>(power).value_or(0);
+
+    std::string digits = Replace(mantissa, ".", "");
+    const bool roundsUp = digits[kMostDigits] >= '5';
+    digits.resize(kMostDigits);
+    if (roundsUp) Increment(digits);
+    // 9999999|5 carries into a new leading digit.
+    if (digits.size() > kMostDigits) {
+        digits.pop_back();
+        ++exponent;
+    }
+    digits.erase(digits.find_last_not_of('0') + 1);
+    return (value < 0 ? "-" : "") + PlaceDecimalPoint(std::move(digits), exponent);
+}
 
 std::string FormatArg::ToText(std::string_view pattern) const {
     return std::visit(

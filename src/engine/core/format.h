@@ -39,6 +39,10 @@ private:
     std::variant<std::string, BigInteger, float, double> _value;
 };
 
+/// A float in plain decimals to at most seven significant digits, without trailing zeros: 1.1f * 3 reads "3.3"
+/// where its shortest text is "3.3000002", and 123456789.f reads "123456800". An exact half rounds away from zero.
+std::string SignificantText(float value);
+
 /// Fills "{0}" and "{1:0.00}"; "{{" and "}}" are braces. Throws FormatError for a bad placeholder.
 std::string FormatList(std::string_view pattern, std::span<const FormatArg> args);
 

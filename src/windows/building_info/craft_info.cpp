@@ -45,7 +45,7 @@ void CraftInfo::ShowEnergy(const MutableValue& energy) {
 }
 
 void CraftInfo::ShowAmount(const MutableValue& amount) {
-    _baseAmount->SetText(ToText(amount.Base, "0.######"));
+    _baseAmount->SetText(SignificantText(amount.Base));
     FormatPercent(*_baseAmountPercent, amount.Percents.Base, true);
     FormatPercent(*_bonusAmountPercent, amount.Percents.Bonus, true);
     for (const auto& total : _totalAmount) total->SetArgs(WithSmallFraction(amount.Result));

@@ -24,7 +24,7 @@ void ResouceGroupInnerUnit::Draw(const WarehouseItem& item) {
 
 void ResouceGroupInnerTextUnit::OnItemUpdated(const WarehouseItem& item) {
     if (_colorAmount) _amount->SetColor(CurrentColor());
-    _amount->SetText(Format("{0}/{1}", std::floor(item.amount), NeededAmount()));
+    _amount->SetText(Format("{0}/{1}", SignificantText(std::floor(item.amount)), SignificantText(NeededAmount())));
 }
 
 void ResourceGroupInnerUnits::Init(const ResourceAmounts& reqs, const Resources& resources, const LiveItems& warehouse,
