@@ -74,6 +74,12 @@ TEST_F(Storage, CashedPrefsWritesOnlyWhatDiffersFromTheValueItHolds) {
     EXPECT_FALSE(PrefsExtra::HasKey<int>("Level"));
     EXPECT_FALSE(PrefsExtra::HasKey<Visit>("Visit"));
 
+    // Before its first read the value held is what the store holds, not the default: writing the default over
+    // another stored value replaces it.
+    PrefsExtra::SetObject<int>("Level", 7);
+    CashedPrefs<int>("Level", -1).SetValue(-1);
+    EXPECT_EQ(CashedPrefs<int>("Level", 0).Value(), -1);
+
     // The store's text is spoiled between two writes, so that only a write that happens shows.
     const auto rewrites = [&]<class T>(T first, T second) {
         const std::string key = PrefsExtra::GetTrueKey<T>("Entry");
