@@ -12,6 +12,8 @@
 #include "minigame/model/store/purchaser.h"
 #include "minigame/ui/audio/audio_player.h"
 #include "minigame/ui/cards/card_upgrade_window.h"
+#include "minigame/ui/chests/giga_gate_opened_claim_window.h"
+#include "minigame/ui/chests/lootbox_open_window.h"
 #include "minigame/ui/effects/flying_currency.h"
 #include "minigame/ui/markers/mine_ui.h"
 #include "minigame/ui/shuffle/shuffle_window.h"
@@ -271,6 +273,23 @@ TEST_F(EmberfoldLooks, AnHourglassSoundsAsItsWindowOpensAndAChestAsItsLidLifts) 
     Tap("Continue");
     Run(0.2);
     EXPECT_THAT(heard, testing::Contains("ChestOpen"));
+}
+
+/// The reward stages come and go by one of the mini-game's own two animators, a fade or a scale.
+TEST_F(EmberfoldLooks, TheRewardStagesComeAndGoByAFadeOrAScale) {
+    Begin();
+    const auto expectOwnAnimator = []<class T>(std::type_identity<T>) {
+        const auto window = Registry::Spawn<T>();
+        const auto animator = window->Node().template Get<UI::WindowAnimator>();
+        ASSERT_TRUE(animator) << engine::FullTypeName(typeid(T));
+        EXPECT_TRUE(dynamic_cast<const UI::WindowAnimatorAlpha*>(&*animator) ||
+                    dynamic_cast<const UI::WindowAnimatorScaler*>(&*animator))
+            << engine::FullTypeName(typeid(T));
+        Registry::Destroy<T>();
+    };
+    expectOwnAnimator(std::type_identity<CardUpgradeWindow>{});
+    expectOwnAnimator(std::type_identity<LootboxOpenWindow>{});
+    expectOwnAnimator(std::type_identity<GigaGateOpenedClaimWindow>{});
 }
 
 /// Hurrying the upgrade jumps its animation to the end, which is no second start of it.

@@ -2,24 +2,16 @@
 
 #include "minigame/ui/effects/flying_currency.h"
 #include "minigame/ui/hud/currency_display.h"
-#include "windows/framework/animators/window_animation.h"
 
 namespace Emberfold::parts {
 
 using namespace kit;
 
 ui::Box& Stage(UI::Window& window, int sortingOrder) {
-    constexpr float kShowSeconds = 0.4f, kHideSeconds = 0.16f;
-    ui::Box& screen = UI::dress::Passive(window, sortingOrder);
-    window._screenOverlap = window._screenBlock = true;
-    auto& stage = Stack(screen);
+    auto& stage = Stack(UI::dress::Overlay(window, sortingOrder));
+    window._screenBlock = true;
     Wallpaper(stage, palette::kInk, 0.12f);
-    auto& light = Glow(stage, palette::kRare.WithAlpha(0.7f), 1100);
-    // The light comes up with the stage, and dims as it goes.
-    WindowAnimation::Add(
-        window.Node(),
-        engine::AnimationClip(kShowSeconds, motion::Fading(screen, 0, 1)).Scale(light, Curve::EaseOut(0.3f, 1)),
-        engine::AnimationClip(kHideSeconds, motion::Fading(screen, 1, 0)).Scale(light, Curve::EaseIn(1, 0.6f)));
+    Glow(stage, palette::kRare.WithAlpha(0.7f), 1100);
     return stage;
 }
 
