@@ -8,7 +8,7 @@
 namespace {
 
 void BuildDragonsRewardWindow(DragonsRewardWindow& window) {
-    const auto dialog = dress::Notice(window, "🐉", "ui_dragons_reward_title", kit::Tone::Rare);
+    const auto dialog = dress::RisingNotice(window, "🐉", "ui_dragons_reward_title", kit::Tone::Rare);
     window._amountArgs = kit::Paragraph(dialog.body, "ui_dragons_reward_text");
     auto& prize = kit::Card(dialog.body).Row(kit::kGap).Justify(kit::Align::Center);
     kit::Icon(prize, "💎", 130);

@@ -21,6 +21,16 @@ kit::DialogParts Blocking(Window& window, std::string titleKey, kit::Tone tone) 
     return kit::Dialog(Covering(window, order::kDialog), std::move(titleKey), tone);
 }
 
+kit::DialogParts NoticeParts(Window& window, Sprite icon, std::string titleKey, kit::Tone tone) {
+    const auto dialog = kit::Dialog(Covering(window, order::kOverPoster), std::move(titleKey), tone);
+    dialog.frame.Width(900);
+    dialog.close.Hidden();
+    dialog.header.Justify(kit::Align::Center).Padding({.right = 8});
+    dialog.body.Column(36);
+    kit::Icon(dialog.body, std::move(icon), 200);
+    return dialog;
+}
+
 } // namespace
 
 kit::DialogParts Dialog(Window& window, std::string titleKey, kit::Tone tone) {
@@ -43,12 +53,14 @@ kit::DialogParts Sheet(Window& window, std::string titleKey, kit::Tone tone) {
 }
 
 kit::DialogParts Notice(Window& window, Sprite icon, std::string titleKey, kit::Tone tone) {
-    const auto dialog = kit::Dialog(Covering(window, order::kOverPoster), std::move(titleKey), tone);
-    PopIn(window, dialog.frame.Width(900));
-    dialog.close.Hidden();
-    dialog.header.Justify(kit::Align::Center).Padding({.right = 8});
-    dialog.body.Column(36);
-    kit::Icon(dialog.body, std::move(icon), 200);
+    const auto dialog = NoticeParts(window, std::move(icon), std::move(titleKey), tone);
+    PopIn(window, dialog.frame);
+    return dialog;
+}
+
+kit::DialogParts RisingNotice(Window& window, Sprite icon, std::string titleKey, kit::Tone tone) {
+    const auto dialog = NoticeParts(window, std::move(icon), std::move(titleKey), tone);
+    Rise(window, dialog.frame);
     return dialog;
 }
 

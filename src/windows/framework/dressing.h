@@ -37,6 +37,8 @@ kit::DialogParts RisingDialog(Window& window, std::string titleKey, kit::Tone to
 kit::DialogParts Sheet(Window& window, std::string titleKey, kit::Tone tone = kit::Tone::Inform);
 /// A small dialog above everything but the waiting overlay, with a large icon and no close button.
 kit::DialogParts Notice(Window& window, Sprite icon, std::string titleKey, kit::Tone tone = kit::Tone::Inform);
+/// The same notice, rising into place and sinking away: for a reward.
+kit::DialogParts RisingNotice(Window& window, Sprite icon, std::string titleKey, kit::Tone tone = kit::Tone::Inform);
 
 /// The whole screen, faded in and out, holding the camera still. It catches no touches until given a backdrop.
 ui::Box& Overlay(Window& window, int sortingOrder);

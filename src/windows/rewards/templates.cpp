@@ -5,7 +5,7 @@
 namespace {
 
 void BuildReward(RewardWindow& window, Sprite icon, const char* titleKey, const char* textKey, kit::Tone tone) {
-    const auto dialog = dress::Notice(window, std::move(icon), titleKey, tone);
+    const auto dialog = dress::RisingNotice(window, std::move(icon), titleKey, tone);
     kit::Paragraph(dialog.body, textKey);
     window._reward = displays::Price(dialog.body, displays::Look::Tiles);
     window._apply = kit::Button(dialog.body, kit::Tone::Confirm, "ui_reward_collect");
