@@ -32,11 +32,11 @@ template <class T>
 class CashedPrefs {
 public:
     explicit CashedPrefs(std::string key, T defaultValue = {})
-        : _key(std::move(key)), _value(std::move(defaultValue)) {}
+        : _key(std::move(key)), _defaultValue(std::move(defaultValue)) {}
 
     /// The default while the entry is missing or cannot be read.
     const T& Value() const {
-        if (!std::exchange(_loaded, true)) _value = PrefsExtra::GetObject(_key, _value);
+        if (!std::exchange(_loaded, true)) _value = PrefsExtra::GetObject(_key, _defaultValue);
         return _value;
     }
 
@@ -51,5 +51,6 @@ public:
 private:
     std::string _key;
     mutable bool _loaded = false;
-    mutable T _value;
+    mutable T _value{};
+    T _defaultValue;
 };
