@@ -252,9 +252,12 @@ TEST_F(EmberfoldLooks, AnOfferFollowsTheStoreOnlyWhileItIsEnabled) {
     EXPECT_TRUE(Registry::Get<OfferWindow>());
 
     offer->Node().SetActive(true);
-    Purchaser::Initialized()();
     EXPECT_EQ(offer->_price->GetText(), "4.99$");
     EXPECT_TRUE(offer->_buy->Interactable());
+    PriceEverything(false, false);
+    Purchaser::Initialized()();
+    EXPECT_EQ(offer->_price->GetText(), "Loading...");
+    EXPECT_FALSE(offer->_buy->Interactable());
     Purchaser::Purchased()(bought);
     EXPECT_FALSE(Registry::Get<OfferWindow>());
 }

@@ -3,6 +3,7 @@
 namespace Emberfold {
 
 void UI::Windows::OfferWindow::Init() {
+    _initialized = true;
     _buy->SetListener(this, [this] { Purchaser::Buy(_IAPID).Detach(); });
     const auto offered = Purchaser::GetProduct(_IAPID);
     _buy->SetInteractable(offered && offered->Avalable);
@@ -14,6 +15,8 @@ void UI::Windows::OfferWindow::OnEnable() {
     Purchaser::Purchased().Add(this, [this](const IAPProduct& product) {
         if (product._IAPID == _IAPID) Close();
     });
+    // Coming back after a while away, it shows what the store names now.
+    if (_initialized) Init();
 }
 
 void UI::Windows::OfferWindow::OnDisable() {

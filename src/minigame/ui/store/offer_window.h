@@ -19,9 +19,11 @@ public:
     void Init();
 
 private:
-    /// Only while enabled does it follow the store.
+    /// Only while enabled does it follow the store; enabled again, it refreshes.
     void OnEnable() override;
     void OnDisable() override;
+
+    bool _initialized = false;
 };
 
 } // namespace UI::Windows
