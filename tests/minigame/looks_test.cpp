@@ -213,6 +213,7 @@ TEST_F(EmberfoldLooks, AnOfferShowsAnyPriceTheStoreNamesAndIsSoldOnlyWhileAvaila
         // Without a price the store's shelf keeps its own words and leads nowhere.
         const bool priced = expected.listed && expected.named;
         const auto store = Registry::Spawn<StoreWindow>();
+        Step();
         if (priced)
             EXPECT_EQ(store->_offerPrice->GetText(), expected.price);
         else

@@ -5,7 +5,7 @@
 
 namespace Emberfold {
 
-void StoreWindow::OnEnable() {
+void StoreWindow::OnStart() {
     if (const auto price = Purchaser::GetProduct(_offerId)) {
         _offerPrice->SetText(price->ToString());
         _offer->SetListener(this, [] { OpenWindow<UI::Windows::OfferWindow>(); });
@@ -20,7 +20,8 @@ void StoreWindow::Scroll(BlockType block) {
     ui::Box& content = _scrollRect->Content();
     const float depth = -found->RectTransform->Node().LocalPosition().y;
     const float range = std::max(content.ActualSize().y - _scrollRect->ActualSize().y, 0.f);
-    Console::Info(Format("Scroll to {0}: (0, {1})", block, depth));
+    Console::Info(Format("{0}", block));
+    Console::Info(Format("(0, {0})", depth));
     _scrollRect->StopMovement();
     content.SetAnchoredPosition({0, std::min(depth, range)});
 }

@@ -30,7 +30,7 @@ public:
     ui::Box& FreeTimeskip() const { return *_freeTimeskip; }
 
 private:
-    void OnEnable() override;
+    void OnStart() override;
 };
 
 } // namespace Emberfold
