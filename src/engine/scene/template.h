@@ -14,12 +14,26 @@ namespace engine {
 class AnyTemplate {
 public:
     AnyTemplate() = default;
-    AnyTemplate(const std::type_info& type, std::function<Component&(SceneObject&)> build)
-        : _type(&type), _build(std::move(build)) {}
+    AnyTemplate(const std::type_info& type, void (*throwRoot)(), std::function<Component&(SceneObject&)> build)
+        : _type(&type), _throwRoot(throwRoot), _build(std::move(build)) {}
 
     explicit operator bool() const { return _build != nullptr; }
     /// The exact class of the component at the root.
     const std::type_info& Type() const { return *_type; }
+    /// Whether the component at the root is a `U`: of that class, or of one that derives from it.
+    template <class U>
+    bool Makes() const {
+        // A handler for U* takes a thrown pointer to any class that publicly derives from U, which is the one
+        // question about a class's bases that the language answers without an instance.
+        if (!_throwRoot) return false;
+        try {
+            _throwRoot();
+        } catch (const U*) {
+            return true;
+        } catch (...) {
+        }
+        return false;
+    }
     /// Where instances go when the caller names no parent. May be empty.
     const Ref<SceneObject>& Home() const { return _home; }
 
@@ -28,6 +42,7 @@ public:
 
 protected:
     const std::type_info* _type = &typeid(void);
+    void (*_throwRoot)() = nullptr;
     std::function<Component&(SceneObject&)> _build;
     Ref<SceneObject> _home;
 };
@@ -41,11 +56,13 @@ public:
 
     template <std::invocable<T&> Fill>
     Template(Fill fill)
-        : AnyTemplate(typeid(T), [fill = std::move(fill)](SceneObject& root) -> Component& {
-              T& component = root.Add<T>();
-              fill(component);
-              return component;
-          }) {}
+        : AnyTemplate(
+              typeid(T), [] { throw static_cast<const T*>(nullptr); },
+              [fill = std::move(fill)](SceneObject& root) -> Component& {
+                  T& component = root.Add<T>();
+                  fill(component);
+                  return component;
+              }) {}
 
     /// With the object under which instances go.
     template <std::invocable<T&> Fill>

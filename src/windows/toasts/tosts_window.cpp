@@ -6,10 +6,7 @@ void TostsWindow::Construct(std::shared_ptr<Tost::Fabric> fabric) {
     _fabric = std::move(fabric);
 }
 
-const Template<Tost>& TostsWindow::FindTemplate(const std::type_info& type) const {
-    for (const auto& candidate : _templates) {
-        if (candidate.Type() == type) return candidate;
-    }
+void TostsWindow::NoTostTemplate(const std::type_info& type) {
     throw NullReferenceError(Format("There is no tost template typeof {0}", engine::FullTypeName(type)));
 }
 

@@ -25,7 +25,7 @@ public:
                 return same->ReExpand();
             }
         }
-        const Ref<Tost> made = _fabric->Instantiate(FindTemplate(typeid(TTost)), _root);
+        const Ref<Tost> made = _fabric->Instantiate(FindTemplate<TTost>(), _root);
         made.As<TTost>()->Init(request);
         _tosts.push_back(made);
     }
@@ -34,7 +34,15 @@ private:
     void Construct(std::shared_ptr<Tost::Fabric> fabric);
     INJECT(Construct);
     void OnUpdate() override;
-    const Template<Tost>& FindTemplate(const std::type_info& type) const;
+    /// The first template whose toast is a `TTost`, of that class or of one derived from it.
+    template <std::derived_from<Tost> TTost>
+    const Template<Tost>& FindTemplate() const {
+        const auto found =
+            std::ranges::find_if(_templates, [](const auto& entry) { return entry.template Makes<TTost>(); });
+        if (found == _templates.end()) NoTostTemplate(typeid(TTost));
+        return *found;
+    }
+    [[noreturn]] static void NoTostTemplate(const std::type_info& type);
     void RemoveOld();
     void ExpandNext();
 
