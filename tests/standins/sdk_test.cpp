@@ -1,4 +1,5 @@
 #include "engine/core/files.h"
+#include "engine/platform/device.h"
 #include "engine/platform/sdk/analytics.h"
 #include "server/device/device_id.h"
 #include "services/ads/mediation_instance.h"
@@ -78,6 +79,30 @@ TEST_F(SdkStandIns, APurchaseComesBackUntilItIsConfirmed) {
     store->CompletePendingPurchase("gems");
     Launch();
     EXPECT_TRUE(redelivered.empty());
+}
+
+TEST_F(SdkStandIns, TheStoreKnowsEachProductByTheIdGivenForIt) {
+    using enum engine::Platform;
+    const std::vector<engine::ProductDefinition> listed = {
+        {"gems", engine::ProductType::Consumable, {{"gems_small", {"GooglePlay", "MacAppStore"}}}},
+        {"pack", engine::ProductType::Consumable, {{"pack_play", {"GooglePlay"}}, {"pack_apple", {"MacAppStore"}}}}};
+    for (const auto& [platform, packId] : {std::pair(Android, "pack_play"), std::pair(IOS, "pack_apple")}) {
+        engine::Device::SetPlatform(platform);
+        const auto shop = std::make_shared<StorePurchaser>();
+        shop->Init(listed);
+        Step(2);
+        std::vector<std::string> storeIds;
+        for (const auto& product : shop->Products()) storeIds.push_back(product.storeSpecificId);
+        EXPECT_THAT(storeIds, testing::ElementsAre("gems_small", packId));
+        // Priced by the listing under the store's id.
+        EXPECT_EQ(shop->GetLocalizedPrice("gems").ToString(), "1.99$");
+
+        const auto bought = shop->Purchase("pack");
+        Tap("standin_buy");
+        EXPECT_THAT(Await(bought), HasSubstr(packId));
+        shop->CompletePendingPurchase("pack");
+    }
+    EXPECT_EQ(log.Count("Try to complete non pending purchase"), 0);
 }
 
 TEST_F(SdkStandIns, RecordsHoldNoSecretsAndStayBounded) {

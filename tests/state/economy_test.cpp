@@ -110,13 +110,16 @@ TEST_F(Economy, TheStoreIsGivenTheProductsUntilItHasAnswered) {
     const auto store = std::make_shared<IAP::StorePurchaser>();
     const auto products =
         server.Make<ProductCatalogManager>(std::make_shared<ClientProductCatalog>(FromJson<ClientProductCatalog>(
-            Json::Parse(R"({"items":[{"id":"gems","googlePlayName":"g","appStoreName":"a"}]})"))));
+            Json::Parse(R"({"items":[{"id":"gems","googlePlayName":"gems","appStoreName":"gems"},
+                                     {"id":"pack","googlePlayName":"g","appStoreName":"a"}]})"))));
     const ProductUpdate update(store, products);
     Await(products->Update());
     Await(products->Update());
     store->OnInitialized({});
     Await(products->Update());
-    EXPECT_EQ(log.Count(R"("storeIds":{"a":"MacAppStore","g":"GooglePlay"})"), 2);
+    // An id that both stores share names both of them.
+    EXPECT_EQ(log.Count(R"("id":"gems","type":0,"storeIds":{"gems":["GooglePlay","MacAppStore"]})"), 2);
+    EXPECT_EQ(log.Count(R"("id":"pack","type":0,"storeIds":{"g":["GooglePlay"],"a":["MacAppStore"]})"), 2);
 }
 
 TEST_F(Economy, EnergyRestoresGrowWithTheClockAndAreSpentOnSuccessOnly) {

@@ -11,8 +11,8 @@ public:
 
     virtual std::string Id() const = 0;
     virtual engine::ProductType ProductType() const = 0;
-    /// From the product's id in a store to that store's name.
-    virtual std::map<std::string, std::string> IDs() const = 0;
+    /// From the product's id in the stores to the stores that know it by that id.
+    virtual engine::StoreIds IDs() const = 0;
 };
 
 namespace ProductExtentions {

@@ -2,6 +2,7 @@
 
 #include "engine/core/assets.h"
 #include "engine/platform/application.h"
+#include "engine/platform/device.h"
 #include "services/purchases/iap_price.h"
 #include "standins/sdk/test_screens.h"
 
@@ -12,7 +13,13 @@ namespace {
 
 namespace fs = std::filesystem;
 
-/// Nested as a phone's is: the payload and the purchase data inside it are each JSON text.
+/// The store of the phone that the game runs on.
+std::string StoreName() {
+    return engine::Device::CurrentPlatform() == engine::Platform::Android ? "GooglePlay" : "MacAppStore";
+}
+
+/// Nested as a phone's is: the payload and the purchase data inside it are each JSON text. The product is named by
+/// the store's own id for it.
 std::string NewReceipt(const std::string& productId) {
     const std::string orderId = engine::NewGuid();
     const Json purchase = Json::MakeObject({{"orderId", orderId},
@@ -57,9 +64,9 @@ void TestStore::ConfirmPendingPurchase(const StoreProduct& purchase) {
 Task<> TestStore::Connect(std::vector<engine::ProductDefinition> definitions) {
     co_await NextFrame();
     if (!_listener) co_return;
-    std::vector<StoreProduct> products;
-    for (const auto& definition : definitions) products.push_back(ProductOf(definition.id));
-    _listener->OnInitialized(std::move(products));
+    _products.clear();
+    for (const auto& definition : definitions) _products.push_back(Offer(definition.id, definition.IdIn(StoreName())));
+    _listener->OnInitialized(_products);
     for (const Pending& pending : std::vector(_pending)) Deliver(pending);
 }
 
@@ -67,14 +74,14 @@ Task<> TestStore::Sell(StoreProduct product) {
     const auto refuse = [&](PurchaseFailureReason reason) {
         if (_listener) _listener->OnPurchaseFailed(product, reason);
     };
-    const Listing listing = ListingOf(product.id);
+    const Listing listing = ListingOf(product.storeSpecificId);
     if (!co_await AskToBuy({listing.title, listing.icon, IAPPrice(product).ToString()})) {
         co_return refuse(PurchaseFailureReason::UserCancelled);
     }
 
     // On disk before the game hears of it, so that no crash can lose a purchase that was paid for.
     auto pending = _pending;
-    pending.push_back({product.id, NewReceipt(product.id)});
+    pending.push_back({product.id, NewReceipt(product.storeSpecificId)});
     try {
         SavePending(pending);
     } catch (const engine::FileError& error) {
@@ -92,12 +99,17 @@ void TestStore::Deliver(const Pending& pending) {
         ConfirmPendingPurchase(purchase);
 }
 
-TestStore::Listing TestStore::ListingOf(const std::string& productId) const {
-    return _listings.contains(productId) ? _listings.at(productId) : Listing();
+TestStore::Listing TestStore::ListingOf(const std::string& storeId) const {
+    return _listings.contains(storeId) ? _listings.at(storeId) : Listing();
+}
+
+StoreProduct TestStore::Offer(const std::string& productId, const std::string& storeId) const {
+    return {productId, storeId, ListingOf(storeId).price, "USD", true};
 }
 
 StoreProduct TestStore::ProductOf(const std::string& productId) const {
-    return {productId, productId, ListingOf(productId).price, "USD", true};
+    const auto listed = std::ranges::find(_products, productId, &StoreProduct::id);
+    return listed != _products.end() ? *listed : Offer(productId, productId);
 }
 
 void TestStore::SavePending(std::vector<Pending> pending) {

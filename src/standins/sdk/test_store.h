@@ -7,8 +7,9 @@
 
 namespace standins {
 
-/// An app store that charges nothing. It sells whatever the game lists, at the prices of
-/// assets/standins/store_listings.json, and keeps each purchase on disk until the game confirms it.
+/// An app store that charges nothing. It stands for the phone's own store, knowing each product by the id that the
+/// game gives for that store, sells whatever the game lists at the prices of assets/standins/store_listings.json, and
+/// keeps each purchase on disk until the game confirms it.
 class TestStore final : public engine::Store {
 public:
     explicit TestStore(std::filesystem::path pendingFile);
@@ -36,13 +37,18 @@ private:
     Task<> Connect(std::vector<engine::ProductDefinition> definitions);
     Task<> Sell(engine::StoreProduct product);
     void Deliver(const Pending& pending);
-    Listing ListingOf(const std::string& productId) const;
+    /// Listed under the store's own id for the product.
+    Listing ListingOf(const std::string& storeId) const;
+    engine::StoreProduct Offer(const std::string& productId, const std::string& storeId) const;
+    /// One that the game listed, or else one by that id that it no longer lists.
     engine::StoreProduct ProductOf(const std::string& productId) const;
     /// Throws FileError, changing nothing, when the list cannot be stored.
     void SavePending(std::vector<Pending> pending);
 
     std::filesystem::path _pendingFile;
     std::map<std::string, Listing> _listings;
+    /// As the game last listed them.
+    std::vector<engine::StoreProduct> _products;
     std::vector<Pending> _pending;
     Ref<engine::IStoreListener> _listener;
 };

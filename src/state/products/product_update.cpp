@@ -6,8 +6,12 @@ public:
 
     std::string Id() const override { return _item.id; }
     engine::ProductType ProductType() const override { return _item.productType; }
-    std::map<std::string, std::string> IDs() const override {
-        return {{_item.googlePlayName, "GooglePlay"}, {_item.appStoreName, "MacAppStore"}};
+    /// One id that both stores share is one entry naming both.
+    engine::StoreIds IDs() const override {
+        engine::StoreIds ids;
+        ids[_item.googlePlayName].push_back("GooglePlay");
+        ids[_item.appStoreName].push_back("MacAppStore");
+        return ids;
     }
 
 private:

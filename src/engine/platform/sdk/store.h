@@ -1,11 +1,13 @@
 #pragma once
 
+#include <algorithm>
 #include <boost/describe/enum.hpp>
-#include <map>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/json_mapping.h"
+#include "engine/core/ordered_map.h"
 #include "engine/platform/sdk/sdk.h"
 
 namespace engine {
@@ -15,12 +17,24 @@ BOOST_DEFINE_ENUM_CLASS(InitializationFailureReason, PurchasingUnavailable, NoPr
 BOOST_DEFINE_ENUM_CLASS(PurchaseFailureReason, PurchasingUnavailable, ExistingPurchasePending, ProductUnavailable,
                         SignatureInvalid, UserCancelled, PaymentDeclined, DuplicateTransaction, Unknown)
 
+/// From a product's id in the stores to the names of the stores that know it by that id. Several stores may share
+/// one id.
+using StoreIds = OrderedMap<std::string, std::vector<std::string>>;
+
 /// A product as the game asks for it.
 struct ProductDefinition {
     std::string id;
     ProductType type = ProductType::Consumable;
-    /// From the product's id in a store to that store's name.
-    std::map<std::string, std::string> storeIds;
+    StoreIds storeIds;
+
+    /// The id that the named store knows the product by; its own id when no entry names that store.
+    std::string IdIn(std::string_view store) const {
+        for (const auto& [storeId, stores] : storeIds) {
+            if (std::ranges::find(stores, store) != stores.end()) return storeId;
+        }
+        return id;
+    }
+
     JSON_FIELDS(ProductDefinition, id, type, storeIds)
 };
 
