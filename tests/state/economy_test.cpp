@@ -122,6 +122,22 @@ TEST_F(Economy, TheStoreIsGivenTheProductsUntilItHasAnswered) {
     EXPECT_EQ(log.Count(R"("id":"pack","type":0,"storeIds":{"g":["GooglePlay"],"a":["MacAppStore"]})"), 2);
 }
 
+TEST_F(Economy, TheStoresOwnListIsLoggedWithEachProductsIdInBothStores) {
+    struct ListingStore : engine::Store {
+        std::vector<engine::ProductDefinition> DefaultCatalog() const override {
+            return {{"gems", engine::ProductType::Consumable, {{"gems", {"GooglePlay", "MacAppStore"}}}},
+                    {"pass", engine::ProductType::Subscription, {{"g.pass", {"GooglePlay"}}}}};
+        }
+    };
+    engine::InstallSdk<engine::Store>(std::make_shared<ListingStore>());
+    const auto products = server.Make<ProductCatalogManager>(std::make_shared<ClientProductCatalog>());
+    Await(products->Update());
+    // A store that gives no id of its own for a product knows it by the game's id.
+    EXPECT_EQ(log.Count(R"([{"id":"gems","type":0,"MacAppStore":"gems","GooglePlay":"gems"},)"
+                        R"({"id":"pass","type":2,"MacAppStore":"pass","GooglePlay":"g.pass"}])"),
+              1);
+}
+
 TEST_F(Economy, EnergyRestoresGrowWithTheClockAndAreSpentOnSuccessOnly) {
     const auto craft = server.Make<CraftManager>();
     const auto& status = craft->RestoreStatus().Current();

@@ -1,5 +1,22 @@
 #include "state/products/product_catalog_manager.h"
 
+namespace {
+
+/// For comparing the store's own list with the game's when a product goes missing: each product with the id that
+/// each of the two stores knows it by.
+std::string DescribeForBothStores(const std::vector<engine::ProductDefinition>& catalog) {
+    Json::Array entries;
+    for (const auto& product : catalog) {
+        entries.push_back(Json::MakeObject({{"id", product.id},
+                                            {"type", engine::ToJson(product.type)},
+                                            {"MacAppStore", product.IdIn("MacAppStore")},
+                                            {"GooglePlay", product.IdIn("GooglePlay")}}));
+    }
+    return Json::MakeArray(std::move(entries)).Dump();
+}
+
+} // namespace
+
 ProductCatalogManager::ProductCatalogManager(std::shared_ptr<ITypedExchanger> exchanger,
                                              std::shared_ptr<ITypedRequester> requester,
                                              std::shared_ptr<ClientProductCatalog> products)
@@ -7,7 +24,6 @@ ProductCatalogManager::ProductCatalogManager(std::shared_ptr<ITypedExchanger> ex
 
 Task<> ProductCatalogManager::Update() {
     co_await NextFrame();
-    // For comparing the two lists when a product goes missing.
-    DebugJson::Log(engine::Sdk<engine::Store>().DefaultCatalog());
+    Log<DebugJson>::Info(DescribeForBothStores(engine::Sdk<engine::Store>().DefaultCatalog()));
     _catalog.Update(_products->Items());
 }
