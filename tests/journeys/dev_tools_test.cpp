@@ -378,6 +378,7 @@ TEST_F(JourneyDevTools, TheQuestHistoryOutlivesTheEditor) {
     const auto canUndo = [] { return Scenes::Find<Tools::QuestsDisplay>()->_previous->Interactable(); };
     const auto canRedo = [] { return Scenes::Find<Tools::QuestsDisplay>()->_next->Interactable(); };
     OpenQuestEditor();
+    const std::string shipped = Assets::ReadText(kQuests);
     for (const std::string kind : {"main", "weekly"}) {
         Tap("New " + kind);
         Tap("Cancel");
@@ -436,6 +437,31 @@ TEST_F(JourneyDevTools, TheQuestHistoryOutlivesTheEditor) {
     Step();
     EXPECT_FALSE(Shows("Quest 1001"));
     EXPECT_NE(StoredQuest(1001).id, 1001);
+
+    // The shipped file put back by hand equals the oldest version, yet the editor did not write it: it is a change
+    // made outside, opened on and kept, and the version that it replaced is a step back.
+    engine::WriteFileAtomically(Assets::PathOf(kQuests), shipped);
+    OpenQuestEditor();
+    Step();
+    EXPECT_FALSE(Shows("Quest 3001"));
+    EXPECT_FALSE(canRedo());
+    EXPECT_EQ(Assets::ReadText(kQuests), shipped);
+    Tap("Undo");
+    EXPECT_TRUE(Shows("Quest 3001"));
+    Tap("Redo");
+    EXPECT_FALSE(Shows("Quest 3001"));
+
+    // A history written before it named the version in the quest file takes any version that matches, as it did.
+    Tap("Undo");
+    Json history = Assets::Load(QuestsData::kAsset);
+    ASSERT_TRUE(history.Contains("_written"));
+    history.Erase("_written");
+    engine::WriteFileAtomically(Assets::PathOf(QuestsData::kAsset), history.Pretty());
+    OpenQuestEditor();
+    Step();
+    EXPECT_FALSE(Shows("Quest 3001"));
+    EXPECT_FALSE(canRedo());
+    EXPECT_NE(StoredQuest(3001).id, 3001);
 }
 
 TEST_F(JourneyDevTools, SavingUnchangedQuestsAndDialoguesLosesNothing) {
@@ -451,6 +477,10 @@ TEST_F(JourneyDevTools, SavingUnchangedQuestsAndDialoguesLosesNothing) {
     editor->Close();
     EXPECT_EQ(Assets::Load(kQuests), quests);
     EXPECT_EQ(Assets::Load(kDialogues), dialogues);
+    // Written without any white space, where the shipped files are indented.
+    for (const std::string_view file : {kQuests, kDialogues}) {
+        EXPECT_EQ(Assets::ReadText(file), Assets::Load(file).Dump()) << file;
+    }
 
     const auto panels = Scenes::Find<Tools::RequirementDisplay>(engine::Search::IncludeInactive);
     for (const auto& kind : engine::EnumMembers<RequirementType>()) {
@@ -527,6 +557,37 @@ TEST_F(JourneyDevTools, WhatCannotBeShownOrWrittenIsLeftAsItWas) {
     OpenQuestEditor();
     EXPECT_EQ(log.TakeErrors("Error saving file: "), 1);
     EXPECT_FALSE(Shows("Quest 207"));
+
+    // Nothing writes over it while the history lacks it, and the editor says so.
+    const std::string handEdit = Assets::ReadText(kQuests);
+    constexpr std::string_view kUnkept = "could not save";
+    Step();
+    EXPECT_TRUE(Reads(kUnkept));
+    Tap("Undo");
+    Look("quest-editor-unkept");
+    EXPECT_TRUE(Shows("Quest 207"));
+    Tap("New daily");
+    Tap("Cancel");
+    EXPECT_EQ(log.TakeErrors("Error saving file: "), 2);
+    EXPECT_EQ(Assets::ReadText(kQuests), handEdit);
+    OpenQuestEditor();
+    EXPECT_EQ(log.TakeErrors("Error saving file: "), 1);
+    Tap("Undo");
+    EXPECT_EQ(log.TakeErrors("Error saving file: "), 1);
+    EXPECT_EQ(Assets::ReadText(kQuests), handEdit);
+
+    // Once the history takes it, the quest file follows the version on show again.
+    fs::remove(Assets::PathOf(QuestsData::kAsset).string() + ".new");
+    Tap("Redo");
+    EXPECT_FALSE(Shows("Quest 207"));
+    Tap("Undo");
+    EXPECT_EQ(StoredQuest(207).id, 207);
+    EXPECT_FALSE(Reads(kUnkept));
+    OpenQuestEditor();
+    Step();
+    EXPECT_FALSE(Shows("Quest 207"));
+    EXPECT_NE(StoredQuest(207).id, 207);
+    EXPECT_EQ(log.TakeErrors("Error saving file: "), 0);
 }
 
 TEST_F(JourneyDevTools, APaintedLevelIsSavedReloadedAndPlayed) {

@@ -80,6 +80,16 @@ ui::Box& AddToolbar(ui::Box& screen, QuestsDisplay& display) {
     return bar;
 }
 
+/// Above the status line, while the game's quest file is left as it is.
+Ref<SceneObject> AddUnkeptNotice(ui::Box& screen) {
+    auto& pill =
+        kit::Pill(screen, Tone::Danger).Pin(ui::anchor::kBottom, {0, 4 * kit::kMargin}).MaxWidth(3000).Hidden();
+    kit::OnDark(kit::Label(pill,
+                           "The quest file holds a change that the history could not save, so it is left as it "
+                           "is until the history is saved"));
+    return pill.Node();
+}
+
 } // namespace
 
 void BuildQuestEditorScene(WebSocketExchangerConfig link, std::string deviceId) {
@@ -100,6 +110,7 @@ void BuildQuestEditorScene(WebSocketExchangerConfig link, std::string deviceId) 
     editor._display = viewport.Node().Add<QuestsDisplay>();
     Zoom& zoom = AddBoard(viewport, *editor._display);
     editor._openDialogs = form::Button(AddToolbar(screen, *editor._display), Tone::Night, "Dialogues");
+    editor._display->_unkept = AddUnkeptNotice(screen);
     editor._editPopUp = AddQuestEditPopUp(screen, dialogs, editor._icons);
     editor._dialogs = AddDialogsDisplay(screen, dialogs);
     zoom._blockers = {editor._editPopUp->_root, editor._dialogs->_root};

@@ -30,13 +30,14 @@ void QuestsDisplay::Init(std::shared_ptr<QuestsData> data) {
     _quests.UpdateAndDestroyUnused(_data->Get(_index).Templates());
     // The game plays the version on show: a step back before the last closing is undone in its file too.
     if (ToJson(_data->Get(_index)) != ToJson(engine::Assets::Load<Core::Quests::Quests>(Core::Quests::Quests::kAsset)))
-        WriteBack();
+        WriteBack(false);
 }
 
 void QuestsDisplay::OnUpdate() {
     if (!_data) return;
     _previous->SetInteractable(_index != 0);
     _next->SetInteractable(_index < _data->Total() - 1);
+    _unkept->SetActive(!_data->KeepsQuestFile());
 }
 
 void QuestsDisplay::OnChanged(const QuestTemplate& quest) {
@@ -45,15 +46,14 @@ void QuestsDisplay::OnChanged(const QuestTemplate& quest) {
     std::ranges::stable_sort(templates, {}, &QuestTemplate::id);
     _data->Set(std::move(templates), _index + 1);
     _index = _data->Total() - 1;
-    devtools::ReportSaving("Quest history", [this] { return _data->Save(); });
-    WriteBack();
+    WriteBack(true);
 }
 
 void QuestsDisplay::MoveHistory(int delta) {
     const int target = _index + std::clamp(delta, -_index, _data->Total() - 1 - _index);
     if (std::exchange(_index, target) == target) return;
     _quests.UpdateAndDestroyUnused(_data->Get(_index).Templates());
-    WriteBack();
+    WriteBack(false);
 }
 
 void QuestsDisplay::CreateQuest(QuestTemplateType type) {
@@ -67,9 +67,20 @@ UnitPtr<QuestTemplate> QuestsDisplay::Find(int id) const {
     return _quests.Find([id](const QuestTemplate& quest) { return quest.id == id; });
 }
 
-void QuestsDisplay::WriteBack() const {
-    devtools::SaveFile("Quests", engine::Assets::PathOf(Core::Quests::Quests::kAsset),
-                       ToJson(_data->Get(_index)).Pretty());
+void QuestsDisplay::WriteBack(bool edited) {
+    // A history that could not be saved before may take what the quest file holds now.
+    if (edited || !_data->KeepsQuestFile()) SaveHistory();
+    if (!_data->KeepsQuestFile()) return;
+    if (!devtools::SaveFile("Quests", engine::Assets::PathOf(Core::Quests::Quests::kAsset),
+                            ToJson(_data->Get(_index)).Dump()))
+        return;
+    // The history names the version in the quest file, so that the next opening knows a change made outside.
+    _data->Wrote(_index);
+    SaveHistory();
+}
+
+void QuestsDisplay::SaveHistory() {
+    devtools::ReportSaving("Quest history", [this] { return _data->Save(); });
 }
 
 void QuestsDisplay::Export() {

@@ -9,7 +9,8 @@
 namespace Core::Quests::Tools {
 
 /// The canvas of quests and the history of its edits, which is kept in a file of its own with every edit. The game's
-/// quest file always holds the version on show.
+/// quest file holds the version on show, except while it holds one that the history file lacks: then it is left as it
+/// is, and `_unkept` says so.
 class QuestsDisplay final : public Component, public IEditorQuestsSource {
 public:
     Template<QuestDisplay> _template;
@@ -18,6 +19,7 @@ public:
     Ref<ui::Button> _previous, _next, _export;
     Ref<SceneObject> _connectionsRoot;
     Template<DynamicPointer> _connectionTemplate;
+    Ref<SceneObject> _unkept;
 
     std::vector<QuestTemplate> Quests() const override { return _quests.Values(); }
 
@@ -36,7 +38,9 @@ private:
     void OnDestroy() override { _subs.TryDispose(); }
 
     UnitPtr<QuestTemplate> Find(int id) const;
-    void WriteBack() const;
+    /// Saves the history when `edited`, then brings the game's quest file in line with the version on show.
+    void WriteBack(bool edited);
+    void SaveHistory();
     void OnCreated(const UnitPtr<QuestTemplate>& unit);
     void OnDestroying(const UnitPtr<QuestTemplate>& unit);
     void UpdateConnections();

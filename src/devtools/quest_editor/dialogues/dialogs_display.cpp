@@ -41,7 +41,7 @@ void DialogsDisplay::Save() {
     std::vector<Dialog> dialogs;
     for (const auto& [id, dialog] : _dialogs) dialogs.push_back(dialog);
     _data->Set(dialogs);
-    devtools::SaveFile("Dialogues", engine::Assets::PathOf(DialogsData::kAsset), ToJson(dialogs).Pretty());
+    devtools::SaveFile("Dialogues", engine::Assets::PathOf(DialogsData::kAsset), _data->GetRaw());
 }
 
 void DialogsDisplay::Add() {

@@ -9,12 +9,25 @@ namespace Core::Quests {
 
 namespace {
 
-/// The asset's stored state under the names of its fields.
+/// The asset's stored state under the names of its fields, and the version in the game's quest file: its index, or
+/// -1 when that file holds none of them. Older files lack it.
 struct StoredHistory {
     int _historyLimit = 100;
     std::vector<std::string> _jsons;
-    JSON_FIELDS(StoredHistory, _historyLimit, _jsons)
+    std::optional<int> _written;
+    JSON_FIELDS(StoredHistory, _historyLimit, _jsons, _written)
 };
+
+Quests Parse(const std::string& text) {
+    return text.empty() ? Quests(std::vector<QuestTemplate>()) : engine::FromJson<Quests>(engine::Json::Parse(text));
+}
+
+/// The newest of the versions that reads as `quests`.
+std::optional<int> IndexOf(const std::vector<std::string>& jsons, const engine::Json& quests) {
+    for (int index = static_cast<int>(jsons.size()) - 1; index >= 0; --index)
+        if (engine::ToJson(Parse(jsons[index])) == quests) return index;
+    return std::nullopt;
+}
 
 } // namespace
 
@@ -22,10 +35,17 @@ QuestsData::QuestsData(std::vector<std::string> jsons, int historyLimit)
     : _historyLimit(std::max(historyLimit, 0)), _jsons(std::move(jsons)) {}
 
 QuestsData QuestsData::Load() {
-    QuestsData data = exists(engine::Assets::PathOf(kAsset)) ? engine::Assets::Load<QuestsData>(kAsset) : QuestsData();
-    const engine::Json game = engine::ToJson(engine::Assets::Load<Quests>(Quests::kAsset));
-    if (data.Holds(game)) return data;
-    data.Store(game.Dump(), data.Total());
+    const StoredHistory stored =
+        exists(engine::Assets::PathOf(kAsset)) ? engine::Assets::Load<StoredHistory>(kAsset) : StoredHistory();
+    QuestsData data(stored._jsons, stored._historyLimit);
+    data._saved = stored._jsons;
+    data._questFile = engine::ToJson(engine::Assets::Load<Quests>(Quests::kAsset));
+    data._questFileKept = IndexOf(data._saved, data._questFile).has_value();
+
+    const std::optional<int> written = stored._written ? stored._written : IndexOf(data._jsons, data._questFile);
+    if (written && *written >= 0 && *written < data.Total() && engine::ToJson(data.Get(*written)) == data._questFile)
+        return data;
+    data.Store(data._questFile.Dump(), data.Total());
     try {
         data.Save();
     } catch (const engine::FileError& error) {
@@ -34,21 +54,21 @@ QuestsData QuestsData::Load() {
     return data;
 }
 
-std::filesystem::path QuestsData::Save() const {
+std::filesystem::path QuestsData::Save() {
     const std::filesystem::path path = engine::Assets::PathOf(kAsset);
     engine::WriteFileAtomically(path, ToJson().Pretty());
+    _saved = _jsons;
+    _questFileKept = IndexOf(_saved, _questFile).has_value();
     return path;
 }
 
-bool QuestsData::Holds(const engine::Json& quests) const {
-    for (int index = Total() - 1; index >= 0; --index)
-        if (engine::ToJson(Get(index)) == quests) return true;
-    return false;
+void QuestsData::Wrote(int historyIndex) {
+    _questFile = engine::ToJson(Get(historyIndex));
+    _questFileKept = IndexOf(_saved, _questFile).has_value();
 }
 
 Quests QuestsData::Get(int historyIndex) const {
-    const std::string& text = GetRaw(historyIndex);
-    return text.empty() ? Quests(std::vector<QuestTemplate>()) : engine::FromJson<Quests>(engine::Json::Parse(text));
+    return Parse(GetRaw(historyIndex));
 }
 
 void QuestsData::Set(std::vector<QuestTemplate> templates, int index) {
@@ -69,7 +89,7 @@ QuestTemplate QuestsData::GetTemplate(int id) const {
 }
 
 engine::Json QuestsData::ToJson() const {
-    return engine::ToJson(StoredHistory{_historyLimit, _jsons});
+    return engine::ToJson(StoredHistory{_historyLimit, _jsons, IndexOf(_jsons, _questFile).value_or(-1)});
 }
 
 QuestsData QuestsData::FromJson(const engine::Json& json) {

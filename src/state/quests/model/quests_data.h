@@ -13,12 +13,18 @@ public:
     QuestsData() = default;
     explicit QuestsData(std::vector<std::string> jsons, int historyLimit = 100);
 
-    /// The stored versions. The game's quest file always holds one of them, the one that the editor showed last; a
-    /// file that matches none was changed outside the editor and joins as the newest. The history is written at once
-    /// then, since a step back writes an older version over the game's file, and the change would be kept nowhere.
+    /// The stored versions. The history names the version that the editor last wrote to the game's quest file; a file
+    /// that differs from it was changed outside the editor, even when it equals an older version, and joins as the
+    /// newest. The history is written at once then. A history that does not name one takes any version that matches.
     static QuestsData Load();
-    /// Writes every version to the history file, and gives its path. Throws engine::FileError.
-    std::filesystem::path Save() const;
+    /// Writes every version to the history file, with the one that the game's quest file holds, and gives its path.
+    /// Throws engine::FileError.
+    std::filesystem::path Save();
+    /// The game's quest file now holds this version.
+    void Wrote(int historyIndex);
+    /// Whether the history file holds what the game's quest file holds. Until it does, nothing may write over that
+    /// file, since what it holds would be kept nowhere.
+    bool KeepsQuestFile() const { return _questFileKept; }
 
     int Total() const { return static_cast<int>(_jsons.size()); }
     const std::string& GetRaw(int historyIndex) const { return _jsons.at(historyIndex); }
@@ -33,11 +39,14 @@ public:
 
 private:
     void Store(std::string json, int index);
-    bool Holds(const engine::Json& quests) const;
 
     int _historyLimit = 100;
     std::vector<std::string> _jsons;
     mutable std::optional<Quests> _cashed;
+    /// What the game's quest file holds, and the versions that the history file holds.
+    engine::Json _questFile;
+    std::vector<std::string> _saved;
+    bool _questFileKept = false;
 };
 
 } // namespace Core::Quests
