@@ -14,6 +14,7 @@
 #include "minigame/ui/cards/card_info_ui.h"
 #include "minigame/ui/cards/cards_ui.h"
 #include "minigame/ui/shuffle/shuffle_window.h"
+#include "minigame/ui/store/free_timeskip.h"
 #include "minigame/ui/tutorials/card_tutorials.h"
 #include "minigame/ui/tutorials/feature_tutorials.h"
 #include "minigame/ui/tutorials/first_tutorial.h"
@@ -247,6 +248,23 @@ TEST_F(JourneyTutorials, WithoutAPairOfHourglassesOneIsGivenAway) {
     Follow();
     EXPECT_THAT(Unfinished(), testing::IsEmpty());
     EXPECT_EQ(CellObject::FindAll(ContentType::TimeSkip).size(), 1u);
+}
+
+TEST_F(JourneyTutorials, WithRoomForOnlyOneHourglassNoGiftIsGivenAway) {
+    StartWithOnly<MergeTimeskipTutorial>(6);
+    ASSERT_FALSE(Running());
+    const auto open = CellObject::Find<EggSpawner>()->GetSpawnPoint();
+    ASSERT_TRUE(open);
+    const Vec2i size = Board::Instance()->Resolution();
+    for (int y = 0; y < size.y; ++y) {
+        for (int x = 0; x < size.x; ++x) {
+            if (Vec2i(x, y) != *open && !At({x, y})) Place(ContentType::ImmortalRock1x1, {x, y});
+        }
+    }
+    Follow();
+    EXPECT_EQ(StoreFreeTimeskipCounter::Count(), 0);
+    EXPECT_FALSE(At(*open));
+    EXPECT_THAT(Unfinished(), testing::ElementsAre("MergeTimeskipTutorial"));
 }
 
 } // namespace

@@ -1,10 +1,12 @@
 #include "engine/audio/audio_source.h"
 #include "engine/platform/screen.h"
+#include "foundation/objects/geometry_extentions.h"
 #include "kit/sounds.h"
 #include "minigame/model/cards/card_catalog.h"
 #include "minigame/model/cards/cards_inventory.h"
 #include "minigame/model/common/point.h"
 #include "minigame/model/dragons/destructable.h"
+#include "minigame/model/eggs/egg.h"
 #include "minigame/model/mines/mine.h"
 #include "minigame/model/mines/mine_container.h"
 #include "minigame/model/screens.h"
@@ -137,6 +139,50 @@ TEST_F(EmberfoldLooks, AFlyingIconLooksAlongItsPathAndSpinsAboutEveryAxis) {
     const float u = (ea + std::sqrt(ea * ea + 4 * ee * glm::dot(goal, b))) / (2 * ee);
     const Vec3 swing = a / (2 * u);
     EXPECT_NEAR(glm::length(swing), icon->_centerOffset * engine::Screen::Size().x, 1);
+}
+
+/// Each frame puts the egg where the time counted before it reaches on the arc, then counts its own; the frame that
+/// reaches the flight's end lands it.
+TEST_F(EmberfoldLooks, AnEggFliesOnFramesOfUnequalLengthShowingTheTimeCountedBeforeEach) {
+    Begin();
+    struct Case {
+        const char* name;
+        Vec2i cell;
+        double startFrame;
+        std::vector<double> frames;
+        std::vector<float> shown;
+    };
+    // Half a second. The frame that the throw comes in counts as the first of the flight.
+    const Case cases[] = {
+        {"a long frame, then short ones until one lands on the end",
+         {2, 4},
+         0.25,
+         {0.125, 0.125, 0.125},
+         {0, 0.5f, 0.75f}},
+        {"a short frame, then frames that cross the end", {6, 4}, 0.125, {0.3125, 0.3125, 0.3125}, {0, 0.25f, 0.875f}},
+    };
+    for (const Case& c : cases) {
+        const auto egg = Place<Egg>(ContentType::EggDragon, c.cell, 1);
+        egg->_duration = 0.5f;
+        const Vec3 start(0, 0, -20), end = egg->_gfx->Parent()->Position();
+        const std::vector arc{start, (start + end) / 2.f + engine::kUp * egg->_height, end};
+        std::vector<Vec3> expected;
+        for (const float t : c.shown) expected.push_back(Vector3Extentions::GetBezieBoint(arc, t));
+        expected.push_back(end);
+
+        Run(c.startFrame, c.startFrame);
+        egg->Fly(start);
+        std::vector<Vec3> path{egg->_gfx->Position()};
+        for (const double frame : c.frames) {
+            Run(frame, frame);
+            path.push_back(egg->_gfx->Position());
+        }
+        ASSERT_EQ(path.size(), expected.size()) << c.name;
+        for (size_t i = 0; i < path.size(); ++i) {
+            EXPECT_LT(glm::distance(path[i], expected[i]), 1e-4f) << c.name << ", frame " << i;
+        }
+        EXPECT_EQ(egg->_gfx->LocalRotation(), glm::identity<Quat>()) << c.name;
+    }
 }
 
 /// A store whose price is 4.99$ for every product, or the empty price when it names none.

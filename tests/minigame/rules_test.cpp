@@ -27,6 +27,8 @@
 #include "minigame/model/store/store_catalog.h"
 #include "minigame/model/store/store_free_lootbox.h"
 #include "minigame/ui/services/analytics_sender.h"
+#include "minigame/ui/store/free_timeskip.h"
+#include "minigame/ui/store/store_window.h"
 #include "minigame/ui/windows/plain_windows.h"
 #include "support/emberfold_test.h"
 
@@ -436,6 +438,36 @@ TEST_F(EmberfoldRules, FreeChestsComeBackAndAnHourglassNeedsACell) {
     EXPECT_EQ(At<TimeskipDrop>({4, 2})->Time(), 240'000);
     while (hourglass->CanApply()) hourglass->Apply();
     EXPECT_EQ(Roster<TimeskipDrop>::Count(), 9 * 6 - 1);
+}
+
+TEST_F(EmberfoldRules, TheStoresGiftOfHourglassesIsHandedOutWholeOrNotAtAll) {
+    Begin();
+    Place(ContentType::EggSpawner, {4, 1});
+    const Vec2i first(1, 3), second(7, 3);
+    for (int y = 0; y < 15; ++y) {
+        for (int x = 0; x < 9; ++x) {
+            if (Vec2i(x, y) != first && !At({x, y})) Place(ContentType::ImmortalRock1x1, {x, y});
+        }
+    }
+    StoreFreeTimeskipCounter::Add(1);
+    const auto store = UI::Window::Spawn<StoreWindow>();
+    const auto gift = store->Node().GetAllInChildren<StoreFreeTimeskipUI>().at(0);
+    ASSERT_EQ(gift->_multiplicator, 2);
+
+    // One cell for a gift of two.
+    gift->_get->onClick();
+    EXPECT_EQ(Roster<TimeskipDrop>::Count(), 0);
+    EXPECT_EQ(StoreFreeTimeskipCounter::Count(), 1);
+    EXPECT_TRUE(gift->_noRoomRoot->IsActiveSelf());
+    EXPECT_TRUE(UI::Window::Get<StoreWindow>());
+
+    Board::Instance()->DestroyObject(*At(second));
+    Step();
+    gift->_get->onClick();
+    EXPECT_TRUE(At<TimeskipDrop>(first));
+    EXPECT_TRUE(At<TimeskipDrop>(second));
+    EXPECT_EQ(StoreFreeTimeskipCounter::Count(), 0);
+    EXPECT_FALSE(gift->_noRoomRoot->IsActiveSelf());
 }
 
 Task<bool> StoreAnswers(bool bought) {

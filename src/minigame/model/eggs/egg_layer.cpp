@@ -8,12 +8,31 @@
 namespace Emberfold {
 
 std::optional<Vec2i> EggLayer::GetSpawnPoint() const {
+    const GridPoints cells = GetSpawnPoints(1);
+    return cells.empty() ? std::nullopt : std::optional(cells.front());
+}
+
+GridPoints EggLayer::GetSpawnPoints(int count) const {
     constexpr int kSearchRadius = 5;
     const Board& board = *Board::Instance();
-    for (const Vec2i& offset : _spawnZone) {
-        if (board.PositionIsFree(BoardOrigin() + offset)) return BoardOrigin() + offset;
+    GridPoints found;
+    std::vector<const Board::Cell*> taken;
+    const Board::CellTest open = [&](const Board::Cell& cell) {
+        return cell.Free() && std::ranges::count(taken, &cell) == 0;
+    };
+    const auto next = [&]() -> std::optional<Vec2i> {
+        for (const Vec2i& offset : _spawnZone) {
+            if (board.CheckPoint(BoardOrigin() + offset, open)) return BoardOrigin() + offset;
+        }
+        return board.GetClosestPoint(GridToWorld(BoardOrigin()), kSearchRadius, open);
+    };
+    while (std::ssize(found) < count) {
+        const auto cell = next();
+        if (!cell) break;
+        found.push_back(*cell);
+        taken.push_back(board.TryGetCell(*cell).Get());
     }
-    return board.GetClosestFreePoint(BoardOrigin(), kSearchRadius);
+    return found;
 }
 
 int EggLayer::RoomForDragons() {

@@ -13,6 +13,8 @@ public:
 
     /// A free cell of the zone, or else the nearest one within a few cells.
     std::optional<Vec2i> GetSpawnPoint() const;
+    /// Up to `count` cells, where that many pieces laid one after another would land.
+    GridPoints GetSpawnPoints(int count) const;
 
 protected:
     /// How many more dragons and eggs the limit allows; negative above it.

@@ -30,11 +30,12 @@ Routine FlyableEgg::Flight(Vec3 start) {
     const Vec3 end = _gfx->Parent()->Position();
     const std::vector arc{start, (start + end) / 2.f + engine::kUp * _height, end};
     Vec3 previous = Vector3Extentions::GetBezieBoint(arc, -0.1f);
-    for (float elapsed = 0; elapsed < _duration; elapsed += Time::Delta()) {
+    // Each frame shows the time counted before it, then counts its own.
+    for (float elapsed = 0; elapsed < _duration; co_await NextFrame()) {
         const Vec3 point = Vector3Extentions::GetBezieBoint(arc, elapsed / _duration);
         _gfx->SetPosition(point).SetRotation(engine::LookRotation(point - previous) * Euler(_rotation));
         previous = point;
-        co_await NextFrame();
+        elapsed += Time::Delta();
     }
 
     _gfx->SetPosition(end).SetLocalRotation({});

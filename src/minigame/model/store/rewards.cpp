@@ -41,8 +41,9 @@ std::string TimeskipStoreUnit::GetDescription() const {
     return HourglassTime(_level);
 }
 
-bool TimeskipStoreUnit::CanApply() const {
-    return CellByTheNest().has_value();
+bool TimeskipStoreUnit::CanApply(int times) const {
+    const auto nest = CellObject::Find<EggSpawner>();
+    return nest && std::ssize(nest->GetSpawnPoints(times)) == times;
 }
 
 void TimeskipStoreUnit::Apply() const {

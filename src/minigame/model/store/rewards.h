@@ -19,8 +19,9 @@ public:
     int Price() const { return _price; }
 
     virtual std::string GetDescription() const = 0;
-    /// Ask before charging: an hourglass needs a free cell by the nest.
-    virtual bool CanApply() const { return true; }
+    /// Ask before charging: an hourglass needs a free cell by the nest, and each of several a cell of its own.
+    virtual bool CanApply(int /*times*/) const { return true; }
+    bool CanApply() const { return CanApply(1); }
     virtual void Apply() const = 0;
 };
 using StoreUnitPtr = std::shared_ptr<const StoreUnit>;
@@ -39,7 +40,8 @@ public:
     int _level = 1;
 
     std::string GetDescription() const override;
-    bool CanApply() const override;
+    using StoreUnit::CanApply;
+    bool CanApply(int times) const override;
     /// Also closes the store, to show it.
     void Apply() const override;
 };

@@ -40,8 +40,10 @@ void StoreFreeTimeskipUI::Refresh() {
 }
 
 void StoreFreeTimeskipUI::Claim() {
-    _noRoomRoot->SetActive(!_timeskip->CanApply());
-    if (!_timeskip->CanApply()) return;
+    // The whole gift or nothing: each of its hourglasses needs a cell.
+    const bool room = _timeskip->CanApply(_multiplicator);
+    _noRoomRoot->SetActive(!room);
+    if (!room) return;
     for (int i = 0; i < _multiplicator; ++i) _timeskip->Apply();
     StoreFreeTimeskipCounter::Substract(1);
 }

@@ -27,8 +27,9 @@ public:
     /// Says why the gift was not handed out.
     Ref<SceneObject> _noRoomRoot;
     StoreUnitPtr _timeskip;
+    static constexpr int kHourglassesInAGift = 2;
     /// Hourglasses in one gift.
-    int _multiplicator = 2;
+    int _multiplicator = kHourglassesInAGift;
 
 private:
     void OnEnable() override;

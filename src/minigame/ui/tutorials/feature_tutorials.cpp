@@ -42,7 +42,7 @@ auto GetTimeskips() {
 }
 
 bool GiftHasRoom() {
-    return StoreCatalog::Instance().FreeTimeskip->CanApply();
+    return StoreCatalog::Instance().FreeTimeskip->CanApply(StoreFreeTimeskipUI::kHourglassesInAGift);
 }
 
 Ref<Destructable> GetDestructable(const SpellCaster& caster) {
