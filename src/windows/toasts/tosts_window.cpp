@@ -16,11 +16,13 @@ void TostsWindow::OnUpdate() {
 }
 
 void TostsWindow::RemoveOld() {
-    std::erase_if(_tosts, [this](const Ref<Tost>& tost) {
-        const bool old = tost->Expanded() && Time::Now() - tost->ExpandedTime() >= _maxLifeTime;
-        if (old) tost->Reduce();
-        return old;
-    });
+    // From the newest to the oldest.
+    for (auto index = _tosts.size(); index-- > 0;) {
+        const Tost& tost = *_tosts[index];
+        if (!tost.Expanded() || Time::Now() - tost.ExpandedTime() < _maxLifeTime) continue;
+        _tosts[index]->Reduce();
+        _tosts.erase(_tosts.begin() + static_cast<std::ptrdiff_t>(index));
+    }
 }
 
 void TostsWindow::ExpandNext() {
