@@ -590,6 +590,53 @@ TEST_F(JourneyDevTools, WhatCannotBeShownOrWrittenIsLeftAsItWas) {
     EXPECT_EQ(log.TakeErrors("Error saving file: "), 0);
 }
 
+TEST_F(JourneyDevTools, AHandEditThatTheHistoryLacksOutlivesAnEditAndAShortHistoryKeepsEveryEdit) {
+    using namespace Core::Quests;
+    constexpr std::string_view kUnkept = "could not save";
+    OpenQuestEditor();
+    const std::string history = Assets::PathOf(QuestsData::kAsset).string();
+    fs::create_directory(history + ".new");
+    Core::Quests::Quests changed = Assets::Load<Core::Quests::Quests>(kQuests);
+    std::erase_if(changed.templates, [](const QuestTemplate& quest) { return quest.id == 207; });
+    engine::WriteFileAtomically(Assets::PathOf(kQuests), ToJson(changed).Dump());
+    OpenQuestEditor();
+    Step();
+
+    // An edit made after a step back would drop the later versions, the hand edit among them; it stays instead.
+    Tap("Undo");
+    Tap("New weekly");
+    Tap("Cancel");
+    EXPECT_EQ(log.TakeErrors("Error saving file: "), 3);
+    EXPECT_EQ(ToJson(Assets::Load<Core::Quests::Quests>(kQuests)), ToJson(changed));
+
+    // So the first step once the history can be written saves it, and the quest file follows the version on show.
+    fs::remove(history + ".new");
+    Tap("Undo");
+    EXPECT_FALSE(Shows("Quest 207"));
+    Tap("Redo");
+    EXPECT_EQ(StoredQuest(3001).id, 3001);
+    EXPECT_EQ(StoredQuest(207).id, 207);
+    EXPECT_FALSE(Reads(kUnkept));
+    Tap("Undo");
+    Tap("Undo");
+    EXPECT_TRUE(Shows("Quest 207"));
+    EXPECT_NE(StoredQuest(3001).id, 3001);
+
+    // A history of one version forgets the one that the quest file holds with every edit, and still writes each one.
+    engine::WriteFileAtomically(history,
+                                Json::MakeObject({{"_historyLimit", 1}, {"_jsons", Json::MakeArray()}}).Dump());
+    OpenQuestEditor();
+    Tap("New weekly");
+    Tap("Cancel");
+    EXPECT_EQ(StoredQuest(3001).id, 3001);
+    EXPECT_FALSE(Reads(kUnkept));
+    OpenQuestEditor();
+    Step();
+    EXPECT_TRUE(Shows("Quest 3001"));
+    EXPECT_EQ(Assets::Load<QuestsData>(QuestsData::kAsset).Total(), 1);
+    EXPECT_EQ(log.TakeErrors("Error saving file: "), 0);
+}
+
 TEST_F(JourneyDevTools, APaintedLevelIsSavedReloadedAndPlayed) {
     using namespace Emberfold;
     Open(std::nullopt);

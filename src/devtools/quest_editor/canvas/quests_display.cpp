@@ -44,7 +44,7 @@ void QuestsDisplay::OnChanged(const QuestTemplate& quest) {
     _quests.UpdateUnit(quest);
     std::vector<QuestTemplate> templates = Quests();
     std::ranges::stable_sort(templates, {}, &QuestTemplate::id);
-    _data->Set(std::move(templates), _index + 1);
+    _data->Commit(std::move(templates), _index + 1);
     _index = _data->Total() - 1;
     WriteBack(true);
 }

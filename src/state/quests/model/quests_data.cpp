@@ -38,9 +38,8 @@ QuestsData QuestsData::Load() {
     const StoredHistory stored =
         exists(engine::Assets::PathOf(kAsset)) ? engine::Assets::Load<StoredHistory>(kAsset) : StoredHistory();
     QuestsData data(stored._jsons, stored._historyLimit);
-    data._saved = stored._jsons;
     data._questFile = engine::ToJson(engine::Assets::Load<Quests>(Quests::kAsset));
-    data._questFileKept = IndexOf(data._saved, data._questFile).has_value();
+    data._questFileKept = IndexOf(stored._jsons, data._questFile).has_value();
 
     const std::optional<int> written = stored._written ? stored._written : IndexOf(data._jsons, data._questFile);
     if (written && *written >= 0 && *written < data.Total() && engine::ToJson(data.Get(*written)) == data._questFile)
@@ -57,14 +56,13 @@ QuestsData QuestsData::Load() {
 std::filesystem::path QuestsData::Save() {
     const std::filesystem::path path = engine::Assets::PathOf(kAsset);
     engine::WriteFileAtomically(path, ToJson().Pretty());
-    _saved = _jsons;
-    _questFileKept = IndexOf(_saved, _questFile).has_value();
+    if (!_questFileKept) _questFileKept = IndexOf(_jsons, _questFile).has_value();
     return path;
 }
 
 void QuestsData::Wrote(int historyIndex) {
     _questFile = engine::ToJson(Get(historyIndex));
-    _questFileKept = IndexOf(_saved, _questFile).has_value();
+    _questFileKept = true;
 }
 
 Quests QuestsData::Get(int historyIndex) const {
@@ -74,6 +72,14 @@ Quests QuestsData::Get(int historyIndex) const {
 void QuestsData::Set(std::vector<QuestTemplate> templates, int index) {
     if (index < 0) throw std::out_of_range("index");
     Store(engine::ToJson(Quests(std::move(templates))).Dump(), index);
+}
+
+void QuestsData::Commit(std::vector<QuestTemplate> templates, int index) {
+    if (const auto held = IndexOf(_jsons, _questFile); !_questFileKept && held && *held >= index) {
+        Store(std::string(_jsons[*held]), index);
+        index = Total();
+    }
+    Set(std::move(templates), index);
 }
 
 void QuestsData::Store(std::string json, int index) {

@@ -20,10 +20,10 @@ public:
     /// Writes every version to the history file, with the one that the game's quest file holds, and gives its path.
     /// Throws engine::FileError.
     std::filesystem::path Save();
-    /// The game's quest file now holds this version.
+    /// The game's quest file now holds this version, which the editor wrote there.
     void Wrote(int historyIndex);
-    /// Whether the history file holds what the game's quest file holds. Until it does, nothing may write over that
-    /// file, since what it holds would be kept nowhere.
+    /// False while the game's quest file holds a change made outside the editor that the history file lacks. Nothing
+    /// may write over that file then, since the change would be kept nowhere.
     bool KeepsQuestFile() const { return _questFileKept; }
 
     int Total() const { return static_cast<int>(_jsons.size()); }
@@ -31,6 +31,9 @@ public:
     Quests Get(int historyIndex) const;
     /// Drops every later version, and the oldest ones beyond the limit.
     void Set(std::vector<QuestTemplate> templates, int index);
+    /// An edit: as Set, except that a change made outside the editor that the history file lacks is not dropped with
+    /// the later versions, but stays just before the new one.
+    void Commit(std::vector<QuestTemplate> templates, int index);
     /// From the newest version.
     QuestTemplate GetTemplate(int id) const;
 
@@ -43,9 +46,8 @@ private:
     int _historyLimit = 100;
     std::vector<std::string> _jsons;
     mutable std::optional<Quests> _cashed;
-    /// What the game's quest file holds, and the versions that the history file holds.
+    /// What the game's quest file holds.
     engine::Json _questFile;
-    std::vector<std::string> _saved;
     bool _questFileKept = false;
 };
 
