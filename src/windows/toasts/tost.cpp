@@ -2,17 +2,17 @@
 
 void Tost::Expand() {
     if (std::exchange(_expanded, true)) return;
-    _settings._animator->SetTrigger(_settings._show);
+    _settings.Show();
     _expandedTime = Time::Now();
 }
 
 void Tost::ReExpand() {
     if (!_expanded) return;
-    _settings._animator->SetTrigger(_settings._merge);
+    _settings.Merge();
     _expandedTime = Time::Now();
 }
 
 void Tost::Reduce() {
-    _settings._animator->SetTrigger(_settings._hide);
-    Node().DestroyAfter(_settings._hideDuration);
+    _settings.Hide();
+    Node().DestroyAfter(_settings.HideDuration());
 }

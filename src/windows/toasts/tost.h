@@ -17,6 +17,11 @@ public:
         /// Triggers.
         std::string _show, _merge, _hide;
         float _hideDuration = 0;
+
+        float HideDuration() const { return _hideDuration; }
+        void Show() const { _animator->SetTrigger(_show); }
+        void Merge() const { _animator->SetTrigger(_merge); }
+        void Hide() const { _animator->SetTrigger(_hide); }
     };
 
     Settings _settings;
