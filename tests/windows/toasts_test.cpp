@@ -19,6 +19,7 @@ struct NoticeTost : TostOf<NoticeRequest> {
     void Init(const NoticeRequest& request) override { shown.push_back(request.text); }
 };
 struct LoudNoticeTost final : NoticeTost {};
+struct QuietNoticeTost final : NoticeTost {};
 struct OtherTost final : TostOf<NoticeRequest> {
     bool CanMerge(const NoticeRequest&) const override { return false; }
     void Init(const NoticeRequest&) override {}
@@ -46,7 +47,8 @@ protected:
 } // namespace
 
 TEST_F(Toasts, ATemplateIsFoundForItsOwnClassOrAnyClassItDerivesFrom) {
-    Open({Template<OtherTost>([](OtherTost&) {}), Template<LoudNoticeTost>([](LoudNoticeTost&) {})});
+    Open({Template<OtherTost>([](OtherTost&) {}), Template<LoudNoticeTost>([](LoudNoticeTost&) {}),
+          Template<QuietNoticeTost>([](QuietNoticeTost&) {})});
 
     window.Add<NoticeTost>({.text = "first"});
     window.Add<NoticeTost>({.text = "merged"});
