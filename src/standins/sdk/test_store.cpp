@@ -14,8 +14,8 @@ namespace {
 namespace fs = std::filesystem;
 
 /// The store of the phone that the game runs on.
-std::string StoreName() {
-    return engine::Device::CurrentPlatform() == engine::Platform::Android ? "GooglePlay" : "MacAppStore";
+std::string_view StoreName() {
+    return engine::Device::CurrentPlatform() == engine::Platform::Android ? engine::kGooglePlay : engine::kMacAppStore;
 }
 
 /// Nested as a phone's is: the payload and the purchase data inside it are each JSON text. The product is named by

@@ -9,8 +9,8 @@ std::string DescribeForBothStores(const std::vector<engine::ProductDefinition>& 
     for (const auto& product : catalog) {
         entries.push_back(Json::MakeObject({{"id", product.id},
                                             {"type", engine::ToJson(product.type)},
-                                            {"MacAppStore", product.IdIn("MacAppStore")},
-                                            {"GooglePlay", product.IdIn("GooglePlay")}}));
+                                            {std::string(engine::kMacAppStore), product.IdIn(engine::kMacAppStore)},
+                                            {std::string(engine::kGooglePlay), product.IdIn(engine::kGooglePlay)}}));
     }
     return Json::MakeArray(std::move(entries)).Dump();
 }

@@ -9,8 +9,8 @@ public:
     /// One id that both stores share is one entry naming both.
     engine::StoreIds IDs() const override {
         engine::StoreIds ids;
-        ids[_item.googlePlayName].push_back("GooglePlay");
-        ids[_item.appStoreName].push_back("MacAppStore");
+        ids[_item.googlePlayName].emplace_back(engine::kGooglePlay);
+        ids[_item.appStoreName].emplace_back(engine::kMacAppStore);
         return ids;
     }
 

@@ -17,6 +17,9 @@ BOOST_DEFINE_ENUM_CLASS(InitializationFailureReason, PurchasingUnavailable, NoPr
 BOOST_DEFINE_ENUM_CLASS(PurchaseFailureReason, PurchasingUnavailable, ExistingPurchasePending, ProductUnavailable,
                         SignatureInvalid, UserCancelled, PaymentDeclined, DuplicateTransaction, Unknown)
 
+/// The names of the two stores, by which a product's store ids are listed.
+inline constexpr std::string_view kGooglePlay = "GooglePlay", kMacAppStore = "MacAppStore";
+
 /// From a product's id in the stores to the names of the stores that know it by that id. Several stores may share
 /// one id.
 using StoreIds = OrderedMap<std::string, std::vector<std::string>>;
