@@ -1,5 +1,6 @@
 // What the root container holds. A service can depend only on those registered before it.
 
+#include "minigame/model/store/purchaser.h"
 #include "server/protocol/message_exchanger.h"
 #include "server/protocol/typed_exchanger.h"
 #include "server/protocol/typed_requester.h"
@@ -82,6 +83,15 @@ void RegisterCatalogs(DI::Context& context, Catalogs& catalogs) {
     (context.Register(catalogs.Register<Tables>()), ...);
 }
 
+/// Emberfold grants and confirms its own.
+std::vector<std::string> EmberfoldProducts() {
+    std::vector<std::string> skus;
+    for (const auto& product : Emberfold::IAPProductCatalog::Instance().GetProducts()) {
+        skus.emplace_back(engine::EnumName(product._IAPID));
+    }
+    return skus;
+}
+
 } // namespace
 
 void Bootstrapper::InitDI() {
@@ -142,7 +152,7 @@ void Bootstrapper::InitServices(DI::Context& context) {
     Build<TownhallPointer>(context, container);
 
     context.Register(_purchaser);
-    Build<ExternalPurchaser>(context, container);
+    context.Register(container.Instantiate<ExternalPurchaser>())->LeaveToTheirOwner(EmberfoldProducts());
     context.Register(std::make_shared<AdDisplay>(_rewardedVideo, login, _analytics));
     RegisterViewFabrics(context, container);
 

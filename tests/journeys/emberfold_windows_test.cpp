@@ -1,3 +1,4 @@
+#include "engine/core/files.h"
 #include "engine/platform/device.h"
 #include "engine/platform/localization.h"
 #include "engine/platform/screen.h"
@@ -5,12 +6,15 @@
 #include "minigame/model/cards/income_multiplicator.h"
 #include "minigame/model/dragons/destructable.h"
 #include "minigame/model/drops/timeskip_drop.h"
+#include "minigame/model/eggs/egg_spawner.h"
 #include "minigame/model/game.h"
 #include "minigame/model/gates/gate.h"
 #include "minigame/model/gates/gate_opened.h"
 #include "minigame/model/gates/giga_gate.h"
 #include "minigame/model/mines/mine.h"
 #include "minigame/model/mines/mine_container.h"
+#include "minigame/model/save/level.h"
+#include "minigame/model/store/purchaser.h"
 #include "minigame/ui/audio/audio_settings.h"
 #include "minigame/ui/cards/cards_ui.h"
 #include "minigame/ui/cards/context_buy_window.h"
@@ -18,6 +22,7 @@
 #include "minigame/ui/shuffle/shuffle_window.h"
 #include "minigame/ui/store/free_timeskip.h"
 #include "minigame/ui/time/income_multiplicator_window.h"
+#include "services/purchases/store_purchaser.h"
 #include "support/emberfold_test.h"
 
 namespace {
@@ -59,6 +64,43 @@ protected:
         WaitUntilGone("TestVideo");
         Step(2);
     }
+
+    /// Copies the phone's data folder as it stands at this moment, as a kill now would leave it.
+    void TakeKill() {
+        const std::string device = Format("kill{0}", kills.size());
+        std::filesystem::copy(folder.Path() / "phone", folder.Path() / device,
+                              std::filesystem::copy_options::recursive);
+        kills.push_back(device);
+    }
+
+    /// Starts that device again, with the store's payments delivered, and goes in.
+    void WakeFrom(const std::string& device) {
+        StopEngine();
+        Launch(device);
+        WaitForRegion();
+        WaitUntil("the store is ready", [&] { return Service<StorePurchaser>()->Inited(); });
+        EnterEmberfold();
+        Step(2);
+    }
+
+    /// What the store still holds of a device's payments.
+    int HeldPayments(const std::string& device) const {
+        const auto file = folder.Path() / device / "pending-purchases.json";
+        return std::filesystem::exists(file) ? static_cast<int>(Json::Parse(engine::ReadFile(file)).Items().size()) : 0;
+    }
+
+    /// Fills every free cell of the castle's first rows, so that the nest has no room.
+    std::vector<Ref<CellObject>> FillAroundTheNest() {
+        std::vector<Ref<CellObject>> rocks;
+        for (int y = 0; y < 12; ++y) {
+            for (int x = 0; x < 9; ++x) {
+                if (!At({x, y})) rocks.push_back(Place(ContentType::ImmortalRock1x1, {x, y}));
+            }
+        }
+        return rocks;
+    }
+
+    std::vector<std::string> kills;
 };
 
 TEST_F(JourneyEmberfoldWindows, TheHudOpensItsFeaturesCastleByCastle) {
@@ -133,12 +175,7 @@ TEST_F(JourneyEmberfoldWindows, AnHourglassIsSoldOnlyWhenItHasRoomAndThenSkipsTi
     StartInCastle(4);
     Give(Crystals, 15 - Purse(Crystals));
     StoreFreeTimeskipCounter::Add(1);
-    std::vector<Ref<CellObject>> rocks;
-    for (int y = 0; y < 12; ++y) {
-        for (int x = 0; x < 9; ++x) {
-            if (!At({x, y})) rocks.push_back(Place(ContentType::ImmortalRock1x1, {x, y}));
-        }
-    }
+    const auto rocks = FillAroundTheNest();
     Tap("emberfold_store");
     Tap("FreeTimeskip");
     Tap("Small Hourglass/Buy");
@@ -161,6 +198,89 @@ TEST_F(JourneyEmberfoldWindows, AnHourglassIsSoldOnlyWhenItHasRoomAndThenSkipsTi
     const BigInteger before = EmberfoldTest::Gold();
     Tap("emberfold_collect");
     EXPECT_GE(EmberfoldTest::Gold() - before, expected);
+}
+
+TEST_F(JourneyEmberfoldWindows, AKillInThePurchasesFramesNeitherLosesNorDoublesTheOffer) {
+    StartInCastle(4);
+    // The castle's prize, out of the way of the starts to come.
+    LeaveEmberfold();
+    EnterEmberfold();
+    const int crystals = Purse(Crystals), scales = Purse(Scales);
+    const int hourglasses = Roster<TimeskipDrop>::Count();
+    // When the store has handed the payment over, and half-way through its grant.
+    const auto delivered = Service<StorePurchaser>()->OnProcessPurchase().Subscribe([&] { TakeKill(); });
+    Purchaser::Purchased().Add([&](const IAPProduct&) { TakeKill(); });
+    Tap("emberfold_store");
+    Tap("Offer");
+    Tap("OfferWindow/Buy");
+    Tap("standin_buy");
+    WaitUntilGone("OfferWindow");
+    for (int frame = 0; frame < 2; ++frame) {
+        TakeKill();
+        Step();
+    }
+    delivered.Dispose();
+    ASSERT_EQ(kills.size(), 4);
+    EXPECT_EQ(HeldPayments("phone"), 0);
+
+    for (const std::string& kill : kills) {
+        SCOPED_TRACE(kill);
+        WakeFrom(kill);
+        EXPECT_EQ(Purse(Crystals), crystals + 300);
+        EXPECT_EQ(Purse(Scales), scales + 1000);
+        EXPECT_EQ(Roster<TimeskipDrop>::Count(), hourglasses + 1);
+        EXPECT_EQ(HeldPayments(kill), 0);
+        // Once is all.
+        WakeFrom(kill);
+        EXPECT_EQ(Purse(Crystals), crystals + 300);
+        EXPECT_EQ(Roster<TimeskipDrop>::Count(), hourglasses + 1);
+    }
+}
+
+TEST_F(JourneyEmberfoldWindows, AnHourglassWithoutRoomWaitsByTheNestThroughAQuitAndAKill) {
+    StartInCastle(4);
+    const int hourglasses = Roster<TimeskipDrop>::Count();
+    FillAroundTheNest();
+    const int crystals = Purse(Crystals);
+    Tap("emberfold_store");
+    Tap("Offer");
+    Tap("OfferWindow/Buy");
+    Tap("standin_buy");
+    WaitUntilGone("OfferWindow");
+    Tap("StoreWindow/Close");
+    Step(2);
+    EXPECT_EQ(Purse(Crystals), crystals + 300);
+    EXPECT_EQ(Roster<TimeskipDrop>::Count(), hourglasses);
+    WaitFor("WaitingRewards");
+    Look("emberfold-reward-waiting");
+
+    StopEngine();
+    Launch();
+    EnterEmberfold();
+    EXPECT_EQ(Purse(Crystals), crystals + 300);
+    EXPECT_EQ(Roster<TimeskipDrop>::Count(), hourglasses);
+    EXPECT_TRUE(Shows("WaitingRewards"));
+
+    // Killed in the frame in which a cell comes free and the hourglass lands, or just after it.
+    SaveLoadData::Level::Instance()->WaitingChanged.Add([&] { TakeKill(); });
+    const auto nest = CellObject::Find<EggSpawner>();
+    const auto rock = At(nest->BoardOrigin() + nest->_spawnZone.front());
+    ASSERT_EQ(rock->ContentType(), ContentType::ImmortalRock1x1);
+    Board::Instance()->DestroyObject(*rock);
+    Step();
+    TakeKill();
+    EXPECT_EQ(Roster<TimeskipDrop>::Count(), hourglasses + 1);
+    EXPECT_FALSE(Shows("WaitingRewards"));
+    ASSERT_EQ(kills.size(), 2);
+
+    for (const std::string& kill : kills) {
+        SCOPED_TRACE(kill);
+        WakeFrom(kill);
+        const auto waiting = static_cast<int>(SaveLoadData::Level::Instance()->Waiting().size());
+        EXPECT_EQ(Roster<TimeskipDrop>::Count() + waiting, hourglasses + 1);
+        EXPECT_EQ(Shows("WaitingRewards"), waiting > 0);
+        EXPECT_EQ(Purse(Crystals), crystals + 300);
+    }
 }
 
 TEST_F(JourneyEmberfoldWindows, TheLastFreeChestTakesAnAd) {

@@ -187,7 +187,7 @@ TEST_F(EmberfoldLooks, AnEggFliesOnFramesOfUnequalLengthShowingTheTimeCountedBef
 
 /// A store whose price is 4.99$ for every product, or the empty price when it names none.
 void PriceEverything(bool named, bool available) {
-    Purchaser::SetRealization([](std::string) -> Task<bool> { co_return false; },
+    Purchaser::SetRealization([](std::string) -> Task<std::string> { co_return ""; },
                               [=](const std::string&) {
                                   IAPPrice price;
                                   if (!named) return price;
@@ -195,7 +195,8 @@ void PriceEverything(bool named, bool available) {
                                   price.CurrencySymbol = "$";
                                   price.Avalable = available;
                                   return price;
-                              });
+                              },
+                              [](const Purchaser::Payment&) {}, [] { return std::vector<Purchaser::Payment>(); });
 }
 
 /// Two templates of gold, told apart by their swing, one of scales and none of crystals.

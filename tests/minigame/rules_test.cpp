@@ -1,4 +1,6 @@
+#include "engine/platform/database.h"
 #include "engine/platform/screen.h"
+#include "foundation/storage/prefs_extra.h"
 #include "minigame/model/camera/main_camera.h"
 #include "minigame/model/cards/card_catalog.h"
 #include "minigame/model/cards/cards_inventory.h"
@@ -11,6 +13,7 @@
 #include "minigame/model/drops/timeskip_drop.h"
 #include "minigame/model/eggs/auto_egg_spawner.h"
 #include "minigame/model/eggs/egg.h"
+#include "minigame/model/eggs/egg_spawner.h"
 #include "minigame/model/eggs/random_egg.h"
 #include "minigame/model/gates/gate.h"
 #include "minigame/model/gates/gate_opened.h"
@@ -23,9 +26,11 @@
 #include "minigame/model/save/override_prefs.h"
 #include "minigame/model/screens.h"
 #include "minigame/model/spell/spell_caster.h"
+#include "minigame/model/store/purchase_applyer.h"
 #include "minigame/model/store/purchaser.h"
 #include "minigame/model/store/store_catalog.h"
 #include "minigame/model/store/store_free_lootbox.h"
+#include "minigame/ui/markers/piece_markers.h"
 #include "minigame/ui/services/analytics_sender.h"
 #include "minigame/ui/store/free_timeskip.h"
 #include "minigame/ui/store/store_window.h"
@@ -440,62 +445,186 @@ TEST_F(EmberfoldRules, FreeChestsComeBackAndAnHourglassNeedsACell) {
     EXPECT_EQ(Roster<TimeskipDrop>::Count(), 9 * 6 - 1);
 }
 
+/// Walls the nest in, leaving the given cells free. Returns the walls.
+std::vector<Ref<CellObject>> WallIn(EmberfoldTest& test, const std::vector<Vec2i>& free = {}) {
+    std::vector<Ref<CellObject>> walls;
+    for (int y = 0; y < 15; ++y) {
+        for (int x = 0; x < 9; ++x) {
+            if (std::ranges::find(free, Vec2i(x, y)) == free.end() && !EmberfoldTest::At({x, y}))
+                walls.push_back(test.Place(ContentType::ImmortalRock1x1, {x, y}));
+        }
+    }
+    return walls;
+}
+
 TEST_F(EmberfoldRules, TheStoresGiftOfHourglassesIsHandedOutWholeOrNotAtAll) {
     Begin();
     Place(ContentType::EggSpawner, {4, 1});
     const Vec2i first(1, 3), second(7, 3);
-    for (int y = 0; y < 15; ++y) {
-        for (int x = 0; x < 9; ++x) {
-            if (Vec2i(x, y) != first && !At({x, y})) Place(ContentType::ImmortalRock1x1, {x, y});
-        }
-    }
+    WallIn(*this, {first});
     StoreFreeTimeskipCounter::Add(1);
     const auto store = UI::Window::Spawn<StoreWindow>();
     const auto gift = store->Node().GetAllInChildren<StoreFreeTimeskipUI>().at(0);
     ASSERT_EQ(gift->_multiplicator, 2);
 
-    // One cell for a gift of two.
+    // One cell for a gift of two: the notice says so.
     gift->_get->onClick();
     EXPECT_EQ(Roster<TimeskipDrop>::Count(), 0);
     EXPECT_EQ(StoreFreeTimeskipCounter::Count(), 1);
-    EXPECT_TRUE(gift->_noRoomRoot->IsActiveSelf());
+    EXPECT_TRUE(gift->_noRoom->Node().IsActiveSelf());
+    EXPECT_EQ(gift->_noRoom->_text->GetText(), "This needs 2 free cells near the Nest. Free now: 1.");
     EXPECT_TRUE(UI::Window::Get<StoreWindow>());
 
+    // It goes as soon as there is room, before anyone asks again.
     Board::Instance()->DestroyObject(*At(second));
     Step();
+    EXPECT_FALSE(gift->_noRoom->Node().IsActiveSelf());
     gift->_get->onClick();
     EXPECT_TRUE(At<TimeskipDrop>(first));
     EXPECT_TRUE(At<TimeskipDrop>(second));
     EXPECT_EQ(StoreFreeTimeskipCounter::Count(), 0);
-    EXPECT_FALSE(gift->_noRoomRoot->IsActiveSelf());
+    EXPECT_FALSE(gift->_noRoom->Node().IsActiveSelf());
 }
 
-Task<bool> StoreAnswers(bool bought) {
-    co_return bought;
-}
-
-TEST_F(EmberfoldRules, OnlyAConfirmedPurchaseGrantsItsRewardsButEitherIsReported) {
+TEST_F(EmberfoldRules, AWonPieceWithoutACellWaitsByTheNestAndComesInTheOrderWon) {
     Begin();
-    std::vector<std::string> asked, reported;
-    bool bought = false;
-    Purchaser::SetRealization(
-        [&](std::string id) {
-            asked.push_back(id);
-            return StoreAnswers(bought);
-        },
-        [](const std::string&) { return IAPPrice(); });
+    const auto level = SaveLoadData::Level::Instance();
+    Place(ContentType::EggSpawner, {4, 1});
+    const auto walls = WallIn(*this);
+    const auto& results = StoreCatalog::Instance().ShuffleResults;
+    const auto of = [&]<class Result>(std::type_identity<Result>) {
+        return *std::ranges::find_if(results, [](const auto& result) { return dynamic_cast<const Result*>(&*result); });
+    };
+    of(std::type_identity<TimeskipShuffleResult>())->Claim({});
+    of(std::type_identity<DragonShuffleResult>())->Claim({});
+    const std::vector<WaitingPiece> both{{ContentType::TimeSkip, 3}, {ContentType::EggDragon, 1}};
+    EXPECT_EQ(level->Waiting(), both);
+    Step();
+    EXPECT_EQ(OverridePrefs<LevelData>("LevelInitilizer_save").Value().Waiting, both);
+
+    const auto badge = MarkersRoot::Instance()->Node().GetAllInChildren<WaitingRewardsUI>().at(0);
+    EXPECT_TRUE(badge->_waitingRoot->IsActiveSelf());
+    EXPECT_EQ(badge->_count->GetText(), "×2");
+    // The store's hourglass would have to wait behind them, so it is not sold.
+    Board::Instance()->DestroyObject(*walls.at(0));
+    Board::Instance()->DestroyObject(*walls.at(1));
+    EXPECT_FALSE(StoreCatalog::Instance().TimeskipUnits.at(0)->CanApply());
+
+    Board::Instance()->DestroyObject(*walls.at(2));
+    Step();
+    EXPECT_EQ(Roster<TimeskipDrop>::Count(), 1);
+    EXPECT_EQ(Roster<Egg>::Count(), 1);
+    EXPECT_TRUE(level->Waiting().empty());
+    EXPECT_FALSE(badge->_waitingRoot->IsActiveSelf());
+    EXPECT_TRUE(StoreCatalog::Instance().TimeskipUnits.at(0)->CanApply());
+
+    // Whatever is still waiting when the board changes goes along.
+    WallIn(*this);
+    of(std::type_identity<TimeskipShuffleResult>())->Claim({});
+    level->Dispose();
+    level->Init({"Another", {9, 15}});
+    EXPECT_EQ(level->Waiting(), std::vector<WaitingPiece>{both.front()});
+}
+
+/// A store that holds every payment until it is told to let go.
+class HoldingStore {
+public:
+    explicit HoldingStore(std::filesystem::path preferences) : _preferences(std::move(preferences)) {
+        Purchaser::SetRealization(
+            [this](std::string id) {
+                asked.push_back(id);
+                return Pay(std::move(id));
+            },
+            [](const std::string&) { return IAPPrice(); },
+            [this](const Purchaser::Payment& payment) {
+                // What the device holds at this moment, as a restart would find it.
+                confirmedWith.push_back(StoredCrystals());
+                if (letsGo) std::erase_if(held, [&](const auto& kept) { return kept.receipt == payment.receipt; });
+            },
+            [this] { return held; });
+    }
+
+    std::string StoredCrystals() const {
+        const std::string key = PrefsExtra::ComposeKey("CrystalsCurrency", "BigInteger");
+        for (const auto& row : engine::Database(_preferences).Run("SELECT value FROM preferences WHERE key = ?", {key}))
+            return std::get<std::string>(row[0]);
+        return "";
+    }
+
+    std::vector<Purchaser::Payment> held;
+    std::vector<std::string> asked, confirmedWith;
+    bool pays = false, letsGo = true;
+
+private:
+    Task<std::string> Pay(std::string id) {
+        if (!pays) co_return "";
+        held.push_back({std::move(id), Format("receipt {0}", ++_receipts)});
+        co_return held.back().receipt;
+    }
+
+    std::filesystem::path _preferences;
+    int _receipts = 0;
+};
+
+TEST_F(EmberfoldRules, APaymentIsConfirmedOnlyOnceItsGrantIsSavedAndOnlyItsFirstUnitGrants) {
+    Begin();
+    HoldingStore store(folder.Path() / "phone" / "preferences.db");
+    std::vector<std::string> reported;
     Analytics::AnalyticsSender::SetRealization([&](const std::string& name, const auto& parameters) {
         reported.push_back(name + " " + parameters.at("sku").AsString());
     });
+    // A second unit for the same product is never reached.
+    const auto applyer = engine::Scenes::Find<PurchaseApplyer>();
+    auto scales = std::make_shared<CurrencyShuffleResult>();
+    scales->_currencyType = CurrencyType::Scales;
+    applyer->_units.push_back({"Again", IAPID::CristalsSet1, {scales}});
 
     const BigInteger crystals = Currency::GetValue(CurrencyType::Crystals);
     Await(Purchaser::Buy(IAPID::CristalsSet1));
     EXPECT_EQ(Currency::GetValue(CurrencyType::Crystals), crystals);
-    bought = true;
+    EXPECT_TRUE(store.confirmedWith.empty());
+    store.pays = true;
     Await(Purchaser::Buy(IAPID::CristalsSet1));
     EXPECT_EQ(Currency::GetValue(CurrencyType::Crystals), crystals + 80);
-    EXPECT_THAT(asked, testing::ElementsAre("CristalsSet1", "CristalsSet1"));
+    EXPECT_EQ(Currency::GetValue(CurrencyType::Scales), 0);
+    EXPECT_THAT(store.confirmedWith, testing::ElementsAre(ToText(crystals + 80)));
+    EXPECT_TRUE(store.held.empty());
+    EXPECT_THAT(store.asked, testing::ElementsAre("CristalsSet1", "CristalsSet1"));
     EXPECT_THAT(reported, testing::ElementsAre("dragons_shopBuy CristalsSet1", "dragons_shopBuy CristalsSet1"));
+}
+
+TEST_F(EmberfoldRules, APaymentThatTheStoreStillHoldsIsGrantedOnceABoardIsThereAndNeverAgain) {
+    Begin();
+    HoldingStore store(folder.Path() / "phone" / "preferences.db");
+    const auto level = SaveLoadData::Level::Instance();
+    const auto reload = [&] {
+        const LevelData same{level->LevelName(), {9, 15}};
+        level->Dispose();
+        level->Init(same);
+    };
+    const BigInteger crystals = Currency::GetValue(CurrencyType::Crystals);
+    store.held = {{"cristalsset2", "held"}, {"gems_small", "the main game's"}};
+
+    // Without a board it waits.
+    level->Dispose();
+    Purchaser::SettleHeld();
+    EXPECT_EQ(Currency::GetValue(CurrencyType::Crystals), crystals);
+    EXPECT_TRUE(store.confirmedWith.empty());
+    level->Init({level->LevelName(), {9, 15}});
+    EXPECT_EQ(Currency::GetValue(CurrencyType::Crystals), crystals + 450);
+    ASSERT_EQ(store.confirmedWith.size(), 1);
+
+    // The store did not hear of it, as when the game is killed right then: it is confirmed again, not granted.
+    store.letsGo = false;
+    store.held.push_back({"CristalsSet1", "killed before confirming"});
+    reload();
+    EXPECT_EQ(Currency::GetValue(CurrencyType::Crystals), crystals + 530);
+    store.letsGo = true;
+    reload();
+    reload();
+    EXPECT_EQ(Currency::GetValue(CurrencyType::Crystals), crystals + 530);
+    EXPECT_EQ(store.held.size(), 1);
+    EXPECT_EQ(store.held.front().productId, "gems_small");
 }
 
 TEST_F(EmberfoldRules, OnlyASavedBoardOfTheSameVersionAndLevelIsTakenBack) {

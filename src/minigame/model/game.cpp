@@ -33,10 +33,21 @@ struct CurrentLevel {
     int index = 0;
 };
 
-Task<bool> BuyInStore(std::shared_ptr<StorePurchaser> purchaser, std::string productId) {
-    const std::string receipt = co_await purchaser->Purchase(productId);
-    purchaser->CompletePendingPurchase(productId);
-    co_return !receipt.empty();
+/// The store keeps a payment until it is confirmed, and confirming is left to Emberfold, once the grant is saved. One
+/// that the store brings up while Emberfold runs is settled at once.
+void LetPurchaserUse(const Object* game, std::shared_ptr<StorePurchaser> purchaser) {
+    purchaser->OnNonRequestedPurchase().Subscribe(game, [] { Purchaser::SettleHeld(); });
+    Purchaser::SetRealization([purchaser](std::string id) { return purchaser->Purchase(std::move(id)); },
+                              [purchaser](const std::string& id) { return purchaser->GetLocalizedPrice(id); },
+                              [purchaser](const Purchaser::Payment& payment) {
+                                  purchaser->CompletePendingPurchase(payment.productId, payment.receipt);
+                              },
+                              [purchaser] {
+                                  std::vector<Purchaser::Payment> held;
+                                  for (const auto& pending : purchaser->PendingPurchases())
+                                      held.push_back({pending.id, pending.receipt});
+                                  return held;
+                              });
 }
 
 bool IsAudible(MixerGroup group) {
@@ -58,8 +69,7 @@ void Game::Construct(std::shared_ptr<Core::Analytics::AnalyticsSender> quorvaneA
         [quorvaneAnalytics](const std::string& name, const Core::Analytics::ParameterMap& data) {
             quorvaneAnalytics->Send(name, data);
         });
-    Purchaser::SetRealization([purchaser](std::string id) { return BuyInStore(purchaser, std::move(id)); },
-                              [purchaser](const std::string& id) { return purchaser->GetLocalizedPrice(id); });
+    LetPurchaserUse(this, std::move(purchaser));
     _save = std::move(save);
     _currentUserId = login->Login().Current().UserId;
     _windows = std::move(windows);

@@ -45,6 +45,9 @@ Task<ReceiptValidationResult> ExternalPurchaser::VerifyOnGameServer(std::string 
 }
 
 Task<> ExternalPurchaser::VerifyNonRequestedPurchase(std::string sku, std::string receipt) {
+    if (std::ranges::any_of(_ownedElsewhere,
+                            [&](const std::string& owned) { return engine::EqualIgnoringCase(owned, sku); }))
+        co_return;
     while (!GetStatus()) co_await Delay(kCheckStatusDelayMs, _disposal.Token());
     const ReceiptValidationResult result = co_await VerifyOnGameServer(sku, receipt);
     _analytics->Send(FinishNonRequestedExternalPurchase(sku, result));

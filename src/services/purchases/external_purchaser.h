@@ -20,6 +20,9 @@ public:
                       std::shared_ptr<OffersManager> offers, std::shared_ptr<GameAnalytics> analytics);
 
     Task<ExternalPurchaseResult> Purchase(std::string sku, CancellationToken cancellation = {});
+    /// Products that another part of the game grants and confirms itself. What the store still holds of them is left
+    /// pending for it, since the game server does not sell them.
+    void LeaveToTheirOwner(std::vector<std::string> skus) { _ownedElsewhere = std::move(skus); }
 
     void Dispose() override;
 
@@ -35,6 +38,7 @@ private:
     std::shared_ptr<GameAnalytics> _analytics;
     Subscription _sub;
     CancellationSource _disposal;
+    std::vector<std::string> _ownedElsewhere;
 };
 
 } // namespace IAP

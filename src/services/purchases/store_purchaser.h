@@ -35,6 +35,8 @@ public:
     Task<std::string> Purchase(std::string sku, CancellationToken cancellation = {});
     /// Confirms the pending purchase that holds this receipt or, without one, the product's first.
     void CompletePendingPurchase(std::string_view sku, std::string_view receipt = {});
+    /// Delivered by the store and not yet confirmed, with their receipts.
+    const std::vector<engine::StoreProduct>& PendingPurchases() const { return _pendingProducts; }
 
     /// Every purchase that the store delivers.
     const IEvent<engine::StoreProduct>& OnProcessPurchase() const { return _onProcessPurchase; }

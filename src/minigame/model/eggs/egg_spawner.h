@@ -1,6 +1,7 @@
 #pragma once
 
 #include "minigame/model/eggs/egg_layer.h"
+#include "minigame/model/save/level_data.h"
 
 namespace Emberfold {
 
@@ -23,11 +24,24 @@ public:
     /// Buys an egg, if that is possible and a cell is free.
     void Spawn();
 
+    /// Puts a won piece by the nest, behind those that already wait for a cell. Without a cell it waits in the
+    /// level's save.
+    static void Deliver(WaitingPiece piece);
+    /// Places what waits, first won first, for as long as cells are free.
+    void PlaceWaiting() const;
+    /// Cells for that many more pieces and for those that wait.
+    int CellsNeededFor(int count) const;
+    /// Free cells by the nest, counted up to `upTo`.
+    int FreeCells(int upTo) const { return static_cast<int>(GetSpawnPoints(upTo).size()); }
+    bool HasRoomFor(int count) const { return FreeCells(CellsNeededFor(count)) == CellsNeededFor(count); }
+
     std::string_view GetType() const override { return "EggSpawner"; }
     Json GetJData() const override { return ToJson(Data{_spawnsCount}); }
     void SetData(const Json& data) override { _spawnsCount = std::max(FromJson<Data>(data).SpawnsCount, 0); }
 
 private:
+    void OnUpdate() override { PlaceWaiting(); }
+
     int _spawnsCount = 0;
 };
 

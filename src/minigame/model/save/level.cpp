@@ -11,8 +11,11 @@ void Level::Init(const LevelData& data) {
     if (_inited) return Console::Error("Level already inited, dispose before init");
 
     _executor->SetEnabled(false);
-    const auto saved = SavedBoardOf(data.Name);
-    Fill(saved ? *saved : data);
+    const LevelData stored = _save.Value();
+    const auto saved = SavedBoardOf(stored, data.Name);
+    LevelData fresh = data;
+    if (!saved) fresh.Waiting = stored.Waiting;
+    Fill(saved ? *saved : fresh);
     Console::Info("Loaded");
     Filled();
     Replay(saved ? BigInteger(TimeAlt::Time()) - _lastSaveTime.Value() : 0);
@@ -43,7 +46,14 @@ void Level::Save() {
 }
 
 LevelData Level::GetCurrentData() const {
-    return {_levelName, _board->Resolution(), CellObject::GetAllData(), _biome};
+    return {_levelName, _board->Resolution(), CellObject::GetAllData(), _biome, _waiting};
+}
+
+void Level::SetWaiting(std::vector<WaitingPiece> waiting) {
+    if (waiting == _waiting) return;
+    _waiting = std::move(waiting);
+    RequestSave();
+    WaitingChanged();
 }
 
 void Level::OnLateUpdate() {
@@ -56,8 +66,7 @@ void Level::OnApplicationPause(bool paused) {
     OverridePrefs<>::Flush();
 }
 
-std::optional<LevelData> Level::SavedBoardOf(const std::string& name) {
-    LevelData saved = _save.Value();
+std::optional<LevelData> Level::SavedBoardOf(const LevelData& saved, const std::string& name) {
     if (const int version = _lastSaveVersion.Value(); version != kSaveVersion) {
         NonCompatibleLevelFounded();
         Console::Warn(
@@ -74,6 +83,7 @@ std::optional<LevelData> Level::SavedBoardOf(const std::string& name) {
 void Level::Fill(const LevelData& data) {
     _levelName = data.Name;
     _biome = data.BiomeType;
+    _waiting = data.Waiting;
     BiomeChanged(_biome);
     _board->Init(data.BoardResolution);
 

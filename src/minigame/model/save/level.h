@@ -31,11 +31,18 @@ public:
     BiomeType Biome() const { return _biome; }
     bool Inited() const { return _inited; }
 
-    /// A saved board of the same name takes the place of the given one.
+    /// A saved board of the same name takes the place of the given one. What waits for a cell comes along to a new
+    /// board.
     void Init(const LevelData& data);
     void Dispose();
     void Save();
     LevelData GetCurrentData() const;
+
+    /// Won pieces that found no cell, first won first. They reach the save with the board, so that a piece is
+    /// either on the board or here.
+    const std::vector<WaitingPiece>& Waiting() const { return _waiting; }
+    void SetWaiting(std::vector<WaitingPiece> waiting);
+    Signal<> WaitingChanged;
 
 private:
     static constexpr int kSaveVersion = 1;
@@ -44,7 +51,7 @@ private:
     void OnLateUpdate() override;
     void OnApplicationPause(bool paused) override;
     void RequestSave() { _saveWanted = true; }
-    std::optional<LevelData> SavedBoardOf(const std::string& name);
+    std::optional<LevelData> SavedBoardOf(const LevelData& saved, const std::string& name);
     void Fill(const LevelData& data);
     void Replay(const BigInteger& elapsed);
 
@@ -53,6 +60,7 @@ private:
     OverridePrefs<int> _lastSaveVersion{"Level_lastSaveVersion"};
     std::string _levelName;
     BiomeType _biome{};
+    std::vector<WaitingPiece> _waiting;
     bool _inited = false;
     bool _saveWanted = false;
 };

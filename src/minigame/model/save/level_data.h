@@ -32,12 +32,22 @@ struct CellData {
     JSON_FIELDS(CellData, ContentType, BoardOrigin, Angle, Sub)
 };
 
+/// A piece that the player has won and that waits for a free cell by the nest.
+struct WaitingPiece {
+    Emberfold::ContentType ContentType{};
+    int Level = 1;
+    JSON_FIELDS(WaitingPiece, ContentType, Level)
+    bool operator==(const WaitingPiece&) const = default;
+};
+
 struct LevelData {
     std::string Name;
     V2 BoardResolution;
     std::vector<CellData> Cells;
     Emberfold::BiomeType BiomeType{};
-    JSON_FIELDS(LevelData, Name, BoardResolution, Cells, BiomeType)
+    /// In the order won. They are the player's, so they go on to the next level with them.
+    std::vector<WaitingPiece> Waiting;
+    JSON_FIELDS(LevelData, Name, BoardResolution, Cells, BiomeType, Waiting)
 };
 
 } // namespace Emberfold

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "engine/platform/screen.h"
 #include "minigame/model/store/purchaser.h"
 #include "minigame/model/store/rewards.h"
 
@@ -9,15 +8,22 @@ namespace Emberfold {
 /// Grants what a bought product stands for.
 class PurchaseApplyer final : public Component {
 public:
-    std::map<IAPID, std::vector<ShuffleResultPtr>> _units;
+    struct Unit {
+        /// Only a label.
+        std::string _name;
+        IAPID _id{};
+        std::vector<ShuffleResultPtr> _rewards;
+    };
+
+    std::vector<Unit> _units;
+
+    /// The first unit for the product: a later one with the same id grants nothing.
+    static const Unit* FindUnit(const std::vector<Unit>& units, IAPID id);
 
 private:
-    void OnEnable() override { Purchaser::Purchased().Add(this, &PurchaseApplyer::Apply); }
-    void OnDisable() override { Purchaser::Purchased().Remove(this); }
-
-    void Apply(const IAPProduct& product) {
-        for (const auto& reward : _units[product._IAPID]) reward->Claim({engine::Screen::Size() / 2.f, 0});
-    }
+    void OnEnable() override;
+    void OnDisable() override;
+    void Apply(const IAPProduct& product) const;
 };
 
 } // namespace Emberfold

@@ -30,14 +30,30 @@ public:
     std::optional<IAPProduct> Get(std::string_view id) const;
 };
 
-/// Real-money purchases, which the main game's store carries out.
+/// Real-money purchases, which the main game's store carries out. The store holds each payment until it is confirmed;
+/// a payment is granted and the grant saved before it is confirmed, and a payment that the store still holds at a
+/// later start is granted then, once.
 namespace Purchaser {
 
-using Realization = std::function<Task<bool>(std::string productId)>;
-using PriceLookup = std::function<IAPPrice(std::string productId)>;
+/// One that the store holds.
+struct Payment {
+    std::string productId;
+    std::string receipt;
+};
 
-void SetRealization(Realization purchase, PriceLookup price);
+/// The receipt, or empty text when nothing was paid.
+using Realization = std::function<Task<std::string>(std::string productId)>;
+using PriceLookup = std::function<IAPPrice(std::string productId)>;
+/// Tells the store that a payment has been granted, so that it lets go of it.
+using Confirmation = std::function<void(const Payment& payment)>;
+/// What the store holds unconfirmed.
+using HeldPayments = std::function<std::vector<Payment>()>;
+
+void SetRealization(Realization purchase, PriceLookup price, Confirmation confirm, HeldPayments held);
 Task<> Buy(IAPID id);
+/// Grants each held payment for a listed product that has not been granted yet, and confirms each that has. Payments
+/// wait while no board is loaded.
+void SettleHeld();
 /// Empty for a product that the catalog does not list, and while the store names no price for it: before the store is
 /// ready, or when it does not know the product.
 std::optional<IAPPrice> GetProduct(IAPID id);

@@ -12,16 +12,9 @@
 namespace Emberfold {
 namespace {
 
-std::optional<Vec2i> CellByTheNest() {
-    const auto nest = CellObject::Find<EggSpawner>();
-    return nest ? nest->GetSpawnPoint() : std::nullopt;
-}
-
+/// Paid for or won, so it is never dropped: without a cell it waits for one.
 void SpawnByTheNest(ContentType kind, int level) {
-    if (const auto cell = CellByTheNest()) {
-        Board::Instance()->SpawnObject<ILevelable>(*cell, Angle::Forward, kind,
-                                                   [&](ILevelable& piece) { piece.SetLevel(level); });
-    }
+    EggSpawner::Deliver({kind, level});
 }
 
 std::string HourglassTime(int level) {
@@ -43,7 +36,7 @@ std::string TimeskipStoreUnit::GetDescription() const {
 
 bool TimeskipStoreUnit::CanApply(int times) const {
     const auto nest = CellObject::Find<EggSpawner>();
-    return nest && std::ssize(nest->GetSpawnPoints(times)) == times;
+    return nest && nest->HasRoomFor(times);
 }
 
 void TimeskipStoreUnit::Apply() const {

@@ -16,11 +16,18 @@ struct Row {
     JSON_FIELDS(Row, name, sprite, price, currency, amount, timeskipLevel)
 };
 
+struct PurchaseRow {
+    std::string name;
+    IAPID id{};
+    std::vector<Row> rewards;
+    JSON_FIELDS(PurchaseRow, name, id, rewards)
+};
+
 struct StoreFile {
     std::vector<StoreCatalog::Chest> chests;
     std::vector<Row> scales, timeskips, shuffle;
     Row freeTimeskip;
-    std::map<IAPID, std::vector<Row>> purchases;
+    std::vector<PurchaseRow> purchases;
     JSON_FIELDS(StoreFile, chests, scales, timeskips, shuffle, freeTimeskip, purchases)
 };
 
@@ -79,8 +86,16 @@ StoreCatalog StoreCatalog::Load() {
                          MakeAll(file.timeskips, MakeUnit),
                          MakeUnit(file.freeTimeskip),
                          MakeAll(file.shuffle, MakeResult)};
-    for (const auto& [id, rows] : file.purchases) catalog.PurchaseRewards[id] = MakeAll(rows, MakeResult);
+    for (const auto& row : file.purchases) {
+        catalog.PurchaseUnits.push_back({row.name, row.id, MakeAll(row.rewards, MakeResult)});
+    }
     return catalog;
+}
+
+const std::vector<ShuffleResultPtr>& StoreCatalog::RewardsOf(IAPID id) const {
+    static const std::vector<ShuffleResultPtr> kNone;
+    const auto* unit = PurchaseApplyer::FindUnit(PurchaseUnits, id);
+    return unit ? unit->_rewards : kNone;
 }
 
 } // namespace Emberfold

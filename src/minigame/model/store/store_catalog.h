@@ -2,7 +2,7 @@
 
 #include "minigame/model/common/singleton.h"
 #include "minigame/model/lootboxes/lootbox_type.h"
-#include "minigame/model/store/purchaser.h"
+#include "minigame/model/store/purchase_applyer.h"
 #include "minigame/model/store/rewards.h"
 
 namespace Emberfold {
@@ -25,7 +25,10 @@ struct StoreCatalog : SingletonAsset<StoreCatalog> {
     /// One for each card of the shuffle.
     std::vector<ShuffleResultPtr> ShuffleResults;
     /// What each real-money product gives.
-    std::map<IAPID, std::vector<ShuffleResultPtr>> PurchaseRewards;
+    std::vector<PurchaseApplyer::Unit> PurchaseUnits;
+
+    /// Of the first unit for the product; empty without one.
+    const std::vector<ShuffleResultPtr>& RewardsOf(IAPID id) const;
 };
 
 } // namespace Emberfold

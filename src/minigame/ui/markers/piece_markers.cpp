@@ -6,8 +6,10 @@
 #include "minigame/model/dragons/digger.h"
 #include "minigame/model/drops/timeskip_drop.h"
 #include "minigame/model/eggs/auto_egg_spawner.h"
+#include "minigame/model/eggs/egg_spawner.h"
 #include "minigame/model/gates/gate_opened.h"
 #include "minigame/model/gates/giga_gate_opened.h"
+#include "minigame/model/save/level.h"
 #include "minigame/model/screens.h"
 
 namespace Emberfold {
@@ -25,6 +27,21 @@ void AutoEggSpawnerUI::OnUpdate() {
     _level->SetText(ToText(_autoEggSpawner->GetDragonLevel()));
     _progress->SetFillAmount(_autoEggSpawner->GetNormalizedProgress());
     _timeLeft->SetText(FormatTime(_autoEggSpawner->GetTimeLeft(), true));
+}
+
+void WaitingRewardsUI::Init(EggSpawner&) {
+    if (const auto level = SaveLoadData::Level::Instance()) level->WaitingChanged.Add(this, &WaitingRewardsUI::Refresh);
+    Refresh();
+}
+
+void WaitingRewardsUI::Refresh() {
+    const auto level = SaveLoadData::Level::Instance();
+    const auto waiting = level ? level->Waiting() : std::vector<WaitingPiece>();
+    _waitingRoot->SetActive(!waiting.empty());
+    if (waiting.empty()) return;
+    // The next to come shows.
+    _icon->SetSprite(waiting.front().ContentType == ContentType::TimeSkip ? "⏳" : "🥚");
+    _count->SetText(Format("×{0}", waiting.size()));
 }
 
 void DestructableUI::Init(Destructable& destructable) {

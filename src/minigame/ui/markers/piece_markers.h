@@ -7,6 +7,7 @@ namespace Emberfold {
 class AutoEggSpawner;
 class Destructable;
 class Digger;
+class EggSpawner;
 class GateOpened;
 class GigaGateOpened;
 class TimeskipDrop;
@@ -26,6 +27,20 @@ private:
     Ref<AutoEggSpawner> _autoEggSpawner;
 };
 using AutoEggSpawnerUISpawner = MarkerSpawner<AutoEggSpawnerUI, AutoEggSpawner>;
+
+/// What the player has won and that waits by the nest for a free cell, while anything does.
+class WaitingRewardsUI final : public UI::Marker {
+public:
+    Ref<SceneObject> _waitingRoot;
+    Ref<ui::Image> _icon;
+    Ref<ui::Text> _count;
+
+    void Init(EggSpawner& nest);
+
+private:
+    void Refresh();
+};
+using WaitingRewardsUISpawner = MarkerSpawner<WaitingRewardsUI, EggSpawner>;
 
 /// A piece's level while it is whole; then its health and how long it will last.
 class DestructableUI final : public UI::Marker {

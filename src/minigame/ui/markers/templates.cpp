@@ -120,6 +120,14 @@ void BuildAutoEggSpawnerUI(AutoEggSpawnerUI& marker) {
     marker._progress = Gauge(panel, Tone::Confirm, 130, 18);
 }
 
+void BuildWaitingRewardsUI(WaitingRewardsUI& marker) {
+    // Beside the nest, clear of the free egg's countdown below it.
+    auto& chip = Chip(Float(marker, {-1.9f, 0, 0}), Tone::Premium).Named("WaitingRewards");
+    marker._waitingRoot = chip.Node();
+    marker._icon = kit::Icon(chip, "🎁", 36);
+    marker._count = ChipText(chip);
+}
+
 void BuildDestructableUI(DestructableUI& marker) {
     auto& root = Float(marker, {0, 0, -0.6f}).Size(112, 40);
     marker._level = kit::OverScene(kit::Caption(root)).Pin(anchor::kRight, {-4, -2});

@@ -7,6 +7,7 @@
 namespace Emberfold {
 
 void BuildAutoEggSpawnerUI(AutoEggSpawnerUI& marker);
+void BuildWaitingRewardsUI(WaitingRewardsUI& marker);
 void BuildDestructableUI(DestructableUI& marker);
 void BuildDragonUI(DragonUI& marker);
 void BuildTimeskipMarker(TimeskipMarker& marker);

@@ -77,6 +77,7 @@ void DressNest(SceneObject& piece) {
     SceneObject& bowl = piece.AddChild("SpawnPoint").SetLocalPosition({0, 0.6f, 0});
     const GridPoints zone{{0, 1}, {1, 1}, {-1, 1}, {1, 0}, {-1, 0}, {2, 1}, {2, 0}};
     auto& shop = AddLayer<EggSpawner>(piece, bowl, zone);
+    AddMarker<WaitingRewardsUISpawner>(shop, BuildWaitingRewardsUI);
     AddLayer<RandomEggSpawner>(piece, bowl, {{2, 0}, {2, 1}, {1, 0}, {2, -1}});
 
     auto& freeEggs = AddLayer<AutoEggSpawner>(piece, bowl, zone);

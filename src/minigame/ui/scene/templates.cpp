@@ -164,7 +164,7 @@ void BuildEconomy(Game& game) {
     game._cardsInventorySaveLoad = node.Add<CardsInventorySaveLoad>();
     game._cardsInventorySaveLoad->_cardsInventory = CardsInventory::Instance();
 
-    node.Add<PurchaseApplyer>()._units = StoreCatalog::Instance().PurchaseRewards;
+    node.Add<PurchaseApplyer>()._units = StoreCatalog::Instance().PurchaseUnits;
     node.Add<StoreFreeLootbox>()._units = {
         {LootboxType::Wooden, 0}, {LootboxType::Iron, 2}, {LootboxType::Forged, 6}, {LootboxType::Silver, 15}};
 }

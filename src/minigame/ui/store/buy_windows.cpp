@@ -20,13 +20,12 @@ void StoreBuyItemWindow::Init(StoreUnitPtr storeUnit) {
     _decription->SetText(storeUnit->GetDescription());
     _image->SetSprite(storeUnit->Sprite());
     _price->SetText(ToText(storeUnit->Price()));
-    _purchase->SetListener(this, [this, storeUnit] { Purchase(*storeUnit); });
+    _purchase->SetListener(this, [this, storeUnit] { Purchase(storeUnit); });
 }
 
-void StoreBuyItemWindow::Purchase(const StoreUnit& unit) {
-    _noRoomRoot->SetActive(!unit.CanApply());
-    if (!unit.CanApply() || !PayCrystals(unit.Price(), engine::Weakly(this, &StoreBuyItemWindow::Close))) return;
-    unit.Apply();
+void StoreBuyItemWindow::Purchase(const StoreUnitPtr& unit) {
+    if (!_noRoom->Check(unit) || !PayCrystals(unit->Price(), engine::Weakly(this, &StoreBuyItemWindow::Close))) return;
+    unit->Apply();
     Close();
 }
 

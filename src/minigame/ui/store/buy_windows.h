@@ -2,6 +2,7 @@
 
 #include "minigame/model/store/rewards.h"
 #include "minigame/ui/chests/lootbox_ui_unit.h"
+#include "minigame/ui/store/no_room_notice.h"
 #include "minigame/ui/windows/feature_window.h"
 
 // The two confirmations of a purchase for crystals.
@@ -22,12 +23,12 @@ public:
     Ref<ui::Image> _image;
     Ref<ui::Button> _purchase;
     /// Says why an hourglass was not sold.
-    Ref<SceneObject> _noRoomRoot;
+    Ref<NoRoomNotice> _noRoom;
 
     void Init(StoreUnitPtr storeUnit);
 
 private:
-    void Purchase(const StoreUnit& unit);
+    void Purchase(const StoreUnitPtr& unit);
 };
 
 } // namespace Emberfold

@@ -41,9 +41,7 @@ void StoreFreeTimeskipUI::Refresh() {
 
 void StoreFreeTimeskipUI::Claim() {
     // The whole gift or nothing: each of its hourglasses needs a cell.
-    const bool room = _timeskip->CanApply(_multiplicator);
-    _noRoomRoot->SetActive(!room);
-    if (!room) return;
+    if (!_noRoom->Check(_timeskip, _multiplicator)) return;
     for (int i = 0; i < _multiplicator; ++i) _timeskip->Apply();
     StoreFreeTimeskipCounter::Substract(1);
 }

@@ -2,6 +2,7 @@
 
 #include "engine/ui/widgets.h"
 #include "minigame/model/store/rewards.h"
+#include "minigame/ui/store/no_room_notice.h"
 
 namespace Emberfold {
 
@@ -25,7 +26,7 @@ public:
     Ref<ui::Image> _image;
     Ref<ui::Button> _get;
     /// Says why the gift was not handed out.
-    Ref<SceneObject> _noRoomRoot;
+    Ref<NoRoomNotice> _noRoom;
     StoreUnitPtr _timeskip;
     static constexpr int kHourglassesInAGift = 2;
     /// Hourglasses in one gift.

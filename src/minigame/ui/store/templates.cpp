@@ -26,7 +26,7 @@ std::string ProductName(IAPID id) {
 }
 
 const std::vector<ShuffleResultPtr>& RewardsOf(IAPID id) {
-    return StoreCatalog::Instance().PurchaseRewards.at(id);
+    return StoreCatalog::Instance().RewardsOf(id);
 }
 
 /// A pile that grows with the size of a pack, which runs from 0.
@@ -44,8 +44,11 @@ ui::Button& BuyButton(ui::Parent card, Tone tone) {
     return Button(card, tone).Padding({12, 8, 12, 20}).Named("Buy");
 }
 
-ui::Image& NoRoomNotice(ui::Parent parent) {
-    return parts::Notice(parent, "⚠️", "emberfold_no_room").Hidden();
+NoRoomNotice& BuildNoRoomNotice(ui::Parent parent) {
+    auto& well = parts::Notice(parent, "⚠️", "emberfold_no_room").Hidden();
+    auto& notice = well.Node().Add<NoRoomNotice>();
+    notice._text = well.Node().GetAllInChildren<ui::Text>().at(0);
+    return notice;
 }
 
 void OfferContents(ui::Parent parent) {
@@ -123,7 +126,7 @@ ui::Box& BuildFreeTimeskip(ui::Parent block) {
     auto& face = Button(card, Tone::Confirm, "emberfold_free").Width(260);
     face.SetGroupBlocksTouches(false);
     unit._count = OnDark(Caption(Badge(face)));
-    unit._noRoomRoot = NoRoomNotice(block).Node();
+    unit._noRoom = BuildNoRoomNotice(block);
     return card;
 }
 
@@ -201,7 +204,7 @@ void BuildStoreBuyItemWindow(StoreBuyItemWindow& window) {
     auto& card = kit::Card(dialog.body).Padding(40);
     window._image = parts::Showpiece(card);
     window._decription = Hero(card);
-    window._noRoomRoot = NoRoomNotice(dialog.body).Node();
+    window._noRoom = BuildNoRoomNotice(dialog.body);
     window._purchase = Button(dialog.body, Tone::Confirm, "emberfold_buy");
     window._price = parts::Price(window._purchase, CurrencyType::Crystals);
 }
