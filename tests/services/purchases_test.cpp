@@ -102,16 +102,21 @@ TEST_F(Purchases, ASecondOrderWaitsForTheFirstAndACancelledOneStaysOpen) {
     EXPECT_EQ(log.TakeErrors("FAIL. Product: 'gems', PurchaseFailureReason: UserCancelled"), 1);
 }
 
-TEST_F(Purchases, ALeftoverPurchaseWaitsForTheShopAndGoesToItsOffer) {
+TEST_F(Purchases, ALeftoverPurchaseWaitsForTheShopAndGoesToItsOfferUnlessItsOwnerGrantsIt) {
     server.Answer("purchaseOffer", "{}");
+    purchaser->LeaveToTheirOwner({"CristalsSet1"});
     store->ProcessPurchase({.id = "pack", .receipt = "old"});
+    store->ProcessPurchase({.id = "cristalsset1", .receipt = "the owner's"});
     Run(2);
     EXPECT_THAT(server.TakeLabels(), IsEmpty());
 
     LoadShop();
     Run(1);
+    EXPECT_THAT(server.TakeLabels(), testing::Not(testing::Contains("purchaseItem")));
     EXPECT_THAT(till->confirmed, ElementsAre("old"));
     EXPECT_THAT(TakeReports(), ElementsAre(R"(finishNonRequestedExternalPurchase {"sku":"pack","result":"Success"})"));
+    ASSERT_EQ(store->PendingPurchases().size(), 1);
+    EXPECT_EQ(store->PendingPurchases().front().receipt, "the owner's");
 }
 
 TEST_F(Purchases, DisposalEndsTheWaitForTheShop) {

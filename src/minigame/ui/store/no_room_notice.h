@@ -14,11 +14,14 @@ public:
     bool Check(StoreUnitPtr unit, int times = 1);
 
 private:
-    void OnUpdate() override { Refresh(); }
-    void Refresh();
+    void OnUpdate() override;
+    /// Whether there is room; without it, says what is lacking.
+    bool Refresh();
 
     StoreUnitPtr _unit;
     int _times = 1;
+    /// Cells needed and free, as the text says them.
+    std::optional<std::pair<int, int>> _shown;
 };
 
 } // namespace Emberfold
