@@ -19,8 +19,10 @@ void Change(Realm& realm, const Player& owner, const ResourceAmounts& amounts, f
     UnitsUpdateResponse goods;
     for (const auto& [resource, count] : amounts) {
         const int id = realm.world.ResourceOf(resource).id;
-        const float held = std::min(Held(player, id) + sign * count, kMostHeld);
+        const float held = Held(player, id) + sign * count;
         Require(held >= 0, ERR_NOT_ENOUGH);
+        // Refused whole: the request is undone, with whatever it had paid.
+        Require(held <= kMostHeld || sign < 0, ERR_TOO_MUCH);
         if (IsCurrency(id)) {
             player.wallet.Set(AsCurrency(id), held);
             Progress(realm, player, sign > 0 ? RequirementType::EarnCurrency : RequirementType::SpendCurrency, count,
@@ -92,7 +94,8 @@ void Grant(Realm& realm, const Player& player, const ResourceAmounts& amounts) {
 
 void CreditAd(Realm& realm, const Player& player, CurrencyType reward) {
     const auto limit = static_cast<float>(realm.world.constants.exposedAdLimit);
-    if (reward != CurrencyType::exposedAd || player.wallet.exposedAd < limit) {
+    const bool full = player.wallet.Get(reward) + 1 > kMostHeld;
+    if (!full && (reward != CurrencyType::exposedAd || player.wallet.exposedAd < limit)) {
         Grant(realm, player, {{engine::EnumName(reward), 1}});
     }
     Progress(realm, player, RequirementType::ShowAd);
