@@ -256,7 +256,9 @@ TEST_F(JourneyEmberfold, ATabletThatOnlyLooksInDoesNotUndoThePhonesCastle) {
     LaunchTablet();
     EnterEmberfold();
     EXPECT_EQ(Game::CurrentLevelHumanIndex(), 4);
-    Pass(60);
+    // Ten minutes of the board's own play are no change of the player's.
+    for (int minute = 0; minute < 10; ++minute) Pass(60);
+    Run(10);
     LeaveEmberfold();
 
     Launch("phone");
