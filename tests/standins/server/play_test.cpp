@@ -154,6 +154,13 @@ TEST_F(ServedPlay, WhatWouldPassTheCeilingIsRefusedBeforeAnythingIsPaid) {
     AddMoney(ann, -950, gold);
     EXPECT_TRUE(Await(ann.market->InternalPurchase(ann.Good("gold_small"))));
     EXPECT_EQ(ann.Money().gold, kCeiling);
+
+    // What waits to be collected, with nothing paid for it, comes whole even past the ceiling.
+    Await(ann.rewards->AddWipeReward());
+    Await(ann.rewards->Collect(ann.rewards->Rewards().Values().at(0).rewardId));
+    Settle();
+    EXPECT_EQ(ann.Money().gold, kCeiling + 2000);
+    EXPECT_TRUE(ann.rewards->Rewards().Values().empty());
 }
 
 TEST_F(ServedPlay, NeighboursSeeEachOtherSettleClearAndBuild) {
