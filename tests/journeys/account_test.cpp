@@ -7,6 +7,7 @@
 #include "game_ui/sign_in/guest_warning_window.h"
 #include "kit/sounds.h"
 #include "state/account/login_manager.h"
+#include "state/account/pin_request_manager.h"
 #include "state/region/region_catalog_manager.h"
 #include "support/journey_test.h"
 #include "windows/framework/dialogs/error_window.h"
@@ -114,6 +115,31 @@ TEST_F(JourneyAccount, AGuestWhoLogsOutCanComeBack) {
     WaitFor("ui_play_as_guest");
     Launch();
     WaitFor("ui_play_as_guest");
+}
+
+TEST_F(JourneyAccount, AGuestsTownOutlastsAMailSignInOnItsDevice) {
+    constexpr const char* kAddress = "bo@example.invalid";
+    const int guest = Player().UserId;
+    StartTown("tablet");
+    const int mail = Player().UserId;
+    EXPECT_EQ(Await(Service<PinRequestManager>()->Call(kAddress, PinRequestManager::PinType::Bind)), std::nullopt);
+    EXPECT_EQ(Await(Service<LoginManager>()->BindEmail(kAddress, MailedPin(kAddress))), std::nullopt);
+
+    Launch("phone");
+    WaitForRegion();
+    Tap("Settings");
+    Tap("SettingsWindow/ui_log_out");
+    Tap("ui_log_out_accept");
+    SignInByMail(kAddress);
+    WaitForRegion();
+    EXPECT_EQ(Player().UserId, mail);
+
+    Tap("Settings");
+    Tap("SettingsWindow/ui_log_out");
+    Tap("ui_log_out_accept");
+    SignInAsGuest();
+    WaitForRegion();
+    EXPECT_EQ(Player().UserId, guest);
 }
 
 TEST_F(JourneyAccount, ADeletedAccountMakesWayForANewOne) {

@@ -240,6 +240,41 @@ TEST_F(JourneyEmberfold, ASecondDeviceGetsTheBoardAndTheCardsButNotTheGold) {
     EXPECT_EQ(Game::CurrentLevelHumanIndex(), 3);
 }
 
+TEST_F(JourneyEmberfold, ATabletThatOnlyLooksInDoesNotUndoThePhonesCastle) {
+    const auto cards = [] { return ToJson(CardsInventory::Instance()->GetData()).Dump(); };
+    StartEmberfold();
+    GoToCastle(4);
+    LeaveEmberfold();
+    EnterEmberfold();
+    GoToCastle(5);
+    CardsInventory::Instance()->AddSubcards({CardType::DragonsDamage, CardRarity::Rare}, 8);
+    const std::string phoneCards = cards();
+    // Within a quarter of an hour of the last upload, so nothing goes up.
+    Pass(60);
+    LeaveEmberfold();
+
+    LaunchTablet();
+    EnterEmberfold();
+    EXPECT_EQ(Game::CurrentLevelHumanIndex(), 4);
+    // Ten minutes of the board's own play are no change of the player's.
+    for (int minute = 0; minute < 10; ++minute) Pass(60);
+    Run(10);
+    LeaveEmberfold();
+
+    Launch("phone");
+    EnterEmberfold();
+    EXPECT_EQ(Game::CurrentLevelHumanIndex(), 5);
+    EXPECT_EQ(cards(), phoneCards);
+
+    // Once the phone has uploaded them, the tablet takes them.
+    Pass(15 * 60);
+    LeaveEmberfold();
+    Launch("tablet");
+    EnterEmberfold();
+    EXPECT_EQ(Game::CurrentLevelHumanIndex(), 5);
+    EXPECT_EQ(cards(), phoneCards);
+}
+
 TEST_F(JourneyEmberfold, AFailedFetchLosesNothing) {
     log.Allow("dragons_saves");
     log.Allow("getDragonsData");
@@ -268,7 +303,10 @@ TEST_F(JourneyEmberfold, AFailedFetchLosesNothing) {
 
 TEST_F(JourneyEmberfold, PausesUploadAtMostOnceInAQuarterOfAnHour) {
     StartEmberfold();
+    // A copy is stamped with its last change, so each pause follows one.
     const auto uploadedOnPause = [&] {
+        CardsInventory::Instance()->AddSubcards({CardType::DragonsDamage, CardRarity::Rare}, 1);
+        Step();
         engine::Application::SetFocused(false);
         Run(0.5);
         engine::Application::SetFocused(true);

@@ -123,7 +123,7 @@ Task<bool> Game::MergeWithCloud() {
 }
 
 void Game::StampLocalChange() {
-    if (!_inited) return;
+    if (!_inited || OverridePrefs<>::ClockWork::Running()) return;
     _localBackupTime.SetValue(TimeUtils::UnixNowMs());
     _userId.SetValue(_currentUserId);
 }
@@ -138,7 +138,9 @@ Task<> Game::Backup() {
 Task<> Game::SetSave() {
     if (!_cloudRead) co_return;
     if (_level->Inited()) _level->Save();
-    co_await _save->Set(_currentUserId, TimeUtils::UnixNowMs(), OverridePrefs<>::Collect());
+    // Stamped with this device's last change, so that a copy it did not change never wins over changes made since on
+    // another device.
+    co_await _save->Set(_currentUserId, _localBackupTime.Value(), OverridePrefs<>::Collect());
 }
 
 void Game::Enable() {

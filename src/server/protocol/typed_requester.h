@@ -12,11 +12,18 @@ public:
     /// server must be able to take it twice.
     template <class T = void>
     Task<Response<T>> Send(std::string_view label, Json data, int priority, bool repeatable) {
+        return Send<T>(Message::Create(label, std::move(data)), priority, repeatable);
+    }
+
+    /// The same for a message whose id the caller keeps: sent again later, even by a later run, it is the same request
+    /// to the server, which then answers without doing it twice.
+    template <class T = void>
+    Task<Response<T>> Send(Message message, int priority, bool repeatable) {
         const auto response = std::make_shared<Response<T>>();
         PayloadReader read = [response](const Message& reply) {
             if constexpr (!std::is_void_v<T>) response->Result = reply.DataAs<T>();
         };
-        response->Error = co_await Request(Message::Create(label, std::move(data)), priority, repeatable, read);
+        response->Error = co_await Request(std::move(message), priority, repeatable, read);
         response->Success = !response->Error;
         co_return std::move(*response);
     }

@@ -1,6 +1,15 @@
 #include "state/dragons/dragons_save_manager.h"
 
+#include "engine/core/random.h"
+
+namespace {
+
+constexpr auto kCountLevel = ManagerBase::Action::Once("incDragonsLevelsCounter");
+
+} // namespace
+
 Task<std::optional<DragonsSaveManager::Save>> DragonsSaveManager::Get(int userId) {
+    SendLevels(userId).Detach();
     if (_save && _save->UserId() == userId) co_return _save;
     const auto reply = co_await Send<Response>(Action::Repeatable("getDragonsData"));
     _save = reply.Success ? std::optional(reply.Result.data) : std::nullopt;
@@ -16,7 +25,29 @@ Task<bool> DragonsSaveManager::Set(int userId, int64_t timestamp, Save::Sections
 
 void DragonsSaveManager::SetLevel(int userId, int level) {
     _claimData.SetValue({.UserId = userId, .Level = level});
-    Send(Action::Once("incDragonsLevelsCounter")).Detach();
+    std::vector<UnsentLevel> unsent = _unsentLevels.Value();
+    unsent.push_back({userId, engine::NewGuid()});
+    _unsentLevels.SetValue(std::move(unsent));
+    SendLevels(userId).Detach();
+}
+
+Task<> DragonsSaveManager::SendLevels(int userId) {
+    std::vector<Task<>> sendings;
+    for (const UnsentLevel& level : _unsentLevels.Value()) {
+        if (level.UserId == userId && _sending.insert(level.Id).second) sendings.push_back(SendLevel(level.Id));
+    }
+    for (Task<>& sending : sendings) co_await sending;
+}
+
+Task<> DragonsSaveManager::SendLevel(std::string id) {
+    const auto reply = co_await Requester().Send(Message{std::string(kCountLevel.label), id}, kCountLevel.priority,
+                                                 kCountLevel.repeatable);
+    _sending.erase(id);
+    // Without the server's answer the count may or may not have been made, so the same id goes again.
+    if (!reply.Success && (reply.TimedOut() || reply.Error->code == Error::ClientDisposedCode)) co_return;
+    std::vector<UnsentLevel> unsent = _unsentLevels.Value();
+    std::erase_if(unsent, [&](const UnsentLevel& sent) { return sent.Id == id; });
+    _unsentLevels.SetValue(std::move(unsent));
 }
 
 int DragonsSaveManager::CurrentLevel() const {
@@ -30,6 +61,7 @@ bool DragonsSaveManager::CanClaim(int userId, int lastClaimedLevel) const {
 }
 
 Task<bool> DragonsSaveManager::Claim() {
+    co_await SendLevels(_claimData.Value().UserId);
     const auto reply = co_await Send(Action::Once("claimDragonsPrize"));
     if (reply.Success) {
         ClaimData reached = _claimData.Value();
@@ -42,6 +74,9 @@ Task<bool> DragonsSaveManager::Claim() {
 
 Task<DragonsSaveManager::RewardStatus> DragonsSaveManager::UpdateStatus() {
     const auto reply = co_await Send<RewardStatus>(Action::Repeatable("getDragonsClaimStatus"));
-    if (reply.Success) _status.Update(reply.Result);
+    if (reply.Success) {
+        _status.Update(reply.Result);
+        SendLevels(reply.Result.UserId).Detach();
+    }
     co_return reply.Result;
 }

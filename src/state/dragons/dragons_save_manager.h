@@ -1,5 +1,7 @@
 #pragma once
 
+#include <set>
+
 #include "foundation/storage/cashed_prefs.h"
 #include "state/manager_base.h"
 
@@ -52,6 +54,14 @@ public:
         JSON_FIELDS(ClaimData, UserId, Level, Claimed)
     };
 
+    /// A level reached that the server has not yet been heard to count, with the id that its every sending carries.
+    struct UnsentLevel {
+        int UserId = 0;
+        std::string Id;
+
+        JSON_FIELDS(UnsentLevel, UserId, Id)
+    };
+
     using ManagerBase::ManagerBase;
 
     /// An empty save when the server holds none. No value means that the read failed: the server may hold a save, so
@@ -59,6 +69,7 @@ public:
     Task<std::optional<Save>> Get(int userId);
     Task<bool> Set(int userId, int64_t timestamp, Save::Sections fields);
 
+    /// The count is kept until the server has answered it, and sent again whenever the player's save or status is read.
     void SetLevel(int userId, int level);
     int CurrentLevel() const;
     bool CanClaim(int userId, int lastClaimedLevel) const;
@@ -69,9 +80,16 @@ public:
     Task<RewardStatus> UpdateStatus();
 
 private:
+    /// Sends each unsent count of the user that is not already on its way.
+    Task<> SendLevels(int userId);
+    /// Forgets the count once the server has answered it.
+    Task<> SendLevel(std::string id);
+
     std::optional<Save> _save;
     Updatable<RewardStatus> _status;
     CashedPrefs<ClaimData> _claimData{"DragonsSaveManager_claimData", {}};
+    CashedPrefs<std::vector<UnsentLevel>> _unsentLevels{"DragonsSaveManager_unsentLevels", {}};
+    std::set<std::string> _sending;
 };
 
 STORED_TYPE_NAME(DragonsSaveManager::ClaimData, "ClaimData");

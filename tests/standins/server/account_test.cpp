@@ -1,7 +1,9 @@
 #include "engine/core/files.h"
+#include "engine/platform/database.h"
 #include "engine/platform/localization.h"
 #include "engine/platform/network/http.h"
 #include "foundation/config/project_config.h"
+#include "standins/server/player.h"
 #include "standins/server/refusal.h"
 #include "standins/server/served_test.h"
 #include "state/account/pin_request_manager.h"
@@ -153,6 +155,49 @@ TEST_F(ServedAccount, TheMiniGameKeepsItsNumbersAndEarnsOnePrize) {
     EXPECT_EQ(ann.Money().diamond, 45);
     Wait(3600);
     EXPECT_FALSE(Await(dragons->Claim()));
+}
+
+TEST_F(ServedAccount, CastlesTakenWithoutAnAnswerCountOnceWhenTheLinkIsBack) {
+    const auto counted = [&](int userId) {
+        engine::Database database(folder.Path() / "server.db");
+        const auto rows = database.Run("SELECT json FROM records WHERE kind = 'player' AND id = ?", {userId});
+        return FromJson<standins::Player>(Json::Parse(std::get<std::string>(rows.at(0)[0]))).dragons.unclaimedLevels;
+    };
+    const auto relaunch = [&] {
+        ServedClient& client = Join("ann");
+        const auto dragons = client.Make<DragonsSaveManager>();
+        Await(dragons->UpdateStatus());
+        Settle();
+        return dragons;
+    };
+    const int userId = Join("ann").UserId();
+
+    // Taken while the link is cut, and the game killed before it comes back.
+    server->DropConnections();
+    ServedClient& cut = Connect("ann");
+    server->DropConnections();
+    Settle();
+    cut.Make<DragonsSaveManager>()->SetLevel(userId, 3);
+    Step();
+    cut.requester->Dispose();
+    relaunch();
+    EXPECT_EQ(counted(userId), 1);
+
+    // Counted, but the answer is lost, and the game killed before it hears.
+    server->SetInterference([](std::string text, const standins::LocalServer::Send& send) {
+        if (text.find("incDragonsLevelsCounter") == std::string::npos) send(std::move(text));
+    });
+    ServedClient& unheard = Join("ann");
+    unheard.Make<DragonsSaveManager>()->SetLevel(userId, 4);
+    Settle();
+    EXPECT_EQ(counted(userId), 2);
+    unheard.requester->Dispose();
+    server->SetInterference(nullptr);
+    const auto dragons = relaunch();
+    EXPECT_EQ(counted(userId), 2);
+
+    EXPECT_TRUE(Await(dragons->Claim()));
+    EXPECT_EQ(counted(userId), 0);
 }
 
 TEST_F(ServedAccount, GiftsAndCheatsArrive) {

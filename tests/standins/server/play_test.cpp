@@ -126,6 +126,43 @@ TEST_F(ServedPlay, RefusedActionsChangeNothing) {
     EXPECT_EQ(Await(ann.region->GetBuilding(farm))->energy, 100);
 }
 
+TEST_F(ServedPlay, WhatWouldPassTheCeilingIsRefusedBeforeAnythingIsPaid) {
+    using enum ReceiptValidationResult;
+    constexpr float kCeiling = 16'000'000;
+    auto& ann = Join("ann");
+    const QueueOrder order = ann.Queues().at(0);
+    Await(ann.craft->Craft(ann.Own(kFarm).buildingId, kWheat, order.Info->amount));
+    AddMoney(ann, static_cast<int>(kCeiling - 50 - ann.Money().gold), gold);
+    AddMoney(ann, static_cast<int>(kCeiling - 50 - ann.Money().diamond), diamond);
+    Await(ann.warehouse->Update());
+    const Wallet before = ann.Money();
+    const float wheat = ann.Stock(kWheat);
+    ASSERT_EQ(before.gold, kCeiling - 50);
+
+    EXPECT_EQ(Refusal(ann, "purchaseItem", R"({"itemName":"gold_small"})"), "ERR_TOO_MUCH");
+    EXPECT_FALSE(Await(ann.orders->Ship(order)));
+    EXPECT_EQ(Await(ann.market->ValidateExternalPurchase("gems_small", "receipt 1")), Failed);
+    Await(ann.login->UpdateInfo());
+    Await(ann.warehouse->Update());
+    EXPECT_EQ(ann.Money(), before);
+    EXPECT_EQ(ann.Stock(kWheat), wheat);
+
+    // With room, the same receipt is good, and a grant that reaches the ceiling exactly comes whole.
+    AddMoney(ann, -100, diamond);
+    EXPECT_EQ(Await(ann.market->ValidateExternalPurchase("gems_small", "receipt 1")), Success);
+    EXPECT_EQ(ann.Money().diamond, kCeiling - 150 + 80);
+    AddMoney(ann, -950, gold);
+    EXPECT_TRUE(Await(ann.market->InternalPurchase(ann.Good("gold_small"))));
+    EXPECT_EQ(ann.Money().gold, kCeiling);
+
+    // What waits to be collected, with nothing paid for it, comes whole even past the ceiling.
+    Await(ann.rewards->AddWipeReward());
+    Await(ann.rewards->Collect(ann.rewards->Rewards().Values().at(0).rewardId));
+    Settle();
+    EXPECT_EQ(ann.Money().gold, kCeiling + 2000);
+    EXPECT_TRUE(ann.rewards->Rewards().Values().empty());
+}
+
 TEST_F(ServedPlay, NeighboursSeeEachOtherSettleClearAndBuild) {
     auto& ann = Join("ann");
     auto& bob = Join("bob");

@@ -4,6 +4,7 @@
 
 #include "engine/core/scope_exit.h"
 #include "minigame/model/common/time_alt.h"
+#include "minigame/model/save/override_prefs.h"
 
 namespace Emberfold {
 namespace {
@@ -71,6 +72,7 @@ bool Executor::Contains(const Ref<IExecutable>& piece) {
 }
 
 BigInteger Executor::Execute(BigInteger time) {
+    const OverridePrefs<>::ClockWork clock;
     BigInteger executed;
     for (int pass = 0; pass < kMaxPasses; ++pass) {
         if (time <= 0 || Executables().empty()) return executed;

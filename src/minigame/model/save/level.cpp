@@ -38,6 +38,8 @@ void Level::Dispose() {
 }
 
 void Level::Save() {
+    std::optional<OverridePrefs<>::ClockWork> clockOnly;
+    if (!std::exchange(_playerChanged, false)) clockOnly.emplace();
     _saveWanted = false;
     _lastSaveVersion.SetValue(kSaveVersion);
     _save.SetValue(GetCurrentData());

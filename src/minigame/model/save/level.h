@@ -50,7 +50,10 @@ private:
     /// However many changes a frame brings, the board is gathered once, here.
     void OnLateUpdate() override;
     void OnApplicationPause(bool paused) override;
-    void RequestSave() { _saveWanted = true; }
+    void RequestSave() {
+        _saveWanted = true;
+        _playerChanged = _playerChanged || !OverridePrefs<>::ClockWork::Running();
+    }
     std::optional<LevelData> SavedBoardOf(const LevelData& saved, const std::string& name);
     void Fill(const LevelData& data);
     void Replay(const BigInteger& elapsed);
@@ -63,6 +66,8 @@ private:
     std::vector<WaitingPiece> _waiting;
     bool _inited = false;
     bool _saveWanted = false;
+    /// A change since the last save came from the player, not from the clock.
+    bool _playerChanged = false;
 };
 
 } // namespace Emberfold::SaveLoadData

@@ -37,7 +37,23 @@ private:
     bool _unwritten = false;
 };
 
+struct ClockDepth {
+    int depth = 0;
+};
+
 } // namespace
+
+OverridePrefs<>::ClockWork::ClockWork() {
+    ++Global<ClockDepth>().depth;
+}
+
+OverridePrefs<>::ClockWork::~ClockWork() {
+    --Global<ClockDepth>().depth;
+}
+
+bool OverridePrefs<>::ClockWork::Running() {
+    return Global<ClockDepth>().depth > 0;
+}
 
 Signal<>& OverridePrefs<>::Changed() {
     return Global<SyncedMap>().changed;

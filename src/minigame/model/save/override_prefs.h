@@ -14,6 +14,19 @@ class OverridePrefs<void> {
 public:
     using Map = OrderedMap<std::string, Json>;
 
+    /// Held while the game writes what time alone has moved, or its own bookkeeping: such a write is no change of the
+    /// player's, so it does not make this device's copy of the save the newer one.
+    class ClockWork {
+    public:
+        ClockWork();
+        ~ClockWork();
+        ClockWork(const ClockWork&) = delete;
+        ClockWork& operator=(const ClockWork&) = delete;
+
+        /// Whether a write now would be the clock's.
+        static bool Running();
+    };
+
     static Signal<>& Changed();
     /// The whole map has been replaced.
     static Signal<>& Overridden();

@@ -12,8 +12,10 @@ using Analytics::AnalyticsSender::Send;
 
 constexpr int kDayMs = 86'400'000;
 
+// What these logs write is bookkeeping, never a change that the player made.
 template <class Integer>
 void Increase(const OverridePrefs<Integer>& counter, int amount) {
+    const OverridePrefs<>::ClockWork bookkeeping;
     counter.SetValue(TruncateToInt<Integer>(static_cast<double>(counter.Value()) + amount));
 }
 
@@ -58,6 +60,7 @@ Routine FPSLog::Collect() {
                                 {"Maximum", ToText(info.Maximum)},
                                 {"Fashion", ToText(info.Fashion)},
                                 {"StandardDeviation", ToText(info.StandardDeviation)}});
+    const OverridePrefs<>::ClockWork bookkeeping;
     _collected.SetValue(true);
 }
 
@@ -79,11 +82,13 @@ Routine UserOnLevelTimeLog::Count() {
 
 void UserOnLevelTimeLog::Report() {
     Send("dragons_TimeOnLevel", {{"TimeSec", ToText(_totalTime.Value())}, {"Level", ToText(_logsCount.Value())}});
+    const OverridePrefs<>::ClockWork bookkeeping;
     Increase(_logsCount, 1);
     _totalTime.SetValue(0);
 }
 
 void UserTimeLog::OnCreate() {
+    const OverridePrefs<>::ClockWork bookkeeping;
     Increase(_sessions, 1);
     if (!_firstOpen.Value()) {
         _firstOpen.SetValue(true);
@@ -103,6 +108,7 @@ void UserTimeLog::OnUpdate() {
     _timeSeconds += Time::UnscaledDelta();
     if (_timeSeconds <= 60) return;
 
+    const OverridePrefs<>::ClockWork bookkeeping;
     Increase(_playTime, FloorToInt(_timeSeconds / 60));
     _timeSeconds = std::fmod(_timeSeconds, 60.f);
     if (_playTime.Value() > kLastReportedMinute) return;

@@ -66,9 +66,11 @@ void RequestPinCode(Call& call, const PinRequest& request) {
 
 UserInfo SignInPinCode(Call& call, const LoginManager::SignInPinRequest& request) {
     const Player& owner = Found(OwnerOf(call.realm, CheckedEmail(request.email)), ERR_EMAIL_UNKNOWN);
-    const Credentials::Holder holder{owner.userId, DeviceOf(call, request.deviceId).deviceHash};
+    const Credentials::Holder device = DeviceOf(call, request.deviceId);
+    const Credentials::Holder holder{owner.userId, device.deviceHash};
     call.realm.credentials.RedeemPin(owner.userId, owner.email, request.pin, call.realm.Now());
-    call.realm.credentials.LinkDevice(holder);
+    // A device that holds a guest's town stays the way back into it.
+    if (device.userId == 0) call.realm.credentials.LinkDevice(holder);
     return SignIn(call, holder);
 }
 

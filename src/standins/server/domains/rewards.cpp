@@ -14,7 +14,8 @@ std::vector<Reward> GetRewards(Call& call) {
 void CollectReward(Call& call, const RewardsManager::CollectRequest& request) {
     const Reward reward = Found(FindBy(call.Me().rewards, &Reward::rewardId, request.rewardId));
     std::erase(call.EditMe().rewards, reward);
-    Grant(call.realm, call.Me(), reward.data.reward);
+    // A contest's prize that waited would bring the player back to its scene at every visit of the lobby.
+    GrantWhole(call.realm, call.Me(), reward.data.reward);
 }
 
 void CheatCreateWipe(Call& call) {
@@ -48,7 +49,7 @@ void ClaimDragonsPrize(Call& call) {
     Realm& realm = call.realm;
     Require(GetDragonsClaimStatus(call).IsReady && call.Me().dragons.unclaimedLevels > 0, ERR_NOT_READY);
     call.EditMe().dragons = {0, realm.Now(), realm.Now() + realm.world.rules.dragonsPrizeSeconds * kSecondMs};
-    Grant(realm, call.Me(), realm.world.rules.dragonsPrize);
+    GrantWhole(realm, call.Me(), realm.world.rules.dragonsPrize);
 }
 
 } // namespace

@@ -13,14 +13,16 @@ using CurrencyTypeExtentions::AsCurrency, CurrencyTypeExtentions::IsCurrency;
 constexpr float kMostHeld = 16'000'000;
 constexpr float kRandomItemAmount = 100;
 
-void Change(Realm& realm, const Player& owner, const ResourceAmounts& amounts, float sign) {
+void Change(Realm& realm, const Player& owner, const ResourceAmounts& amounts, float sign, bool whole = false) {
     Player& player = realm.players.Edit(owner);
     const Wallet before = player.wallet;
     UnitsUpdateResponse goods;
     for (const auto& [resource, count] : amounts) {
         const int id = realm.world.ResourceOf(resource).id;
-        const float held = std::min(Held(player, id) + sign * count, kMostHeld);
+        const float held = Held(player, id) + sign * count;
         Require(held >= 0, ERR_NOT_ENOUGH);
+        // Refused whole: the request is undone, with whatever it had paid.
+        Require(held <= kMostHeld || sign < 0 || whole, ERR_TOO_MUCH);
         if (IsCurrency(id)) {
             player.wallet.Set(AsCurrency(id), held);
             Progress(realm, player, sign > 0 ? RequirementType::EarnCurrency : RequirementType::SpendCurrency, count,
@@ -90,10 +92,14 @@ void Grant(Realm& realm, const Player& player, const ResourceAmounts& amounts) {
     Change(realm, player, amounts, 1);
 }
 
+void GrantWhole(Realm& realm, const Player& player, const ResourceAmounts& amounts) {
+    Change(realm, player, amounts, 1, true);
+}
+
 void CreditAd(Realm& realm, const Player& player, CurrencyType reward) {
     const auto limit = static_cast<float>(realm.world.constants.exposedAdLimit);
     if (reward != CurrencyType::exposedAd || player.wallet.exposedAd < limit) {
-        Grant(realm, player, {{engine::EnumName(reward), 1}});
+        GrantWhole(realm, player, {{engine::EnumName(reward), 1}});
     }
     Progress(realm, player, RequirementType::ShowAd);
 }
