@@ -30,6 +30,8 @@ public:
     const std::string& LevelName() const { return _levelName; }
     BiomeType Biome() const { return _biome; }
     bool Inited() const { return _inited; }
+    /// The positions, in the list of the board last filled, of the cells that the board could not place.
+    const std::vector<size_t>& Refused() const { return _refused; }
 
     /// A saved board of the same name takes the place of the given one.
     void Init(const LevelData& data);
@@ -55,6 +57,7 @@ private:
     BiomeType _biome{};
     bool _inited = false;
     bool _saveWanted = false;
+    std::vector<size_t> _refused;
 };
 
 } // namespace Emberfold::SaveLoadData
