@@ -119,6 +119,12 @@ bool LevelCatalogSaver::Store(const LevelData& level, const std::vector<Kept>& k
     return devtools::ReportSaving(level.Name, [&] {
         try {
             catalog.Set(level, cells);
+        } catch (const LevelFileChanged& error) {
+            _problems[problem] = Format(
+                "{0} is not saved: {1}. Save the board under a new name, or load the level "
+                "to take in its file",
+                level.Name, error.what());
+            throw;
         } catch (const engine::FileError& error) {
             _problems[problem] = Format("{0} is not saved: {1}", level.Name, error.what());
             throw;
@@ -228,8 +234,8 @@ std::string LevelCatalogSaver::Notices() const {
         lines.push_back(Format("{0} keeps {1} cells as they stand, which the board does not show:", FileName(_openFile),
                                _kept.size()));
         for (size_t index = 0; index < std::min(_kept.size(), kNamedCells); ++index)
-            lines.push_back("  " + _kept[index].why);
-        if (_kept.size() > kNamedCells) lines.push_back(Format("  and {0} more", _kept.size() - kNamedCells));
+            lines.push_back("  - " + _kept[index].why);
+        if (_kept.size() > kNamedCells) lines.push_back(Format("  - and {0} more", _kept.size() - kNamedCells));
     }
     for (const auto& [file, problem] : _problems) lines.push_back(Shortened(problem));
     return engine::Join(lines, "\n");

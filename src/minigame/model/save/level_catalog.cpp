@@ -63,7 +63,7 @@ void LevelCatalog::Set(const LevelData& level, std::span<const Json> kept) {
     const fs::path path = engine::Assets::PathOf(unit.File);
     const std::optional<std::string> held = index ? std::optional(unit.Data) : std::nullopt;
     if ((fs::exists(path) ? std::optional(engine::ReadFile(path)) : std::nullopt) != held)
-        throw engine::FileError(path.string() + " was changed outside, so it is left as it is");
+        throw LevelFileChanged(path.string() + " was changed outside, so it is left as it is");
     unit.Set(level, kept);
     engine::WriteFileAtomically(path, unit.Data);
     (index ? _levels[*index] : _levels.emplace_back()) = std::move(unit);

@@ -1,9 +1,15 @@
 #pragma once
 
+#include "engine/core/files.h"
 #include "minigame/model/common/singleton.h"
 #include "minigame/model/save/level_data.h"
 
 namespace Emberfold {
+
+/// A level file that no longer holds what was last read from it or written to it.
+struct LevelFileChanged : engine::FileError {
+    using FileError::FileError;
+};
 
 /// The castles in the order of play: the files of assets/emberfold/levels/, sorted by name.
 class LevelCatalog : public SingletonAsset<LevelCatalog> {
@@ -38,8 +44,8 @@ public:
     /// For the level designer alone. Until then Set does nothing.
     void SetWritable(bool writable) { _writable = writable; }
     /// Replaces the level of this name, or appends it in a file of its own, and writes its file. Throws FileError
-    /// when that fails, and when the file does not hold what was last read from it or written to it: a file changed
-    /// outside, or one that a new level would take, is left as it is.
+    /// when that fails, and LevelFileChanged when the file does not hold what was last read from it or written to
+    /// it: a file changed outside, or one that a new level would take, is left as it is.
     void Set(const LevelData& level, std::span<const Json> kept = {});
     /// Takes in the level's file as it is now, whatever changed it. Throws FileError when it cannot be read.
     void Reload(std::string_view name);
