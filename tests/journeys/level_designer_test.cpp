@@ -42,7 +42,16 @@ bool SameCells(const std::vector<Json>& after, const std::vector<Json>& before) 
         }
         return false;
     };
+    // Saving mostly keeps the order, so most cells hold their own place.
+    std::vector<size_t> unplaced;
     for (size_t cell = 0; cell < before.size(); ++cell) {
+        if (Keeps(after[cell], before[cell])) {
+            holder[cell] = static_cast<int>(cell);
+        } else {
+            unplaced.push_back(cell);
+        }
+    }
+    for (const size_t cell : unplaced) {
         std::vector<bool> tried(after.size(), false);
         if (!place(cell, tried)) return false;
     }
@@ -107,11 +116,12 @@ public:
         log.Allow("Cannot load");
     }
 
-    /// On a copy of the shipped assets.
-    void Open() {
+    /// On a copy of the shipped assets, whose levels' folder `trim` may change first.
+    void Open(const std::function<void(const fs::path&)>& trim = {}) {
         const fs::path assets = folder.Path() / "assets";
         fs::remove_all(assets);
         fs::copy(shipped, assets, fs::copy_options::recursive);
+        if (trim) trim(assets / kLevels);
         StopServer();
         RestartEngine();
         Assets::SetFolder(assets);
@@ -268,8 +278,34 @@ class RandomLevelWork : public JourneyLevelDesigner {
 public:
     enum class Act { Place, Remove, Save, SaveAs, Load, Create, ResaveAll, Outside, Stray };
 
+    /// What a tap on a shown, interactable button does, without a tap's pauses.
+    void Press(std::string_view caption) {
+        for (const auto& box : FindAll(caption)) {
+            const auto button = box->Node().GetInParents<ui::Button>();
+            if (!button || !button->AcceptsInput()) continue;
+            button->onClick();
+            Step();
+            return;
+        }
+        throw std::runtime_error(Format("No {0} to press", caption));
+    }
+    void Enter(std::string_view field, std::string text) {
+        for (const auto& box : FindAll(field)) {
+            if (const auto input = box->Node().GetInParents<ui::InputField>()) {
+                input->SetText(std::move(text));
+                return Step();
+            }
+        }
+        throw std::runtime_error(Format("No field {0}", field));
+    }
+
     void Begin() {
-        Open();
+        // Four small levels, so that saving them all is quick.
+        Open([](const fs::path& levels) {
+            for (const auto& file : fs::directory_iterator(levels)) {
+                if (file.path().filename().string() >= "05") fs::remove(file);
+            }
+        });
         SaveLoadData::Level::Instance()->Loaded.Add([this] { openings.push_back({OpenLevel(), Board(), Folder()}); });
         Load(OpenLevel());
         model = {.files = Folder()};
@@ -337,26 +373,27 @@ public:
                 Step(2);
                 return {};
             case Act::Save:
-                Type("Name", OpenLevel());
-                Tap("Save");
+                Enter("Name", OpenLevel());
+                Press("Save");
                 return {};
             case Act::SaveAs:
                 ++made;
-                Type("Name", NextName());
-                Tap("Save");
+                Enter("Name", NextName());
+                Press("Save");
                 return NextName();
             case Act::Load: {
                 auto level = std::next(model.names.begin(), static_cast<long>(rng() % model.names.size()));
-                Load(level->second);
+                Enter("Name", level->second);
+                Press("Load");
                 return {};
             }
             case Act::Create:
                 ++made;
-                Type("Name", NextName());
-                Type("Rows", std::to_string(6 + rng() % 10));
-                Tap("Create");
+                Enter("Name", NextName());
+                Enter("Rows", std::to_string(6 + rng() % 10));
+                Press("Create");
                 return NextName();
-            case Act::ResaveAll: Tap("Re-save all"); return {};
+            case Act::ResaveAll: Press("Re-save all"); return {};
             case Act::Outside: {
                 const std::string file =
                     std::next(model.names.begin(), static_cast<long>(rng() % model.names.size()))->first;
@@ -445,7 +482,7 @@ public:
 };
 
 TEST_F(RandomLevelWork, NoActOfTheDesignerOrFromOutsideLosesWork) {
-    constexpr int kSequences = 12, kActs = 30;
+    constexpr int kSequences = 16, kActs = 30;
     constexpr std::array kWeights = {4, 2, 2, 1, 3, 1, 1, 3, 1};
     for (unsigned seed = 1; seed <= kSequences; ++seed) {
         rng.seed(seed);
