@@ -5,6 +5,7 @@
 #include "engine/core/text.h"
 #include "engine/platform/preferences.h"
 #include "minigame/model/board/board.h"
+#include "minigame/model/board/content_factory.h"
 #include "minigame/model/common/extentions.h"
 #include "minigame/model/save/level.h"
 #include "minigame/model/save/level_catalog.h"
@@ -12,6 +13,72 @@
 namespace Emberfold {
 
 using SaveLoadData::Level;
+
+namespace {
+
+constexpr size_t kNamedCells = 4;
+
+/// A level file as the board can take it, with the file's cells as they stand.
+struct ReadLevel {
+    LevelData level;
+    std::vector<Json> cells;
+    /// Where each of the level's cells stands in the file.
+    std::vector<size_t> shown;
+    /// The cells that the board is not given, and why.
+    std::vector<std::pair<size_t, std::string>> unshown;
+};
+
+std::string Where(const CellData& cell) {
+    return Format("{0} at {1}", cell.ContentType, cell.BoardOrigin.ToString());
+}
+
+/// Throws JsonError when the file is not a level at all.
+ReadLevel Read(const std::string& text) {
+    const Json file = Json::Parse(text);
+    ReadLevel read;
+    read.level.Name = FromJson<std::string>(file["Name"]);
+    read.level.BoardResolution = FromJson<V2>(file["BoardResolution"]);
+    read.level.BiomeType = FromJson<BiomeType>(file["BiomeType"]);
+    if (!Board::IsValidResolution(read.level.BoardResolution))
+        throw engine::JsonError("a board cannot be " + read.level.BoardResolution.ToString());
+    for (const Json& cell : file["Cells"].Items()) read.cells.push_back(cell);
+    for (size_t position = 0; position < read.cells.size(); ++position) {
+        try {
+            CellData cell = FromJson<CellData>(read.cells[position]);
+            if (!ContentFactory::Instance().Find(cell.ContentType)) {
+                read.unshown.emplace_back(position,
+                                          Format("no piece is of kind {0}", static_cast<int>(cell.ContentType)));
+                continue;
+            }
+            read.level.Cells.push_back(std::move(cell));
+            read.shown.push_back(position);
+        } catch (const engine::JsonError& error) {
+            read.unshown.emplace_back(position, Format("cell {0} cannot be read: {1}", position + 1, error.what()));
+        }
+    }
+    return read;
+}
+
+/// Why the board refused the cell.
+std::string Refusal(const CellData& cell) {
+    const PieceTemplate& piece = ContentFactory::Instance().Get(cell.ContentType);
+    const auto points =
+        GridExtentions::GridPositionsFromRelatives(piece.Footprint, GridToWorld(cell.BoardOrigin), cell.Angle);
+    const bool onBoard =
+        std::ranges::all_of(points, [](Vec2i point) { return Board::Instance()->TryGetCell(point) != nullptr; });
+    return Where(cell) + (onBoard ? ": another piece stands there" : ": it lies off the board");
+}
+
+std::string FileName(const std::string& file) {
+    return std::filesystem::path(file).filename().string();
+}
+
+/// Names the files of the levels' folder without the folder.
+std::string Shortened(std::string message) {
+    return engine::Replace(std::move(message), engine::Assets::PathOf("emberfold/levels").string() + "/", "");
+}
+
+} // namespace
 
 void LevelCatalogSaver::OnStart() {
     _nextBiome->SetListener(this, [this] { StepBiome(+1); });
@@ -26,11 +93,16 @@ void LevelCatalogSaver::OnStart() {
 void LevelCatalogSaver::OnUpdate() {
     const LevelCatalog& catalog = LevelCatalog::Instance();
     const std::string& name = _inputField->GetText();
+    const Level& level = *Level::Instance();
     _currentBiome->SetText(ToText(Biome()));
     _info->SetText(Format("Levels count {0}", catalog.LevelsCount()));
     _load->SetInteractable(catalog.Contains(name));
     _create->SetInteractable(!name.empty() && !catalog.Contains(name));
-    _save->SetInteractable(!name.empty() && Level::Instance()->Inited());
+    // Another level's file holds work of its own.
+    _save->SetInteractable(!name.empty() && level.Inited() && (name == level.LevelName() || !catalog.Contains(name)));
+    const std::string notices = Notices();
+    _notices->SetActive(!notices.empty());
+    _noticeText->SetText(notices);
 }
 
 void LevelCatalogSaver::StepBiome(int delta) {
@@ -38,32 +110,97 @@ void LevelCatalogSaver::StepBiome(int delta) {
         MathExtentions::Normalized(_biomeIndex + delta, static_cast<int>(engine::EnumMembers<BiomeType>().size()));
 }
 
-bool LevelCatalogSaver::Store(const LevelData& level) {
+bool LevelCatalogSaver::Store(const LevelData& level, const std::vector<Kept>& kept) {
+    LevelCatalog& catalog = LevelCatalog::Instance();
+    const LevelCatalog::Unit* unit = catalog.Find(level.Name);
+    const std::string problem = unit ? unit->File : level.Name;
+    std::vector<Json> cells;
+    for (const Kept& cell : kept) cells.push_back(cell.cell);
     return devtools::ReportSaving(level.Name, [&] {
-        LevelCatalog::Instance().Set(level);
-        return engine::Assets::PathOf("emberfold/levels");
+        try {
+            catalog.Set(level, cells);
+        } catch (const LevelFileChanged& error) {
+            _problems[problem] = Format(
+                "{0} is not saved: {1}. Save the board under a new name, or load the level "
+                "to take in its file",
+                level.Name, error.what());
+            throw;
+        } catch (const engine::FileError& error) {
+            _problems[problem] = Format("{0} is not saved: {1}", level.Name, error.what());
+            throw;
+        }
+        _problems.erase(problem);
+        return engine::Assets::PathOf(catalog.Find(level.Name)->File);
     });
 }
 
 void LevelCatalogSaver::Save() {
     LevelData level = Level::Instance()->GetCurrentData();
+    const bool intoItsOwnFile = level.Name == _inputField->GetText();
+    if (!intoItsOwnFile && LevelCatalog::Instance().Contains(_inputField->GetText())) return;
     level.Name = _inputField->GetText();
     level.BiomeType = Biome();
-    if (Store(level)) Load(level.Name);
+    // What the board cannot show belongs to the file that it came from.
+    if (Store(level, intoItsOwnFile ? _kept : std::vector<Kept>{})) Open(level.Name);
 }
 
 void LevelCatalogSaver::Load(const std::string& name) {
     if (!LevelCatalog::Instance().Contains(name)) return;
+    // Loading the open level again shows its file as it is, which drops the board's changes.
+    if (name != Level::Instance()->LevelName() && !KeepChanges()) return;
+    Open(name);
+}
+
+bool LevelCatalogSaver::Open(const std::string& name) {
+    LevelCatalog& catalog = LevelCatalog::Instance();
+    const LevelCatalog::Unit* unit = catalog.Find(name);
+    if (!unit) return false;
+    const std::string file = unit->File;
+    std::optional<ReadLevel> read;
+    try {
+        catalog.Reload(name);
+        read = Read(unit->Data);
+    } catch (const std::exception& error) {
+        _problems[file] = Format("{0} cannot be read, so it is left as it is: {1}", FileName(file), error.what());
+        Console::Error(Format("Cannot load {0}: {1}", file, error.what()));
+        return false;
+    }
+    _problems.erase(file);
+
     Level& level = *Level::Instance();
     if (level.Inited()) level.Dispose();
     // A saved board of this name would be shown in place of the file's, aged by the time since.
     OverridePrefs<>::Override({});
-    level.Init(LevelCatalog::Instance().Get(name));
+    level.Init(read->level);
+
+    _openFile = file;
+    _shown = ToJson(level.GetCurrentData());
+    _kept.clear();
+    for (const auto& [position, why] : read->unshown) _kept.push_back({position, read->cells[position], why});
+    for (const size_t refused : level.Refused()) {
+        const size_t position = read->shown[refused];
+        _kept.push_back({position, read->cells[position], Refusal(read->level.Cells[refused])});
+    }
+    std::ranges::sort(_kept, {}, &Kept::position);
 
     // So that saving keeps both unless the designer changes them.
     _biomeIndex = 0;
     StepBiome(static_cast<int>(level.Biome()));
     _inputField->SetText(level.LevelName());
+    return true;
+}
+
+bool LevelCatalogSaver::Unsaved() const {
+    const Level& level = *Level::Instance();
+    return level.Inited() && ToJson(level.GetCurrentData()) != _shown;
+}
+
+bool LevelCatalogSaver::KeepChanges() {
+    if (!Unsaved()) return true;
+    const LevelData board = Level::Instance()->GetCurrentData();
+    if (!Store(board, _kept)) return false;
+    _shown = ToJson(board);
+    return true;
 }
 
 void LevelCatalogSaver::Create() {
@@ -71,20 +208,37 @@ void LevelCatalogSaver::Create() {
     const std::string name = _inputField->GetText();
     const auto height = engine::ParseNumber<int>(engine::Trim(_yResolution->GetText()));
     if (LevelCatalog::Instance().Contains(name) || !height || *height < 1 ||
-        !Board::IsValidResolution({kWidth, *height}))
+        !Board::IsValidResolution({kWidth, *height}) || !KeepChanges())
         return;
-    if (Store({.Name = name, .BoardResolution = {kWidth, *height}, .BiomeType = Biome()})) Load(name);
+    if (Store({.Name = name, .BoardResolution = {kWidth, *height}, .BiomeType = Biome()}, {})) Open(name);
 }
 
 void LevelCatalogSaver::ResaveAll() {
+    // The board's changes live in the store that is wiped next.
+    if (!KeepChanges()) return;
     engine::Preferences::DeleteAll();
     const LevelCatalog& catalog = LevelCatalog::Instance();
+    std::vector<std::string> names;
     std::string name = catalog.GetFirstName();
-    for (int left = catalog.LevelsCount(); left > 0; --left, name = catalog.GetNextName(name)) {
-        Load(name);
-        // A file that cannot be read loads as the default board, which must not be stored.
-        if (Level::Instance()->LevelName() == name && !Store(Level::Instance()->GetCurrentData())) return;
+    for (int left = catalog.LevelsCount(); left > 0; --left, name = catalog.GetNextName(name)) names.push_back(name);
+    // A file that cannot be read, or cannot be written, is named and left; the others are still saved.
+    for (const std::string& level : names) {
+        if (Open(level)) Store(Level::Instance()->GetCurrentData(), _kept);
     }
+}
+
+std::string LevelCatalogSaver::Notices() const {
+    std::vector<std::string> lines;
+    if (Unsaved()) lines.push_back(Format("The board has changes that {0} lacks", FileName(_openFile)));
+    if (!_kept.empty()) {
+        lines.push_back(Format("{0} keeps {1} cells as they stand, which the board does not show:", FileName(_openFile),
+                               _kept.size()));
+        for (size_t index = 0; index < std::min(_kept.size(), kNamedCells); ++index)
+            lines.push_back("  - " + _kept[index].why);
+        if (_kept.size() > kNamedCells) lines.push_back(Format("  - and {0} more", _kept.size() - kNamedCells));
+    }
+    for (const auto& [file, problem] : _problems) lines.push_back(Shortened(problem));
+    return engine::Join(lines, "\n");
 }
 
 } // namespace Emberfold

@@ -6,6 +6,8 @@
 namespace Emberfold {
 
 /// Creates, loads and saves the levels of the catalog. It wipes the preferences, so its scene must use a scratch store.
+/// No file is written over: a level file changed outside is left as it is until it is loaded, and what the board
+/// cannot show stays in its file as it stands. Whatever is not in a file is named on screen.
 class LevelCatalogSaver final : public Component {
 public:
     Ref<ui::Button> _nextBiome, _previousBiome;
@@ -15,8 +17,18 @@ public:
     Ref<ui::Button> _save, _load, _resaveAll;
     Ref<ui::InputField> _yResolution;
     Ref<ui::Button> _create;
+    /// Shown while some work is in no file, or some file holds what the board does not show.
+    Ref<ui::Image> _notices;
+    Ref<ui::Text> _noticeText;
 
 private:
+    /// A cell of the open level's file, as it stands there, that the board does not show.
+    struct Kept {
+        size_t position;
+        Json cell;
+        std::string why;
+    };
+
     void OnStart() override;
     void OnUpdate() override;
 
@@ -26,10 +38,23 @@ private:
     void Load(const std::string& name);
     void Create();
     void ResaveAll();
-    /// False, after an error in the log, when the file could not be written.
-    static bool Store(const LevelData& level);
+    /// Shows the level's file as it is now; false, with the reason on screen, when it cannot be read.
+    bool Open(const std::string& name);
+    /// Before the board is replaced: writes its changes to the open level's file. False when they are in no file.
+    bool KeepChanges();
+    /// The board differs from what the open level's file holds.
+    bool Unsaved() const;
+    /// False, after an error in the log and on screen, when the file could not be written or was left as it is.
+    bool Store(const LevelData& level, const std::vector<Kept>& kept);
+    std::string Notices() const;
 
     int _biomeIndex = 0;
+    std::string _openFile;
+    /// The board as the open level's file holds it.
+    Json _shown;
+    std::vector<Kept> _kept;
+    /// Why a file, or a level without one, was not read or written, until it is.
+    std::map<std::string, std::string> _problems;
 };
 
 } // namespace Emberfold

@@ -145,6 +145,9 @@ void AddSaver(ui::Box& sheet) {
     kit::Divider(sheet);
     saver._resaveAll = form::Button(sheet, Tone::Paper, "Re-save all");
     AddHelp(sheet, "The up and down arrows move the camera.");
+    saver._notices = kit::Well(sheet).Named("Notices").Hidden();
+    saver._noticeText =
+        kit::Caption(saver._notices).Left().ShrinkFloor(1).Markup(false).SetColor(kit::palette::kDanger);
 }
 
 } // namespace

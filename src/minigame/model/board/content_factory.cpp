@@ -16,10 +16,14 @@ Ref<CellObject> PieceTemplate::Instantiate(Vec2i cell, Angle angle) const {
 }
 
 const PieceTemplate& ContentFactory::Get(ContentType type) const {
-    const auto found = std::ranges::find(_content, type, &PieceTemplate::Type);
-    if (found != _content.end()) return *found;
+    if (const PieceTemplate* found = Find(type)) return *found;
     Console::Error(Format("{0} not founded in {1}", type, "ContentFactory"));
     return _errorUnit;
+}
+
+const PieceTemplate* ContentFactory::Find(ContentType type) const {
+    const auto found = std::ranges::find(_content, type, &PieceTemplate::Type);
+    return found == _content.end() ? nullptr : &*found;
 }
 
 } // namespace Emberfold

@@ -25,6 +25,8 @@ public:
     PieceTemplate _errorUnit;
 
     const PieceTemplate& Get(ContentType type) const;
+    /// Null for a kind that has no template.
+    const PieceTemplate* Find(ContentType type) const;
 };
 
 } // namespace Emberfold

@@ -90,11 +90,14 @@ void Level::Fill(const LevelData& data) {
     _board->Init(data.BoardResolution);
 
     Console::Info(Format("Applying {0} objects", data.Cells.size()));
-    for (const CellData& cell : data.Cells) {
+    _refused.clear();
+    for (size_t index = 0; index < data.Cells.size(); ++index) {
+        const CellData& cell = data.Cells[index];
         const PieceTemplate& piece = ContentFactory::Instance().Get(cell.ContentType);
         if (!_board->SpawnObject(cell.BoardOrigin, cell.Angle, piece,
                                  [&](CellObject& made) { made.SetSubData(cell.Sub); })) {
             Console::Error(Format("Cannot spawn {0} in {1} {2}", piece.Type, cell.BoardOrigin.ToString(), cell.Angle));
+            _refused.push_back(index);
         }
     }
 }

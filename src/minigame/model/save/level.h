@@ -30,6 +30,8 @@ public:
     const std::string& LevelName() const { return _levelName; }
     BiomeType Biome() const { return _biome; }
     bool Inited() const { return _inited; }
+    /// The positions, in the list of the board last filled, of the cells that the board could not place.
+    const std::vector<size_t>& Refused() const { return _refused; }
 
     /// A saved board of the same name takes the place of the given one. What waits for a cell comes along to a new
     /// board.
@@ -68,6 +70,7 @@ private:
     bool _saveWanted = false;
     /// A change since the last save came from the player, not from the clock.
     bool _playerChanged = false;
+    std::vector<size_t> _refused;
 };
 
 } // namespace Emberfold::SaveLoadData

@@ -6,6 +6,8 @@
 namespace Emberfold {
 namespace {
 
+namespace fs = std::filesystem;
+
 constexpr std::string_view kFolder = "emberfold/levels";
 
 /// Only letters and digits of the name reach the path.
@@ -26,9 +28,10 @@ std::optional<LevelData> LevelCatalog::Unit::Get() const {
     }
 }
 
-void LevelCatalog::Unit::Set(const LevelData& level) {
+void LevelCatalog::Unit::Set(const LevelData& level, std::span<const Json> kept) {
     std::vector<std::string> rows;
     for (const CellData& cell : level.Cells) rows.push_back(ToJson(cell).Dump());
+    for (const Json& cell : kept) rows.push_back(cell.Dump());
     Name = level.Name;
     Data = Format("{{\"Name\":{0},\"BoardResolution\":{1},\"BiomeType\":{2},\"Cells\":[\n{3}\n]}}\n", Json(Name).Dump(),
                   ToJson(level.BoardResolution).Dump(), ToJson(level.BiomeType).Dump(), engine::Join(rows, ",\n"));
@@ -44,27 +47,61 @@ LevelCatalog LevelCatalog::Load() {
 }
 
 std::string LevelCatalog::GetNextName(std::string_view name) const {
-    const auto index = Find(name);
+    const auto index = IndexOf(name);
     return index ? _levels[MathExtentions::Normalized(*index + 1, LevelsCount())].Name : GetFirstName();
 }
 
 LevelData LevelCatalog::Get(std::string_view name) const {
-    const auto index = Find(name);
-    return index ? _levels[*index].Get().value_or(GetDefault()) : GetDefault();
+    const Unit* unit = Find(name);
+    return unit ? unit->Get().value_or(GetDefault()) : GetDefault();
 }
 
-void LevelCatalog::Set(const LevelData& level) {
+void LevelCatalog::Set(const LevelData& level, std::span<const Json> kept) {
     if (!_writable) return;
-    const auto index = Find(level.Name);
-    Unit unit = index ? _levels[*index] : Unit{.File = FileFor(LevelsCount() + 1, level.Name)};
-    unit.Set(level);
-    engine::WriteFileAtomically(engine::Assets::PathOf(unit.File), unit.Data);
+    const auto index = IndexOf(level.Name);
+    Unit unit = index ? _levels[*index] : Unit{.File = FreeFile(level.Name)};
+    const fs::path path = engine::Assets::PathOf(unit.File);
+    const std::optional<std::string> held = index ? std::optional(unit.Data) : std::nullopt;
+    if ((fs::exists(path) ? std::optional(engine::ReadFile(path)) : std::nullopt) != held)
+        throw LevelFileChanged(path.string() + " was changed outside, so it is left as it is");
+    unit.Set(level, kept);
+    engine::WriteFileAtomically(path, unit.Data);
     (index ? _levels[*index] : _levels.emplace_back()) = std::move(unit);
 }
 
-std::optional<int> LevelCatalog::Find(std::string_view name) const {
+void LevelCatalog::Reload(std::string_view name) {
+    const auto index = IndexOf(name);
+    if (!index) return;
+    Unit& unit = _levels[*index];
+    std::string text = engine::Assets::ReadText(unit.File);
+    try {
+        unit.Name = Json::Parse(text)["Name"].AsString();
+    } catch (const engine::JsonError& error) {
+        throw engine::FileError(Format("{0}: {1}", engine::Assets::PathOf(unit.File).string(), error.what()));
+    }
+    unit.Data = std::move(text);
+}
+
+const LevelCatalog::Unit* LevelCatalog::Find(std::string_view name) const {
+    const auto index = IndexOf(name);
+    return index ? &_levels[*index] : nullptr;
+}
+
+std::optional<int> LevelCatalog::IndexOf(std::string_view name) const {
     const auto found = std::ranges::find(_levels, name, &Unit::Name);
     return found == _levels.end() ? std::nullopt : std::optional(static_cast<int>(found - _levels.begin()));
+}
+
+std::string LevelCatalog::FreeFile(std::string_view name) const {
+    int number = LevelsCount();
+    for (const std::string& file : engine::Assets::List(kFolder)) {
+        const std::string stem = fs::path(file).filename().string();
+        number = std::max(number, engine::ParseNumber<int>(stem.substr(0, stem.find('_'))).value_or(0));
+    }
+    std::string file;
+    do file = FileFor(++number, name);
+    while (fs::exists(engine::Assets::PathOf(file)));
+    return file;
 }
 
 } // namespace Emberfold

@@ -1,9 +1,15 @@
 #pragma once
 
+#include "engine/core/files.h"
 #include "minigame/model/common/singleton.h"
 #include "minigame/model/save/level_data.h"
 
 namespace Emberfold {
+
+/// A level file that no longer holds what was last read from it or written to it.
+struct LevelFileChanged : engine::FileError {
+    using FileError::FileError;
+};
 
 /// The castles in the order of play: the files of assets/emberfold/levels/, sorted by name.
 class LevelCatalog : public SingletonAsset<LevelCatalog> {
@@ -11,13 +17,14 @@ public:
     class Unit {
     public:
         std::string Name;
-        /// A LevelData as JSON, one piece to a line.
+        /// A LevelData as JSON, one piece to a line: the text last read from the file or written to it.
         std::string Data;
         std::string File;
 
         /// Empty when the text does not parse.
         std::optional<LevelData> Get() const;
-        void Set(const LevelData& level);
+        /// `kept` are cells as they stand in JSON, which follow the level's own.
+        void Set(const LevelData& level, std::span<const Json> kept = {});
     };
 
     static LevelCatalog Load();
@@ -25,9 +32,9 @@ public:
     static LevelData GetDefault() { return {"Dummy", {9, 18}}; }
 
     int LevelsCount() const { return static_cast<int>(_levels.size()); }
-    bool Contains(std::string_view name) const { return Find(name).has_value(); }
+    bool Contains(std::string_view name) const { return IndexOf(name).has_value(); }
     /// 0 for a name that is not listed.
-    int GetIndex(std::string_view name) const { return Find(name).value_or(0); }
+    int GetIndex(std::string_view name) const { return IndexOf(name).value_or(0); }
     std::string GetFirstName() const { return _levels.empty() ? "" : _levels.front().Name; }
     /// The first follows the last, and any name that is not listed.
     std::string GetNextName(std::string_view name) const;
@@ -36,11 +43,18 @@ public:
 
     /// For the level designer alone. Until then Set does nothing.
     void SetWritable(bool writable) { _writable = writable; }
-    /// Replaces the level of this name, or appends it, and writes its file. Throws FileError when that fails.
-    void Set(const LevelData& level);
+    /// Replaces the level of this name, or appends it in a file of its own, and writes its file. Throws FileError
+    /// when that fails, and LevelFileChanged when the file does not hold what was last read from it or written to
+    /// it: a file changed outside, or one that a new level would take, is left as it is.
+    void Set(const LevelData& level, std::span<const Json> kept = {});
+    /// Takes in the level's file as it is now, whatever changed it. Throws FileError when it cannot be read.
+    void Reload(std::string_view name);
+    const Unit* Find(std::string_view name) const;
 
 private:
-    std::optional<int> Find(std::string_view name) const;
+    std::optional<int> IndexOf(std::string_view name) const;
+    /// Numbered after every file of the folder, so that it is played last, and never one that exists.
+    std::string FreeFile(std::string_view name) const;
 
     std::vector<Unit> _levels;
     bool _writable = false;

@@ -1,0 +1,505 @@
+#include <random>
+
+#include "devtools/forms/form.h"
+#include "engine/core/assets.h"
+#include "engine/core/files.h"
+#include "engine/core/random.h"
+#include "engine/platform/screen.h"
+#include "minigame/model/board/board.h"
+#include "minigame/model/board/content_factory.h"
+#include "minigame/model/save/level.h"
+#include "startup/launch.h"
+#include "support/emberfold_test.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+namespace Assets = engine::Assets;
+using namespace Emberfold;
+
+constexpr std::string_view kLevels = "emberfold/levels";
+
+/// Whether everything in `before` is still there. Saving may spell out defaults that a file had left out.
+bool Keeps(const Json& after, const Json& before) {
+    if (before.IsArray()) return after.IsArray() && std::ranges::equal(after.Items(), before.Items(), Keeps);
+    if (!before.IsObject()) return after == before;
+    return std::ranges::all_of(before.Fields(),
+                               [&](const auto& field) { return Keeps(after[field.first], field.second); });
+}
+
+/// Each cell of `before` stands for one of `after` that keeps it, and there are no others.
+bool SameCells(const std::vector<Json>& after, const std::vector<Json>& before) {
+    if (after.size() != before.size()) return false;
+    std::vector<int> holder(after.size(), -1);
+    std::function<bool(size_t, std::vector<bool>&)> place = [&](size_t cell, std::vector<bool>& tried) {
+        for (size_t spot = 0; spot < after.size(); ++spot) {
+            if (tried[spot] || !Keeps(after[spot], before[cell])) continue;
+            tried[spot] = true;
+            if (holder[spot] < 0 || place(static_cast<size_t>(holder[spot]), tried)) {
+                holder[spot] = static_cast<int>(cell);
+                return true;
+            }
+        }
+        return false;
+    };
+    // Saving mostly keeps the order, so most cells hold their own place.
+    std::vector<size_t> unplaced;
+    for (size_t cell = 0; cell < before.size(); ++cell) {
+        if (Keeps(after[cell], before[cell])) {
+            holder[cell] = static_cast<int>(cell);
+        } else {
+            unplaced.push_back(cell);
+        }
+    }
+    for (const size_t cell : unplaced) {
+        std::vector<bool> tried(after.size(), false);
+        if (!place(cell, tried)) return false;
+    }
+    return true;
+}
+
+std::vector<Json> CellsOf(const Json& level) {
+    std::vector<Json> cells;
+    if (level["Cells"].IsArray()) cells = level["Cells"].Items();
+    return cells;
+}
+
+std::optional<Json> Parsed(const std::string& text) {
+    try {
+        Json level = Json::Parse(text);
+        if (level.IsObject() && level["Name"].IsString()) return level;
+    } catch (const engine::JsonError&) {
+    }
+    return std::nullopt;
+}
+
+bool SameHeading(const Json& after, const Json& before) {
+    return std::ranges::all_of(std::array{"Name", "BoardResolution", "BiomeType"},
+                               [&](const char* field) { return Keeps(after[field], before[field]); });
+}
+
+/// The cells of `level` that `board` does not hold.
+std::vector<Json> Unshown(const Json& level, const Json& board) {
+    std::vector<Json> unshown, shown = CellsOf(board);
+    for (const Json& cell : CellsOf(level)) {
+        const auto found = std::ranges::find_if(shown, [&](const Json& piece) { return Keeps(piece, cell); });
+        if (found == shown.end()) {
+            unshown.push_back(cell);
+        } else {
+            shown.erase(found);
+        }
+    }
+    return unshown;
+}
+
+std::vector<Json>& CellList(Json& level) {
+    return level.FindIgnoringCase("Cells")->Items();
+}
+
+std::vector<Json> Joined(std::vector<Json> cells, const std::vector<Json>& more) {
+    cells.insert(cells.end(), more.begin(), more.end());
+    return cells;
+}
+
+Json Cell(ContentType kind, Vec2i origin, int angle = 0) {
+    return Json::MakeObject({{"ContentType", static_cast<int>(kind)},
+                             {"BoardOrigin", Json::MakeObject({{"x", origin.x}, {"y", origin.y}})},
+                             {"Angle", angle},
+                             {"Sub", Json::MakeObject({})}});
+}
+
+class JourneyLevelDesigner : public EmberfoldTest {
+public:
+    JourneyLevelDesigner() {
+        log.Allow("Cannot spawn");
+        log.Allow("Error saving file");
+        log.Allow("Cannot load");
+    }
+
+    /// On a copy of the shipped assets, whose levels' folder `trim` may change first.
+    void Open(const std::function<void(const fs::path&)>& trim = {}) {
+        const fs::path assets = folder.Path() / "assets";
+        fs::remove_all(assets);
+        fs::copy(shipped, assets, fs::copy_options::recursive);
+        if (trim) trim(assets / kLevels);
+        StopServer();
+        RestartEngine();
+        Assets::SetFolder(assets);
+        StartServer();
+        engine::Screen::Resize(devtools::form::kWindowSize);
+        ::Launch({.dataFolder = folder.Path() / "phone", .serverUrl = server->Url(), .toolScene = "level-designer"});
+        Step(3);
+    }
+
+    static fs::path PathOf(const std::string& file) { return Assets::PathOf(kLevels) / file; }
+    static std::string Text(const std::string& file) { return engine::ReadFile(PathOf(file)); }
+    static Json Level(const std::string& file) { return Json::Parse(Text(file)); }
+    static void Write(const std::string& file, const std::string& text) {
+        engine::WriteFileAtomically(PathOf(file), text);
+    }
+    static void Write(const std::string& file, const Json& level) { Write(file, level.Dump()); }
+
+    /// Every file of the folder by name, with its text.
+    static std::map<std::string, std::string> Folder() {
+        std::map<std::string, std::string> files;
+        for (const auto& entry : fs::directory_iterator(Assets::PathOf(kLevels)))
+            files[entry.path().filename().string()] = engine::ReadFile(entry.path());
+        return files;
+    }
+
+    static Json Board() { return ToJson(SaveLoadData::Level::Instance()->GetCurrentData()); }
+    static std::string OpenLevel() { return SaveLoadData::Level::Instance()->LevelName(); }
+
+    /// As the paint tool does it.
+    static bool Paint(ContentType kind, Vec2i cell, Angle angle = Angle::Forward) {
+        return Emberfold::Board::Instance()->SpawnObject(cell, angle, ContentFactory::Instance().Get(kind));
+    }
+    /// A cell where a coin fits.
+    static Vec2i FreeCell() {
+        const Vec2i size = Emberfold::Board::Instance()->Resolution();
+        for (int y = 0; y < size.y; ++y) {
+            for (int x = 0; x < size.x; ++x) {
+                if (!At({x, y})) return {x, y};
+            }
+        }
+        throw std::runtime_error("The board is full");
+    }
+
+    void Load(const std::string& name) {
+        Type("Name", name);
+        Tap("Load");
+    }
+
+    fs::path shipped = Assets::Folder();
+};
+
+TEST_F(JourneyLevelDesigner, WhatTheBoardCannotShowAndWhatChangedOutsideStayInTheFiles) {
+    Open();
+    const std::string first = "01_meadowgate.json", second = "02_crowfield.json", third = "03_antler_wood.json";
+
+    // Four cells that the board cannot show, and a change to another level, both made while the designer is open.
+    Json crowfield = Level(second);
+    const Json taken = crowfield["Cells"].Items().front();
+    const std::vector<Json> unshown = {Cell(ContentType::Rock1x1V1, {2, 40}),
+                                       Cell(static_cast<ContentType>(99), {3, 3}),
+                                       Json::MakeObject({{"ContentType", "rock"}, {"BoardOrigin", 7}})};
+    for (const Json& cell : Joined({taken}, unshown)) CellList(crowfield).push_back(cell);
+    Write(second, crowfield);
+    Json antlerWood = Level(third);
+    CellList(antlerWood).pop_back();
+    Write(third, antlerWood);
+
+    // A piece painted on the open level, then every level saved again.
+    const Vec2i painted = FreeCell();
+    ASSERT_TRUE(Paint(ContentType::Coin, painted));
+    Step(2);
+    EXPECT_TRUE(Reads("The board has changes that 01_meadowgate.json lacks"));
+    Tap("Re-save all");
+    EXPECT_TRUE(SameCells(CellsOf(Level(second)), CellsOf(crowfield)));
+    for (const Json& cell : unshown) EXPECT_EQ(std::ranges::count(CellsOf(Level(second)), cell), 1) << cell.Dump();
+    EXPECT_TRUE(SameCells(CellsOf(Level(third)), CellsOf(antlerWood)));
+    EXPECT_TRUE(std::ranges::any_of(CellsOf(Level(first)),
+                                    [&](const Json& cell) { return Keeps(cell, Cell(ContentType::Coin, painted)); }));
+
+    // Shown, they are named, and saving the level keeps them.
+    Load("Crowfield");
+    EXPECT_TRUE(Reads("02_crowfield.json keeps 4 cells as they stand"));
+    EXPECT_TRUE(Reads("no piece is of kind 99"));
+    EXPECT_TRUE(Reads("Rock1x1V1 at x:2 y:40: it lies off the board"));
+    EXPECT_TRUE(Reads("another piece stands there"));
+    const std::vector<Json> kept = Unshown(Level(second), Board());
+    EXPECT_EQ(kept.size(), 4);
+    Emberfold::Board::Instance()->DestroyObjectInPoint(FromJson<V2>(taken["BoardOrigin"]));
+    Step(2);
+    const Json edited = Board();
+    Tap("Save");
+    EXPECT_TRUE(SameCells(CellsOf(Level(second)), Joined(CellsOf(edited), kept)));
+    // The second mine has its cell now.
+    EXPECT_TRUE(Reads("02_crowfield.json keeps 3 cells as they stand"));
+    Look("level-designer-kept");
+
+    // A change made outside to the open level is never written over, and loading the level takes it in.
+    Json changed = Level(second);
+    CellList(changed).erase(CellList(changed).begin());
+    Write(second, changed);
+    const std::string handEdit = Text(second);
+    ASSERT_TRUE(Paint(ContentType::Coin, FreeCell()));
+    Tap("Save");
+    EXPECT_EQ(Text(second), handEdit);
+    Load("Meadowgate");
+    EXPECT_EQ(Text(second), handEdit);
+    EXPECT_EQ(OpenLevel(), "Crowfield");
+    EXPECT_TRUE(Reads("02_crowfield.json was changed outside, so it is left as it is"));
+    EXPECT_TRUE(Reads("The board has changes that 02_crowfield.json lacks"));
+    Look("level-designer-changed-outside");
+    Load("Crowfield");
+    EXPECT_FALSE(Reads("changed outside"));
+    EXPECT_TRUE(SameCells(Joined(CellsOf(Board()), Unshown(changed, Board())), CellsOf(changed)));
+
+    // A file that is not a level is named and left.
+    Write(third, std::string("{\"Name\":"));
+    Tap("Re-save all");
+    EXPECT_EQ(Text(third), "{\"Name\":");
+    EXPECT_TRUE(Reads("03_antler_wood.json cannot be read, so it is left as it is"));
+
+    // A new level never takes a file that is there, in the catalog or not.
+    const std::string stray = "11_goose_green.json", strayText = R"({"Name":"Stray"})";
+    Write(stray, strayText);
+    Type("Name", "Goose Green");
+    Type("Rows", "12");
+    Tap("Create");
+    EXPECT_EQ(Text(stray), strayText);
+    EXPECT_EQ(Level("12_goose_green.json")["Name"].AsString(), "Goose Green");
+    EXPECT_EQ(OpenLevel(), "Goose Green");
+}
+
+/// What the designer made, and what the files are held to.
+struct Model {
+    /// Every file of the folder, with the text that the designer or a change outside gave it last.
+    std::map<std::string, std::string> files;
+    /// The catalog's files, with their levels' names.
+    std::map<std::string, std::string> names;
+    std::string openFile;
+    /// The text that the open board was taken from.
+    std::string base;
+    /// The board as it was taken in, and the file's cells that it does not show.
+    Json atOpen;
+    std::vector<Json> kept;
+};
+
+/// The level as the designer opened it, and the folder at that moment.
+struct Opening {
+    std::string name;
+    Json board;
+    std::map<std::string, std::string> folder;
+};
+
+class RandomLevelWork : public JourneyLevelDesigner {
+public:
+    enum class Act { Place, Remove, Save, SaveAs, Load, Create, ResaveAll, Outside, Stray };
+
+    /// What a tap on a shown, interactable button does, without a tap's pauses.
+    void Press(std::string_view caption) {
+        for (const auto& box : FindAll(caption)) {
+            const auto button = box->Node().GetInParents<ui::Button>();
+            if (!button || !button->AcceptsInput()) continue;
+            button->onClick();
+            Step();
+            return;
+        }
+        throw std::runtime_error(Format("No {0} to press", caption));
+    }
+    void Enter(std::string_view field, std::string text) {
+        for (const auto& box : FindAll(field)) {
+            if (const auto input = box->Node().GetInParents<ui::InputField>()) {
+                input->SetText(std::move(text));
+                return Step();
+            }
+        }
+        throw std::runtime_error(Format("No field {0}", field));
+    }
+
+    void Begin() {
+        // Four small levels, so that saving them all is quick.
+        Open([](const fs::path& levels) {
+            for (const auto& file : fs::directory_iterator(levels)) {
+                if (file.path().filename().string() >= "05") fs::remove(file);
+            }
+        });
+        SaveLoadData::Level::Instance()->Loaded.Add([this] { openings.push_back({OpenLevel(), Board(), Folder()}); });
+        Load(OpenLevel());
+        model = {.files = Folder()};
+        for (const auto& [file, text] : model.files) model.names[file] = Parsed(text).value()["Name"].AsString();
+        TakeOpening();
+    }
+
+    std::string FileOf(const std::string& name) const {
+        for (const auto& [file, level] : model.names) {
+            if (level == name) return file;
+        }
+        throw std::runtime_error("No file holds " + name);
+    }
+
+    void TakeOpening() {
+        const Opening& last = openings.back();
+        model.openFile = FileOf(last.name);
+        model.base = last.folder.at(model.openFile);
+        model.atOpen = last.board;
+        model.kept = Unshown(Parsed(model.base).value(), last.board);
+        openings.clear();
+    }
+
+    std::string NextName() const { return Format("Made {0}", made); }
+
+    /// A change made outside to a level of the catalog, among them cells that the board cannot show.
+    std::string ChangedOutside(const std::string& file) {
+        auto level = Parsed(Text(file));
+        if (!level || rng() % 6 == 0) {
+            return rng() % 2 ? "{\"Cells\": ["
+                             : Format(R"({{"Name":"{0}","BoardResolution":{{"x":9,"y":10}},"BiomeType":1,"Cells":[]}})",
+                                      model.names[file]);
+        }
+        auto& cells = CellList(*level);
+        const int rows = static_cast<int>((*level)["BoardResolution"]["y"].AsInt64());
+        const Vec2i cell(static_cast<int>(rng() % 9), static_cast<int>(rng() % rows));
+        switch (rng() % 6) {
+            case 0:
+                if (!cells.empty()) cells.erase(cells.begin() + static_cast<long>(rng() % cells.size()));
+                break;
+            case 1:
+                if (!cells.empty()) cells.push_back(cells[rng() % cells.size()]);
+                break;
+            case 2: cells.push_back(Cell(ContentType::Rock1x1V1, {cell.x, rows + 1})); break;
+            case 3: cells.push_back(Cell(static_cast<ContentType>(90 + rng() % 9), cell)); break;
+            case 4:
+                cells.push_back(Json::MakeObject({{"ContentType", "rock"}, {"Angle", static_cast<int>(rng() % 4)}}));
+                break;
+            default: cells.push_back(Cell(kPieces[rng() % kPieces.size()], cell));
+        }
+        return level->Dump();
+    }
+
+    /// One act of the designer's, or of someone outside; the name that it gives a new level, if any.
+    std::optional<std::string> Do(Act act) {
+        const Vec2i size = Emberfold::Board::Instance()->Resolution();
+        const Vec2i cell(static_cast<int>(rng() % size.x), static_cast<int>(rng() % size.y));
+        switch (act) {
+            case Act::Place:
+                Paint(kPieces[rng() % kPieces.size()], cell, static_cast<Angle>(rng() % 4));
+                Step(2);
+                return {};
+            case Act::Remove:
+                Emberfold::Board::Instance()->DestroyObjectInPoint(cell);
+                Step(2);
+                return {};
+            case Act::Save:
+                Enter("Name", OpenLevel());
+                Press("Save");
+                return {};
+            case Act::SaveAs:
+                ++made;
+                Enter("Name", NextName());
+                Press("Save");
+                return NextName();
+            case Act::Load: {
+                auto level = std::next(model.names.begin(), static_cast<long>(rng() % model.names.size()));
+                Enter("Name", level->second);
+                Press("Load");
+                return {};
+            }
+            case Act::Create:
+                ++made;
+                Enter("Name", NextName());
+                Enter("Rows", std::to_string(6 + rng() % 10));
+                Press("Create");
+                return NextName();
+            case Act::ResaveAll: Press("Re-save all"); return {};
+            case Act::Outside: {
+                const std::string file =
+                    std::next(model.names.begin(), static_cast<long>(rng() % model.names.size()))->first;
+                Write(file, ChangedOutside(file));
+                model.files[file] = Text(file);
+                return {};
+            }
+            case Act::Stray: {
+                // Where a new level's file would go if it were numbered after the catalog's levels.
+                const std::string file = Format("{0:00}_made_{1}.json", model.names.size() + 1 + rng() % 2, made + 1);
+                if (!model.files.contains(file)) Write(file, Format(R"({{"Name":"Stray {0}"}})", made));
+                model.files[file] = Text(file);
+                return {};
+            }
+        }
+        return {};
+    }
+
+    /// The rule, after every act: every file holds what it held or a version made on top of it, the board's changes
+    /// are in a file or named on screen, and so is whatever a file holds that the board does not show.
+    void Check(Act act, const std::optional<std::string>& madeName, const Json& before, const std::string& trace) {
+        const Model held = model;
+        const auto folder = Folder();
+        for (const auto& [file, text] : held.files) ASSERT_TRUE(folder.contains(file)) << file << " is gone" << trace;
+        for (const auto& [file, text] : folder) {
+            if (held.files.contains(file)) continue;
+            ASSERT_TRUE(madeName) << file << " appeared" << trace;
+            const auto level = Parsed(text);
+            ASSERT_TRUE(level && (*level)["Name"].AsString() == *madeName) << text << trace;
+            EXPECT_TRUE(act == Act::Create ? CellsOf(*level).empty() : SameCells(CellsOf(*level), CellsOf(before)))
+                << text << trace;
+            model.files[file] = text;
+            model.names[file] = *madeName;
+        }
+        for (const auto& [file, text] : folder) {
+            if (!held.files.contains(file) || text == held.files.at(file)) continue;
+            const auto old = Parsed(held.files.at(file)), now = Parsed(text);
+            ASSERT_TRUE(old && now) << file << " was written over:\n" << held.files.at(file) << trace;
+            const bool resaved = SameHeading(*now, *old) && SameCells(CellsOf(*now), CellsOf(*old));
+            const bool onTop = file == held.openFile && held.files.at(file) == held.base && SameHeading(*now, before) &&
+                               SameCells(CellsOf(*now), Joined(CellsOf(before), held.kept));
+            EXPECT_TRUE(resaved || onTop) << file << " lost what it held:\n"
+                                          << held.files.at(file) << "\nnow\n"
+                                          << text << trace;
+            model.files[file] = text;
+        }
+
+        const bool opened = !openings.empty();
+        if (opened) {
+            TakeOpening();
+            // Whatever the designer wrote there afterwards, in this act, is what the board stands for now.
+            model.base = folder.at(model.openFile);
+        }
+        const Json board = Board();
+        // Painting carries the board's changes on; loading the open level again drops them, as the designer asks.
+        const bool painting = act == Act::Place || act == Act::Remove;
+        const bool reverted = act == Act::Load && board["Name"] == before["Name"] && opened;
+        if (before["Cells"] != held.atOpen["Cells"] && !painting && !reverted) {
+            const bool kept = board == before || std::ranges::any_of(folder, [&](const auto& file) {
+                                  const auto level = Parsed(file.second);
+                                  return level && (SameCells(CellsOf(*level), Joined(CellsOf(before), held.kept)) ||
+                                                   SameCells(CellsOf(*level), CellsOf(before)));
+                              });
+            EXPECT_TRUE(kept) << "The board's changes are in no file" << trace;
+        }
+        const auto file = Parsed(folder.at(model.openFile));
+        const bool changed = board["Cells"] != model.atOpen["Cells"];
+        if (changed &&
+            (!file || !SameHeading(*file, board) || !SameCells(CellsOf(*file), Joined(CellsOf(board), model.kept))))
+            EXPECT_TRUE(Reads(Format("The board has changes that {0} lacks", model.openFile))) << trace;
+        if (!model.kept.empty())
+            EXPECT_TRUE(Reads(Format("{0} keeps {1} cells", model.openFile, model.kept.size()))) << trace;
+        if (act == Act::ResaveAll && opened) {
+            for (const auto& [name, text] : model.names) {
+                if (!Parsed(folder.at(name))) EXPECT_TRUE(Reads(name + " cannot be read")) << trace;
+            }
+        }
+    }
+
+    static constexpr std::array kPieces = {ContentType::House, ContentType::Rock1x1V1, ContentType::Rock2x1V1,
+                                           ContentType::Tree1x2V1, ContentType::Coin};
+    std::mt19937 rng;
+    Model model;
+    std::vector<Opening> openings;
+    int made = 0;
+};
+
+TEST_F(RandomLevelWork, NoActOfTheDesignerOrFromOutsideLosesWork) {
+    constexpr int kSequences = 16, kActs = 30;
+    constexpr std::array kWeights = {4, 2, 2, 1, 3, 1, 1, 3, 1};
+    for (unsigned seed = 1; seed <= kSequences; ++seed) {
+        rng.seed(seed);
+        made = 0;
+        Begin();
+        std::string trace = Format("\nseed {0}:", seed);
+        for (int index = 0; index < kActs && !HasFailure(); ++index) {
+            int pick = static_cast<int>(rng() % std::reduce(kWeights.begin(), kWeights.end()));
+            int act = 0;
+            while (pick >= kWeights[act]) pick -= kWeights[act++];
+            const Json before = Board();
+            const auto madeName = Do(static_cast<Act>(act));
+            trace += Format(" {0}", act);
+            Check(static_cast<Act>(act), madeName, before, trace);
+        }
+        if (HasFailure()) return;
+    }
+}
+
+} // namespace
