@@ -21,7 +21,7 @@ TEST(QuestModel, IsWrittenInTheServersFormat) {
          "repeat":{"cycleType":"weekly","repeatable":true,"destroyOnComplete":false},"questSType":"weekly"},
         {"questType":4,"startPoint":{"time":"00:00","dayOfMonth":1},"limit":1,
          "repeat":{"cycleType":"monthly","repeatable":true,"destroyOnComplete":false},"questSType":"monthly"}],
-        "templates":[{"id":4,"available":false,"questType":2,"name":"","description":"","adCanChange":false,"priority":0,
+        "templates":[{"id":4,"available":false,"questType":2,"name":null,"description":null,"adCanChange":false,"priority":0,
         "position":{"x":0.0,"y":0.0},"startDialogueId":0,"endDialogueId":0,"townhallReqLvl":0,
         "startConditions":{"previousQuestsIds":[]},"target":["prod"],
         "reqs":[{"type":10,"earn":true,"currency":"neut","amount":3,"sType":"EarnCurrency","Currency":4}],
@@ -29,8 +29,17 @@ TEST(QuestModel, IsWrittenInTheServersFormat) {
                                                   .Dump());
     EXPECT_EQ(ToJson(Tools::UniversalRequirement{RequirementType::ShowAd, 2}).Dump(),
               R"({"type":12,"amount":2,"sType":"ShowAd"})");
-    EXPECT_EQ((QuestTemplate{.target = {"PROD", "", "moon"}}.Targets()),
+    EXPECT_EQ((QuestTemplate{.target = std::vector<std::string>{"PROD", "", "moon"}}.Targets()),
               (std::vector{Target::prod, Target::local, Target::local}));
+
+    // A new template has no name, description or targets, and says so; the game reads both forms.
+    const Json fresh = ToJson(QuestTemplate{.id = 1001});
+    for (const std::string_view key : {"name", "description", "target"}) EXPECT_TRUE(fresh[key].IsNull()) << key;
+    EXPECT_EQ(FromJson<QuestTemplate>(fresh).Name(), "");
+    EXPECT_TRUE(FromJson<QuestTemplate>(fresh).Targets().empty());
+    const auto filled = FromJson<QuestTemplate>(Json::Parse(R"({"name":"","description":"","target":[]})"));
+    EXPECT_EQ(filled.name, "");
+    EXPECT_EQ(filled.target, std::vector<std::string>());
 }
 
 TEST(QuestModel, HistoryIsPaddedCutAndLimited) {
