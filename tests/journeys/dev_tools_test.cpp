@@ -652,7 +652,7 @@ TEST_F(JourneyDevTools, ADamagedHistoryOpensOnTheQuestFileAndIsLeftAsItWas) {
         OpenQuestEditor();
         Step();
         EXPECT_TRUE(Shows("Quest 1001")) << damaged.size();
-        EXPECT_TRUE(Reads("so it is left as it is")) << damaged.size();
+        EXPECT_TRUE(Reads("leaves it as it is")) << damaged.size();
         if (damaged == truncated) Look("quest-editor-damaged");
 
         // Edits go to the quest file, and the damaged file stays as it was.

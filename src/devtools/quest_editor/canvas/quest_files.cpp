@@ -85,8 +85,9 @@ int QuestFiles::Open() {
         if (held) {
             _questHolds = _data->IdOf(*held);
         } else {
+            // Where there is no history to hold it against, the quest file is only the first version.
+            _takenIn = _data->Total() > 0;
             _questHolds = _data->IdOf(_data->TakeIn(_questContent));
-            _takenIn = true;
         }
     }
     if (_data->Total() == 0) _data->Set({}, 0);
@@ -222,8 +223,8 @@ std::string QuestFiles::Notice(int shown) const {
     std::vector<std::string> lines;
     if (_takenIn) lines.emplace_back(kTakenIn);
     if (!_historyFault.empty()) {
-        lines.push_back(
-            engine::Format("The quest history {0}, so it is left as it is and saves no version", _historyFault));
+        lines.push_back(engine::Format(
+            "The quest history {0}, so the editor leaves it as it is and saves no version to it", _historyFault));
     } else if (!_historyError.empty()) {
         lines.push_back(engine::Format("The quest history could not be saved: {0}", _historyError));
     }
