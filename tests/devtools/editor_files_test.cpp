@@ -103,8 +103,6 @@ public:
         if (_looked) Check();
     }
 
-    const std::string& Trace() const { return _trace; }
-
 private:
     void Reopen() {
         _trace += "open; ";
@@ -373,8 +371,6 @@ public:
             Reopen();
         }
     }
-
-    const std::string& Trace() const { return _trace; }
 
 private:
     void Reopen() {

@@ -58,6 +58,45 @@ TEST(QuestModel, HistoryIsPaddedCutAndLimited) {
     EXPECT_EQ(history.Total(), 1);
 }
 
+TEST(QuestModel, AnEditKeepsEveryVersionWhoseWorkNoOtherHolds) {
+    const auto ids = [](const QuestsData& history) {
+        std::vector<std::vector<int>> versions;
+        for (int index = 0; index < history.Total(); ++index) {
+            versions.emplace_back();
+            const Quests version = history.Get(index);
+            for (const QuestTemplate& quest : version.Templates()) versions.back().push_back(*quest.id);
+        }
+        return versions;
+    };
+    using Versions = std::vector<std::vector<int>>;
+    QuestsData history({""}, 1);
+    history.Commit({{.id = 1}}, 0);
+    EXPECT_EQ(ids(history), (Versions{{1}}));
+
+    // A configuration from outside holds none of the edit, which stays beside it beyond the limit.
+    const int outside = history.TakeIn(ToJson(Quests({{.id = 7}})).Dump());
+    EXPECT_EQ(ids(history), (Versions{{1}, {7}}));
+    history.Commit({{.id = 7}, {.id = 8}}, outside);
+    EXPECT_EQ(ids(history), (Versions{{1}, {7, 8}}));
+
+    // A step back and an edit drop the editor's own versions ahead, but not one that holds what came from outside.
+    QuestsData wide({""}, 100);
+    wide.Commit({{.id = 1}}, 0);
+    wide.Commit({{.id = 1}, {.id = 2}}, 1);
+    wide.Commit({{.id = 3}}, wide.TakeIn(ToJson(Quests({{.id = 3}})).Dump()));
+    wide.Commit({{.id = 4}}, 0);
+    EXPECT_EQ(ids(wide), (Versions{{}, {3}, {3}, {4}}));
+    EXPECT_TRUE(wide.Holds(2, wide.IdOf(1)));
+    EXPECT_FALSE(wide.Holds(3, wide.IdOf(1)));
+
+    // The stored form keeps which version each one was made on.
+    const QuestsData read = QuestsData::FromJson(wide.ToJson(2));
+    EXPECT_EQ(QuestsData::WrittenIn(wide.ToJson(2)), 2);
+    EXPECT_TRUE(read.Holds(2, read.IdOf(1)));
+    EXPECT_TRUE(read.Holds(3, read.IdOf(0)));
+    EXPECT_FALSE(read.Holds(1, read.IdOf(0)));
+}
+
 TEST(QuestModel, DialoguesTellLinesFromForksByTheirKeys) {
     DialogsData dialogs("");
     EXPECT_TRUE(dialogs.Get().empty());
