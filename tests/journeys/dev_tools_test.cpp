@@ -541,100 +541,207 @@ TEST_F(JourneyDevTools, WhatCannotBeShownOrWrittenIsLeftAsItWas) {
     editor->Close();
     EXPECT_EQ(ToJson(StoredDialogue(2)), ToJson(threeWay));
 
+    // A quest file that cannot be written keeps what it had, and the edit is in the history.
     const std::string before = Assets::ReadText(kQuests);
     fs::create_directory(Assets::PathOf(kQuests).string() + ".new");
     Tap("New main");
-    EXPECT_EQ(log.TakeErrors("Error saving file: "), 1);
-    EXPECT_TRUE(Reads("Error saving file: "));
-    EXPECT_EQ(Assets::ReadText(kQuests), before);
-
-    // A history that cannot take in a change made outside still opens, with the change.
-    fs::remove(Assets::PathOf(kQuests).string() + ".new");
-    fs::create_directory(Assets::PathOf(QuestsData::kAsset).string() + ".new");
-    Core::Quests::Quests changed = Assets::Load<Core::Quests::Quests>(kQuests);
-    std::erase_if(changed.templates, [](const QuestTemplate& quest) { return quest.id == 207; });
-    engine::WriteFileAtomically(Assets::PathOf(kQuests), ToJson(changed).Dump());
-    OpenQuestEditor();
-    EXPECT_EQ(log.TakeErrors("Error saving file: "), 1);
-    EXPECT_FALSE(Shows("Quest 207"));
-
-    // Nothing writes over it while the history lacks it, and the editor says so.
-    const std::string handEdit = Assets::ReadText(kQuests);
-    constexpr std::string_view kUnkept = "could not save";
-    Step();
-    EXPECT_TRUE(Reads(kUnkept));
-    Tap("Undo");
-    Look("quest-editor-unkept");
-    EXPECT_TRUE(Shows("Quest 207"));
-    Tap("New daily");
     Tap("Cancel");
-    EXPECT_EQ(log.TakeErrors("Error saving file: "), 2);
-    EXPECT_EQ(Assets::ReadText(kQuests), handEdit);
-    OpenQuestEditor();
     EXPECT_EQ(log.TakeErrors("Error saving file: "), 1);
+    EXPECT_TRUE(Reads("The quest file could not be saved"));
+    EXPECT_EQ(Assets::ReadText(kQuests), before);
+    fs::remove(Assets::PathOf(kQuests).string() + ".new");
     Tap("Undo");
-    EXPECT_EQ(log.TakeErrors("Error saving file: "), 1);
-    EXPECT_EQ(Assets::ReadText(kQuests), handEdit);
-
-    // Once the history takes it, the quest file follows the version on show again.
-    fs::remove(Assets::PathOf(QuestsData::kAsset).string() + ".new");
     Tap("Redo");
-    EXPECT_FALSE(Shows("Quest 207"));
-    Tap("Undo");
-    EXPECT_EQ(StoredQuest(207).id, 207);
-    EXPECT_FALSE(Reads(kUnkept));
-    OpenQuestEditor();
-    Step();
-    EXPECT_FALSE(Shows("Quest 207"));
-    EXPECT_NE(StoredQuest(207).id, 207);
-    EXPECT_EQ(log.TakeErrors("Error saving file: "), 0);
+    EXPECT_EQ(StoredQuest(1001).id, 1001);
+    EXPECT_FALSE(Reads("could not be saved"));
+
+    // A new quest has no name, description or targets yet.
+    const Json stored = Assets::Load(kQuests);
+    const Json fresh =
+        *std::ranges::find_if(stored["templates"].Items(), [](const Json& quest) { return quest["id"] == Json(1001); });
+    for (const std::string_view key : {"name", "description", "target"}) EXPECT_TRUE(fresh[key].IsNull()) << key;
 }
 
-TEST_F(JourneyDevTools, AHandEditThatTheHistoryLacksOutlivesAnEditAndAShortHistoryKeepsEveryEdit) {
-    using namespace Core::Quests;
-    constexpr std::string_view kUnkept = "could not save";
+TEST_F(JourneyDevTools, AQuestFileChangedWhileTheEditorIsOpenBecomesTheNewestVersion) {
+    OpenQuestEditor();
+    const auto changeByHand = [] {
+        Core::Quests::Quests changed = Assets::Load<Core::Quests::Quests>(kQuests);
+        std::erase_if(changed.templates, [](const QuestTemplate& quest) { return quest.id == 207; });
+        engine::WriteFileAtomically(Assets::PathOf(kQuests), ToJson(changed).Pretty());
+        return ToJson(changed);
+    };
+
+    // An edit after the change: both are kept, the change on show.
+    Json changed = changeByHand();
+    Tap("New main");
+    EXPECT_EQ(ToJson(Assets::Load<Core::Quests::Quests>(kQuests)), changed);
+    EXPECT_FALSE(Shows("Quest 207"));
+    EXPECT_FALSE(Shows("Quest 1001"));
+    EXPECT_TRUE(Reads("changed outside the editor"));
+    Look("quest-editor-changed-outside");
+    Tap("Undo");
+    EXPECT_TRUE(Shows("Quest 1001"));
+    EXPECT_EQ(StoredQuest(1001).id, 1001);
+    EXPECT_FALSE(Reads("changed outside the editor"));
+
+    // A step after the change: the change is on show instead, and the version that was left is a step back.
+    changed = changeByHand();
+    Tap("Undo");
+    EXPECT_EQ(ToJson(Assets::Load<Core::Quests::Quests>(kQuests)), changed);
+    EXPECT_FALSE(Shows("Quest 207"));
+    EXPECT_TRUE(Shows("Quest 1001"));
+    Tap("Undo");
+    Tap("Undo");
+    EXPECT_TRUE(Shows("Quest 207"));
+    EXPECT_TRUE(Shows("Quest 1001"));
+    EXPECT_EQ(log.TakeErrors(""), 0);
+}
+
+TEST_F(JourneyDevTools, AHistoryThatCannotBeWrittenLeavesTheNewestEditInTheQuestFile) {
+    OpenQuestEditor();
+    const std::string blocked = Assets::PathOf(QuestsData::kAsset).string() + ".new";
+    fs::create_directory(blocked);
+    for (const std::string kind : {"main", "weekly"}) {
+        Tap("New " + kind);
+        Tap("Cancel");
+    }
+    Tap("Undo");
+    EXPECT_FALSE(Shows("Quest 3001"));
+    EXPECT_EQ(StoredQuest(3001).id, 3001);
+    EXPECT_TRUE(Reads("The quest history could not be saved"));
+    EXPECT_TRUE(Reads("takes only edits made on top of it"));
+    EXPECT_FALSE(Reads("in no file"));
+
+    // An edit on the older version can go nowhere, and says so.
+    Tap("New daily");
+    Tap("Cancel");
+    EXPECT_EQ(StoredQuest(3001).id, 3001);
+    EXPECT_NE(StoredQuest(2001).id, 2001);
+    EXPECT_TRUE(Reads("Version 3 of 3 is in no file"));
+    Look("quest-editor-unkept");
+    EXPECT_GT(log.TakeErrors("Error saving file: "), 0);
+
+    // Closing loses the steps that were named, and keeps the newest edit.
+    fs::remove(blocked);
+    OpenQuestEditor();
+    Step();
+    EXPECT_TRUE(Shows("Quest 3001"));
+    EXPECT_TRUE(Shows("Quest 1001"));
+    EXPECT_FALSE(Reads("in no file"));
+}
+
+TEST_F(JourneyDevTools, ADamagedHistoryOpensOnTheQuestFileAndIsLeftAsItWas) {
+    OpenQuestEditor();
+    Tap("New main");
+    Tap("Cancel");
+    Json history = Assets::Load(QuestsData::kAsset);
+    const std::string path = Assets::PathOf(QuestsData::kAsset).string();
+
+    // One damaged version, the whole file cut short, or a folder in its place.
+    Json versions = history["_jsons"];
+    versions.Items().at(0) = Json("{\"templates\":[");
+    const std::string damagedVersion = history.Set("_jsons", versions).Pretty(),
+                      truncated = damagedVersion.substr(0, damagedVersion.size() / 2);
+    for (const std::string& damaged : {damagedVersion, truncated, std::string()}) {
+        if (damaged.empty()) {
+            fs::remove(path);
+            fs::create_directory(path);
+        } else {
+            engine::WriteFileAtomically(path, damaged);
+        }
+        OpenQuestEditor();
+        Step();
+        EXPECT_TRUE(Shows("Quest 1001")) << damaged.size();
+        EXPECT_TRUE(Reads("leaves it as it is")) << damaged.size();
+        if (damaged == truncated) Look("quest-editor-damaged");
+
+        // Edits go to the quest file, and the damaged file stays as it was.
+        Tap("New weekly");
+        Tap("Cancel");
+        EXPECT_EQ(StoredQuest(3001).id, 3001);
+        if (damaged.empty()) {
+            EXPECT_TRUE(fs::is_directory(path));
+        } else {
+            EXPECT_EQ(engine::ReadFile(path), damaged);
+        }
+        Tap("Undo");
+        EXPECT_EQ(StoredQuest(3001).id, 3001) << "a step back leaves the newest edit in the quest file";
+        Core::Quests::Quests back = Assets::Load<Core::Quests::Quests>(kQuests);
+        std::erase_if(back.templates, [](const QuestTemplate& quest) { return quest.id == 3001; });
+        engine::WriteFileAtomically(Assets::PathOf(kQuests), ToJson(back).Dump());
+    }
+    EXPECT_EQ(log.TakeErrors("The quest history"), 0);
+}
+
+TEST_F(JourneyDevTools, AShortHistoryKeepsWhatItSavedBesideAHandEdit) {
     OpenQuestEditor();
     const std::string history = Assets::PathOf(QuestsData::kAsset).string();
+    engine::WriteFileAtomically(history,
+                                Json::MakeObject({{"_historyLimit", 1}, {"_jsons", Json::MakeArray()}}).Dump());
+    OpenQuestEditor();
+    Tap("New main");
+    Tap("Cancel");
+
+    // A hand edit while the history is blocked is held back, and an edit on top of it goes to the quest file.
     fs::create_directory(history + ".new");
     Core::Quests::Quests changed = Assets::Load<Core::Quests::Quests>(kQuests);
     std::erase_if(changed.templates, [](const QuestTemplate& quest) { return quest.id == 207; });
     engine::WriteFileAtomically(Assets::PathOf(kQuests), ToJson(changed).Dump());
     OpenQuestEditor();
-    Step();
-
-    // An edit made after a step back would drop the later versions, the hand edit among them; it stays instead.
-    Tap("Undo");
     Tap("New weekly");
     Tap("Cancel");
-    EXPECT_EQ(log.TakeErrors("Error saving file: "), 3);
-    EXPECT_EQ(ToJson(Assets::Load<Core::Quests::Quests>(kQuests)), ToJson(changed));
+    EXPECT_EQ(StoredQuest(3001).id, 3001);
+    EXPECT_NE(StoredQuest(207).id, 207);
+    EXPECT_GT(log.TakeErrors("Error saving file: "), 0);
 
-    // So the first step once the history can be written saves it, and the quest file follows the version on show.
+    // Once the history takes it, the notice goes, and the next opening drops nothing that was saved.
     fs::remove(history + ".new");
-    Tap("Undo");
-    EXPECT_FALSE(Shows("Quest 207"));
-    Tap("Redo");
-    EXPECT_EQ(StoredQuest(3001).id, 3001);
-    EXPECT_EQ(StoredQuest(207).id, 207);
-    EXPECT_FALSE(Reads(kUnkept));
-    Tap("Undo");
-    Tap("Undo");
-    EXPECT_TRUE(Shows("Quest 207"));
-    EXPECT_NE(StoredQuest(3001).id, 3001);
-
-    // A history of one version forgets the one that the quest file holds with every edit, and still writes each one.
-    engine::WriteFileAtomically(history,
-                                Json::MakeObject({{"_historyLimit", 1}, {"_jsons", Json::MakeArray()}}).Dump());
-    OpenQuestEditor();
-    Tap("New weekly");
+    Tap("New daily");
     Tap("Cancel");
-    EXPECT_EQ(StoredQuest(3001).id, 3001);
-    EXPECT_FALSE(Reads(kUnkept));
+    Step();
+    EXPECT_FALSE(Scenes::Find<Tools::QuestsDisplay>()->_notice->IsActiveSelf());
     OpenQuestEditor();
     Step();
-    EXPECT_TRUE(Shows("Quest 3001"));
-    EXPECT_EQ(Assets::Load<QuestsData>(QuestsData::kAsset).Total(), 1);
-    EXPECT_EQ(log.TakeErrors("Error saving file: "), 0);
+    for (const std::string quest : {"Quest 1001", "Quest 2001", "Quest 3001"}) EXPECT_TRUE(Shows(quest)) << quest;
+    EXPECT_FALSE(Shows("Quest 207"));
+    EXPECT_FALSE(Scenes::Find<Tools::QuestsDisplay>()->_notice->IsActiveSelf());
+    EXPECT_EQ(log.TakeErrors(""), 0);
+}
+
+TEST_F(JourneyDevTools, ADialogueFileChangedWhileTheEditorIsOpenIsNotWrittenOver) {
+    using namespace Core::Quests;
+    OpenQuestEditor();
+    const auto editor = Scenes::Find<Tools::DialogsDisplay>(engine::Search::IncludeInactive);
+    Tap("Dialogues");
+    Choose("Chosen dialogue", "First harvest");
+    const int chosen = *editor->_dialogSelection->Value();
+    const auto renameByHand = [](int id, const std::string& name) {
+        std::vector<Dialog> dialogs = DialogsData(Assets::ReadText(kDialogues)).Get();
+        engine::FindBy(dialogs, &Dialog::Id, id)->Name = name;
+        engine::WriteFileAtomically(Assets::PathOf(kDialogues), ToJson(dialogs).Pretty());
+    };
+
+    // Closing without an edit keeps the change.
+    renameByHand(chosen, "Harvest, by hand");
+    const int other = DialogsData(Assets::ReadText(kDialogues)).Get().back().Id;
+    renameByHand(other, "Another, by hand");
+    editor->_unitDisplay->Hide();
+    Tap("Save and close");
+    EXPECT_EQ(StoredDialogue(chosen).Name, "Harvest, by hand");
+    EXPECT_EQ(StoredDialogue(other).Name, "Another, by hand");
+
+    // An edit of a dialogue that was changed by hand meanwhile is saved beside it, under a new id.
+    Tap("Dialogues");
+    Choose("Chosen dialogue", "Harvest, by hand");
+    renameByHand(chosen, "Harvest, by hand again");
+    Type("Dialogue name", "Harvest, in the editor");
+    Tap(editor->_unitDisplay->_save);
+    EXPECT_EQ(StoredDialogue(chosen).Name, "Harvest, by hand again");
+    const std::vector<Dialog> dialogs = DialogsData(Assets::ReadText(kDialogues)).Get();
+    EXPECT_TRUE(engine::FindBy(dialogs, &Dialog::Name, std::optional<std::string>("Harvest, in the editor")));
+    EXPECT_TRUE(Reads("the editor's version is saved as dialogue"));
+    Screenshot("quest-editor-dialogue-moved");
+    EXPECT_EQ(log.TakeErrors(""), 0);
 }
 
 TEST_F(JourneyDevTools, APaintedLevelIsSavedReloadedAndPlayed) {

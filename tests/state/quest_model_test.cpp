@@ -21,7 +21,7 @@ TEST(QuestModel, IsWrittenInTheServersFormat) {
          "repeat":{"cycleType":"weekly","repeatable":true,"destroyOnComplete":false},"questSType":"weekly"},
         {"questType":4,"startPoint":{"time":"00:00","dayOfMonth":1},"limit":1,
          "repeat":{"cycleType":"monthly","repeatable":true,"destroyOnComplete":false},"questSType":"monthly"}],
-        "templates":[{"id":4,"available":false,"questType":2,"name":"","description":"","adCanChange":false,"priority":0,
+        "templates":[{"id":4,"available":false,"questType":2,"name":null,"description":null,"adCanChange":false,"priority":0,
         "position":{"x":0.0,"y":0.0},"startDialogueId":0,"endDialogueId":0,"townhallReqLvl":0,
         "startConditions":{"previousQuestsIds":[]},"target":["prod"],
         "reqs":[{"type":10,"earn":true,"currency":"neut","amount":3,"sType":"EarnCurrency","Currency":4}],
@@ -29,8 +29,17 @@ TEST(QuestModel, IsWrittenInTheServersFormat) {
                                                   .Dump());
     EXPECT_EQ(ToJson(Tools::UniversalRequirement{RequirementType::ShowAd, 2}).Dump(),
               R"({"type":12,"amount":2,"sType":"ShowAd"})");
-    EXPECT_EQ((QuestTemplate{.target = {"PROD", "", "moon"}}.Targets()),
+    EXPECT_EQ((QuestTemplate{.target = std::vector<std::string>{"PROD", "", "moon"}}.Targets()),
               (std::vector{Target::prod, Target::local, Target::local}));
+
+    // A new template has no name, description or targets, and says so; the game reads both forms.
+    const Json fresh = ToJson(QuestTemplate{.id = 1001});
+    for (const std::string_view key : {"name", "description", "target"}) EXPECT_TRUE(fresh[key].IsNull()) << key;
+    EXPECT_EQ(FromJson<QuestTemplate>(fresh).Name(), "");
+    EXPECT_TRUE(FromJson<QuestTemplate>(fresh).Targets().empty());
+    const auto filled = FromJson<QuestTemplate>(Json::Parse(R"({"name":"","description":"","target":[]})"));
+    EXPECT_EQ(filled.name, "");
+    EXPECT_EQ(filled.target, std::vector<std::string>());
 }
 
 TEST(QuestModel, HistoryIsPaddedCutAndLimited) {
@@ -47,6 +56,45 @@ TEST(QuestModel, HistoryIsPaddedCutAndLimited) {
     EXPECT_THROW(history.Set({}, -1), std::out_of_range);
     history.Set({}, 0);
     EXPECT_EQ(history.Total(), 1);
+}
+
+TEST(QuestModel, AnEditKeepsEveryVersionWhoseWorkNoOtherHolds) {
+    const auto ids = [](const QuestsData& history) {
+        std::vector<std::vector<int>> versions;
+        for (int index = 0; index < history.Total(); ++index) {
+            versions.emplace_back();
+            const Quests version = history.Get(index);
+            for (const QuestTemplate& quest : version.Templates()) versions.back().push_back(*quest.id);
+        }
+        return versions;
+    };
+    using Versions = std::vector<std::vector<int>>;
+    QuestsData history({""}, 1);
+    history.Commit({{.id = 1}}, 0);
+    EXPECT_EQ(ids(history), (Versions{{1}}));
+
+    // A configuration from outside holds none of the edit, which stays beside it beyond the limit.
+    const int outside = history.TakeIn(ToJson(Quests({{.id = 7}})).Dump());
+    EXPECT_EQ(ids(history), (Versions{{1}, {7}}));
+    history.Commit({{.id = 7}, {.id = 8}}, outside);
+    EXPECT_EQ(ids(history), (Versions{{1}, {7, 8}}));
+
+    // A step back and an edit drop the editor's own versions ahead, but not one that holds what came from outside.
+    QuestsData wide({""}, 100);
+    wide.Commit({{.id = 1}}, 0);
+    wide.Commit({{.id = 1}, {.id = 2}}, 1);
+    wide.Commit({{.id = 3}}, wide.TakeIn(ToJson(Quests({{.id = 3}})).Dump()));
+    wide.Commit({{.id = 4}}, 0);
+    EXPECT_EQ(ids(wide), (Versions{{}, {3}, {3}, {4}}));
+    EXPECT_TRUE(wide.Holds(2, wide.IdOf(1)));
+    EXPECT_FALSE(wide.Holds(3, wide.IdOf(1)));
+
+    // The stored form keeps which version each one was made on.
+    const QuestsData read = QuestsData::FromJson(wide.ToJson(2));
+    EXPECT_EQ(QuestsData::WrittenIn(wide.ToJson(2)), 2);
+    EXPECT_TRUE(read.Holds(2, read.IdOf(1)));
+    EXPECT_TRUE(read.Holds(3, read.IdOf(0)));
+    EXPECT_FALSE(read.Holds(1, read.IdOf(0)));
 }
 
 TEST(QuestModel, DialoguesTellLinesFromForksByTheirKeys) {

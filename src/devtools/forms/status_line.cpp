@@ -24,18 +24,31 @@ void StatusLine::OnLine(engine::LogLevel level, std::string_view line) {
     _text->SetText(std::string(line.substr(0, line.find('\n'))));
 }
 
-bool ReportSaving(std::string_view what, const std::function<std::filesystem::path()>& write) {
+namespace {
+
+std::optional<std::string> Report(std::string_view what, const std::function<std::filesystem::path()>& write) {
     try {
         Console::Info(Format("{0}{1}{2}", what, kSaved, write().string()));
-        return true;
+        return std::nullopt;
     } catch (const engine::FileError& error) {
         Console::Error(Format("Error saving file: {0}", error.what()));
-        return false;
+        return error.what();
     }
 }
 
+} // namespace
+
+bool ReportSaving(std::string_view what, const std::function<std::filesystem::path()>& write) {
+    return !Report(what, write);
+}
+
 bool SaveFile(std::string_view what, const std::filesystem::path& path, std::string_view content) {
-    return ReportSaving(what, [&] {
+    return !TrySaveFile(what, path, content);
+}
+
+std::optional<std::string> TrySaveFile(std::string_view what, const std::filesystem::path& path,
+                                       std::string_view content) {
+    return Report(what, [&] {
         engine::WriteFileAtomically(path, content);
         return path;
     });

@@ -22,5 +22,8 @@ private:
 bool ReportSaving(std::string_view what, const std::function<std::filesystem::path()>& write);
 /// Replaces a file whole or not at all, and logs which.
 bool SaveFile(std::string_view what, const std::filesystem::path& path, std::string_view content);
+/// The same, giving the failure's message, or none once the file is written.
+std::optional<std::string> TrySaveFile(std::string_view what, const std::filesystem::path& path,
+                                       std::string_view content);
 
 } // namespace devtools

@@ -80,14 +80,12 @@ ui::Box& AddToolbar(ui::Box& screen, QuestsDisplay& display) {
     return bar;
 }
 
-/// Above the status line, while the game's quest file is left as it is.
-Ref<SceneObject> AddUnkeptNotice(ui::Box& screen) {
+/// Above the status line, while some work is in no file or a file is left as it is.
+void AddNotice(ui::Box& screen, QuestsDisplay& display) {
     auto& pill =
         kit::Pill(screen, Tone::Danger).Pin(ui::anchor::kBottom, {0, 4 * kit::kMargin}).MaxWidth(3000).Hidden();
-    kit::OnDark(kit::Label(pill,
-                           "The quest file holds a change that the history could not save, so it is left as it "
-                           "is until the history is saved"));
-    return pill.Node();
+    display._notice = pill.Node();
+    display._noticeText = kit::OnDark(kit::Label(pill)).Markup(false);
 }
 
 } // namespace
@@ -99,22 +97,23 @@ void BuildQuestEditorScene(WebSocketExchangerConfig link, std::string deviceId) 
     editor._connectionRefresher = host.Add<ConnectionRefresher>();
     editor._customDeviceId = host.Add<InspectorDeviceId>();
     editor._customDeviceId->_id = std::move(deviceId);
-    editor._data = std::make_shared<QuestsData>(QuestsData::Load());
+    editor._data = std::make_shared<QuestsData>();
     editor._icons = std::make_shared<ResourceIcons>();
     editor._backgrounds = std::make_shared<BackgroundCatalog>();
     editor._persons = std::make_shared<PersonCatalog>();
-    const auto dialogs = std::make_shared<DialogsData>();
+    const auto dialogs = std::make_shared<DialogsData>(std::string());
 
     auto& screen = form::Screen("Screen");
     auto& viewport = kit::Wallpaper(screen, kit::palette::kFog).CatchTouches();
     editor._display = viewport.Node().Add<QuestsDisplay>();
     Zoom& zoom = AddBoard(viewport, *editor._display);
     editor._openDialogs = form::Button(AddToolbar(screen, *editor._display), Tone::Night, "Dialogues");
-    editor._display->_unkept = AddUnkeptNotice(screen);
+    AddNotice(screen, *editor._display);
     editor._editPopUp = AddQuestEditPopUp(screen, dialogs, editor._icons);
     editor._dialogs = AddDialogsDisplay(screen, dialogs);
     zoom._blockers = {editor._editPopUp->_root, editor._dialogs->_root};
     devtools::StatusLine::AddTo(screen);
+    editor._dialogs->Read();
 }
 
 } // namespace Core::Quests::Tools

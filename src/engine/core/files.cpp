@@ -11,6 +11,8 @@
 namespace engine {
 
 std::string ReadFile(const std::filesystem::path& path) {
+    // A folder opens as a stream that reads nothing.
+    if (std::filesystem::is_directory(path)) throw FileError("Cannot read " + path.string() + ": Is a directory");
     const std::ifstream file(path, std::ios::binary);
     if (!file) throw FileError("Cannot read " + path.string() + ": " + std::strerror(errno));
     std::ostringstream content;

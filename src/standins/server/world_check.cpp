@@ -167,7 +167,7 @@ void CheckContest(const World& world) {
 void CheckQuests(const World& world) {
     const auto& templates = world.quests.templates;
     for (const QuestTemplate& quest : templates) {
-        const Entry entry{world, Core::Quests::Quests::kAsset, quest.name};
+        const Entry entry{world, Core::Quests::Quests::kAsset, quest.Name()};
         entry.Unique(templates, &QuestTemplate::id, quest.id);
         entry.Expect(quest.reqs.size() == 1, "a quest has exactly one requirement");
         const auto need = engine::FromJson<Core::Quests::Tools::UniversalRequirement>(quest.Req());

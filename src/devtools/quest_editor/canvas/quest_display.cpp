@@ -18,8 +18,8 @@ void QuestDisplay::Init(UnitPtr<QuestTemplate> quest, CommitQuest changed) {
 void QuestDisplay::UpdateData(const QuestTemplate& quest) {
     if (std::exchange(_ignoreNextUpdate, false)) return;
     _id->SetText(Format("Id: {0}", quest.id ? ToText(*quest.id) : ""));
-    _name->SetText(quest.name);
-    _description->SetText(quest.description);
+    _name->SetText(quest.Name());
+    _description->SetText(quest.description.value_or(""));
     _node->SetLocalPosition(glm::clamp(Vec2(quest.position.x, quest.position.y), -_bounds, _bounds));
     for (const auto& [type, background] : _backgrounds.AsDictionary()) background->SetActive(type == quest.questType);
     for (const auto& [target, mark] : _targets.AsDictionary())

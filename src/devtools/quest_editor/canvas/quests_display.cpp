@@ -1,7 +1,6 @@
 #include "devtools/quest_editor/canvas/quests_display.h"
 
 #include "devtools/forms/status_line.h"
-#include "engine/core/assets.h"
 #include "engine/platform/device.h"
 #include "state/quests/model/requirements.h"
 
@@ -25,62 +24,56 @@ void QuestsDisplay::Init(std::shared_ptr<QuestsData> data) {
     _subs.push_back(_quests.UnitDestoying().Subscribe(this, &QuestsDisplay::OnDestroying));
     _subs.push_back(_quests.UnitUpdated().Subscribe(this, &QuestsDisplay::UpdateConnections));
 
-    if (_data->Total() == 0) _data->Set({}, 0);
-    _index = _data->Total() - 1;
-    _quests.UpdateAndDestroyUnused(_data->Get(_index).Templates());
-    // The game plays the version on show: a step back before the last closing is undone in its file too.
-    if (ToJson(_data->Get(_index)) != ToJson(engine::Assets::Load<Core::Quests::Quests>(Core::Quests::Quests::kAsset)))
-        WriteBack(false);
+    // The files are read here rather than at scene start, so that what goes wrong shows on the screen.
+    _files.emplace(_data);
+    ShowVersion(_files->Open());
+    Report();
 }
 
 void QuestsDisplay::OnUpdate() {
     if (!_data) return;
     _previous->SetInteractable(_index != 0);
     _next->SetInteractable(_index < _data->Total() - 1);
-    _unkept->SetActive(!_data->KeepsQuestFile());
 }
 
 void QuestsDisplay::OnChanged(const QuestTemplate& quest) {
     _quests.UpdateUnit(quest);
     std::vector<QuestTemplate> templates = Quests();
     std::ranges::stable_sort(templates, {}, &QuestTemplate::id);
-    _data->Commit(std::move(templates), _index + 1);
-    _index = _data->Total() - 1;
-    WriteBack(true);
+    _index = _files->Commit(std::move(templates), _index);
+    // The quest file was changed outside meanwhile, and its content is on show.
+    if (_files->TookIn()) ShowVersion(_index);
+    Report();
 }
 
 void QuestsDisplay::MoveHistory(int delta) {
     const int target = _index + std::clamp(delta, -_index, _data->Total() - 1 - _index);
-    if (std::exchange(_index, target) == target) return;
+    if (target == _index) return;
+    ShowVersion(target);
+    if (const int shown = _files->Show(target); shown != target) ShowVersion(shown);
+    Report();
+}
+
+void QuestsDisplay::Report() {
+    const std::string notice = _files->Notice(_index);
+    _noticeText->SetText(notice);
+    _notice->SetActive(!notice.empty());
+}
+
+void QuestsDisplay::ShowVersion(int index) {
+    _index = index;
     _quests.UpdateAndDestroyUnused(_data->Get(_index).Templates());
-    WriteBack(false);
 }
 
 void QuestsDisplay::CreateQuest(QuestTemplateType type) {
     int id = static_cast<int>(type) * 1000 + 1;
     while (Find(id)) ++id;
     OnChanged({.id = id, .questType = type, .reqs = {ToJson(Requirement())}});
-    _questEditPopUp->Init(Find(id), engine::Weakly(this, &QuestsDisplay::OnChanged), false);
+    if (const auto unit = Find(id)) _questEditPopUp->Init(unit, engine::Weakly(this, &QuestsDisplay::OnChanged), false);
 }
 
 UnitPtr<QuestTemplate> QuestsDisplay::Find(int id) const {
     return _quests.Find([id](const QuestTemplate& quest) { return quest.id == id; });
-}
-
-void QuestsDisplay::WriteBack(bool edited) {
-    // A history that could not be saved before may take what the quest file holds now.
-    if (edited || !_data->KeepsQuestFile()) SaveHistory();
-    if (!_data->KeepsQuestFile()) return;
-    if (!devtools::SaveFile("Quests", engine::Assets::PathOf(Core::Quests::Quests::kAsset),
-                            ToJson(_data->Get(_index)).Dump()))
-        return;
-    // The history names the version in the quest file, so that the next opening knows a change made outside.
-    _data->Wrote(_index);
-    SaveHistory();
-}
-
-void QuestsDisplay::SaveHistory() {
-    devtools::ReportSaving("Quest history", [this] { return _data->Save(); });
 }
 
 void QuestsDisplay::Export() {

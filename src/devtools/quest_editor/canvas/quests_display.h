@@ -2,6 +2,7 @@
 
 #include "devtools/quest_editor/canvas/dynamic_pointer.h"
 #include "devtools/quest_editor/canvas/quest_display.h"
+#include "devtools/quest_editor/canvas/quest_files.h"
 #include "devtools/quest_editor/widgets/item_sources.h"
 #include "foundation/reactive/updatable_collection.h"
 #include "state/quests/model/quests_data.h"
@@ -9,8 +10,7 @@
 namespace Core::Quests::Tools {
 
 /// The canvas of quests and the history of its edits, which is kept in a file of its own with every edit. The game's
-/// quest file holds the version on show, except while it holds one that the history file lacks: then it is left as it
-/// is, and `_unkept` says so.
+/// quest file holds the version on show wherever that loses nothing; `_notice` says what is not kept, and why.
 class QuestsDisplay final : public Component, public IEditorQuestsSource {
 public:
     Template<QuestDisplay> _template;
@@ -19,7 +19,8 @@ public:
     Ref<ui::Button> _previous, _next, _export;
     Ref<SceneObject> _connectionsRoot;
     Template<DynamicPointer> _connectionTemplate;
-    Ref<SceneObject> _unkept;
+    Ref<SceneObject> _notice;
+    Ref<ui::Text> _noticeText;
 
     std::vector<QuestTemplate> Quests() const override { return _quests.Values(); }
 
@@ -38,9 +39,10 @@ private:
     void OnDestroy() override { _subs.TryDispose(); }
 
     UnitPtr<QuestTemplate> Find(int id) const;
-    /// Saves the history when `edited`, then brings the game's quest file in line with the version on show.
-    void WriteBack(bool edited);
-    void SaveHistory();
+    /// Brings the canvas in line with the version at `index`.
+    void ShowVersion(int index);
+    /// Puts the files' notice on the screen.
+    void Report();
     void OnCreated(const UnitPtr<QuestTemplate>& unit);
     void OnDestroying(const UnitPtr<QuestTemplate>& unit);
     void UpdateConnections();
@@ -50,6 +52,7 @@ private:
     std::vector<Ref<DynamicPointer>> _connections;
     Subscriptions _subs;
     std::shared_ptr<QuestsData> _data;
+    std::optional<QuestFiles> _files;
     Ref<QuestEditPopUp> _questEditPopUp;
     std::shared_ptr<QuestDisplay::Fabric> _fabric;
     int _index = 0;

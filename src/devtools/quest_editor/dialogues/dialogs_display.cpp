@@ -1,8 +1,5 @@
 #include "devtools/quest_editor/dialogues/dialogs_display.h"
 
-#include "devtools/forms/status_line.h"
-#include "engine/core/assets.h"
-
 namespace Core::Quests::Tools {
 
 void DialogsDisplay::OnCreate() {
@@ -37,11 +34,22 @@ void DialogsDisplay::Load() {
     }
 }
 
-void DialogsDisplay::Save() {
+void DialogsDisplay::Read() {
+    _file.Open(*_data);
+    Report();
+}
+
+std::map<int, int> DialogsDisplay::Save() {
     std::vector<Dialog> dialogs;
     for (const auto& [id, dialog] : _dialogs) dialogs.push_back(dialog);
-    _data->Set(dialogs);
-    devtools::SaveFile("Dialogues", engine::Assets::PathOf(DialogsData::kAsset), _data->GetRaw());
+    auto moved = _file.Save(*_data, dialogs);
+    Report();
+    return moved;
+}
+
+void DialogsDisplay::Report() {
+    _noticeText->SetText(_file.Notice());
+    _notice->SetActive(!_file.Notice().empty());
 }
 
 void DialogsDisplay::Add() {
@@ -65,8 +73,14 @@ void DialogsDisplay::Clear(Dropdown& selection) {
 
 void DialogsDisplay::OnChanged(const Dialog& dialog) {
     _dialogs[dialog.Id] = dialog;
-    Save();
-    Show();
+    const auto moved = Save();
+    if (const auto to = moved.find(dialog.Id); to != moved.end() && _unitDisplay->Expanded()) {
+        // The file has its own version under this id now: the editor's goes on under the new one.
+        _unitDisplay->Discard();
+        Show(to->second);
+    } else {
+        Show();
+    }
 }
 
 void DialogsDisplay::Close() {

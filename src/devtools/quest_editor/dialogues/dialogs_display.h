@@ -1,11 +1,12 @@
 #pragma once
 
 #include "devtools/quest_editor/dialogues/dialog_display.h"
+#include "devtools/quest_editor/dialogues/dialog_file.h"
 #include "state/quests/model/dialogs_data.h"
 
 namespace Core::Quests::Tools {
 
-/// The dialogue editor. Every commit writes the whole list back to its file.
+/// The dialogue editor. Every commit writes the whole list back to its file, with what was changed there outside.
 class DialogsDisplay final : public Component, public IDialogsSource {
 public:
     std::shared_ptr<DialogsData> _data;
@@ -16,11 +17,15 @@ public:
     Ref<DialogDisplay> _unitDisplay;
     Template<SpeechDisplay> _speech;
     Template<ForkDislpay> _fork;
+    Ref<SceneObject> _notice;
+    Ref<ui::Text> _noticeText;
 
     DropdownItems Dialogs() const override;
     const Template<ForkDislpay>& ForkTemplate() const override { return _fork; }
     const Template<SpeechDisplay>& SpeechTemplate() const override { return _speech; }
 
+    /// Reads the dialogue file.
+    void Read();
     /// Throws when two dialogues share an id.
     void Show() { Open(_dialogSelection->Value()); }
     void Show(int dialogId);
@@ -31,12 +36,15 @@ private:
     void OnCreate() override;
     void Open(std::optional<int> chosen);
     void Load();
-    void Save();
+    /// Gives the new id of each dialogue that had to move.
+    std::map<int, int> Save();
+    void Report();
     void Edit(Dropdown& selection);
     void Clear(Dropdown& selection);
     void OnChanged(const Dialog& dialog);
 
     OrderedMap<int, Dialog> _dialogs;
+    DialogFile _file;
 };
 
 DialogsDisplay& AddDialogsDisplay(ui::Box& screen, std::shared_ptr<DialogsData> dialogs);

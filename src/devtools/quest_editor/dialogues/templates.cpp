@@ -82,6 +82,9 @@ DialogsDisplay& AddDialogsDisplay(ui::Box& screen, std::shared_ptr<DialogsData> 
                  "The game shows the translation of a line's key. Its text is shown when the key is empty or has none.")
         .Left()
         .ShrinkFloor(1);
+    auto& notice = kit::Card(side).SetColor(kit::FaceColor(Tone::Danger)).Padding(24, 16).Hidden();
+    display._notice = notice.Node();
+    display._noticeText = kit::OnDark(kit::Label(notice)).Markup(false).Left().ShrinkFloor(1);
     display._unitDisplay = AddDialogDisplay(side, kit::Column(body).Width(0).Grow());
     return display;
 }

@@ -32,8 +32,8 @@ void QuestEditPopUp::Hide() {
 void QuestEditPopUp::UpdateData(const QuestTemplate& quest) {
     _questType->SetText(quest.questSType());
     _id->SetText(quest.id ? ToText(*quest.id) : "");
-    _name->SetText(quest.name);
-    _description->SetText(quest.description);
+    _name->SetText(quest.Name());
+    _description->SetText(quest.description.value_or(""));
     _priority->SetText(ToText(quest.priority));
     _minTownhall->SetText(ToText(quest.townhallReqLvl));
     _available->SetIsOn(quest.available);

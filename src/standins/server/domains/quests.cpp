@@ -69,7 +69,8 @@ std::vector<const QuestTemplate*> Candidates(const Realm& realm, const Player& p
         if (kind == QuestTemplateType::main && done(source.id)) continue;
         if (!std::ranges::all_of(source.startConditions.previousQuestsIds, done)) continue;
         if (FindBy(log.active, &Quest::questId, source.Id())) continue;
-        if (source.target.empty() || std::ranges::any_of(source.Targets(), servedHere)) candidates.push_back(&source);
+        if (!source.target || source.target->empty() || std::ranges::any_of(source.Targets(), servedHere))
+            candidates.push_back(&source);
     }
     return candidates;
 }

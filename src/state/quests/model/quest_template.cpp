@@ -19,13 +19,14 @@ int QuestTemplate::Id() const {
 
 std::vector<Target> QuestTemplate::Targets() const {
     std::vector<Target> targets;
-    for (const std::string& text : target) targets.push_back(engine::ParseEnum<Target>(text).value_or(Target::local));
+    for (const std::string& text : target.value_or(std::vector<std::string>()))
+        targets.push_back(engine::ParseEnum<Target>(text).value_or(Target::local));
     return targets;
 }
 
 void QuestTemplate::SetTargets(const std::vector<Target>& targets) {
-    target.clear();
-    for (const Target value : targets) target.push_back(engine::EnumName(value));
+    target.emplace();
+    for (const Target value : targets) target->push_back(engine::EnumName(value));
 }
 
 engine::Json QuestTemplate::ToJson() const {

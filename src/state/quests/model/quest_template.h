@@ -58,8 +58,9 @@ struct QuestTemplate {
     std::optional<int> id;
     bool available = false;
     QuestTemplateType questType{};
-    std::string name;
-    std::string description;
+    /// Absent in a new template, and written as null then.
+    std::optional<std::string> name;
+    std::optional<std::string> description;
     bool adCanChange = false;
     int priority = 0;
     EditorPosition position;
@@ -67,7 +68,8 @@ struct QuestTemplate {
     int endDialogueId = 0;
     int townhallReqLvl = 0;
     StartConditions startConditions;
-    std::vector<std::string> target;
+    /// Absent in a new template, and written as null then.
+    std::optional<std::vector<std::string>> target;
     /// Objects in the shapes of requirements.h.
     std::vector<engine::Json> reqs;
     Reward reward;
@@ -80,7 +82,7 @@ struct QuestTemplate {
     /// Throws when there is none.
     int Id() const;
     bool Exists() const { return id.has_value(); }
-    const std::string& Name() const { return name; }
+    std::string Name() const { return name.value_or(""); }
     engine::Sprite Sprite() const { return {}; }
     /// Throws when there is none.
     const engine::Json& Req() const { return reqs.at(0); }

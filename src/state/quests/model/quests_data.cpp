@@ -1,92 +1,109 @@
 #include "state/quests/model/quests_data.h"
 
-#include "engine/core/assets.h"
-#include "engine/core/files.h"
-#include "engine/core/format.h"
-#include "engine/core/log.h"
-
 namespace Core::Quests {
 
 namespace {
 
-/// The asset's stored state under the names of its fields, and the version in the game's quest file: its index, or
-/// -1 when that file holds none of them. Older files lack it.
+/// The asset's stored state under the names of its fields; then, for each version, the index of the one it was made
+/// on (-1 for none), and the version in the game's quest file (-1 for none). Older files lack the last two.
 struct StoredHistory {
     int _historyLimit = 100;
     std::vector<std::string> _jsons;
+    std::optional<std::vector<int>> _bases;
     std::optional<int> _written;
-    JSON_FIELDS(StoredHistory, _historyLimit, _jsons, _written)
+    JSON_FIELDS(StoredHistory, _historyLimit, _jsons, _bases, _written)
+
+    engine::Json ToJson() const { return PresentFieldsOf(*this); }
 };
-
-Quests Parse(const std::string& text) {
-    return text.empty() ? Quests(std::vector<QuestTemplate>()) : engine::FromJson<Quests>(engine::Json::Parse(text));
-}
-
-/// The newest of the versions that reads as `quests`.
-std::optional<int> IndexOf(const std::vector<std::string>& jsons, const engine::Json& quests) {
-    for (int index = static_cast<int>(jsons.size()) - 1; index >= 0; --index)
-        if (engine::ToJson(Parse(jsons[index])) == quests) return index;
-    return std::nullopt;
-}
 
 } // namespace
 
-QuestsData::QuestsData(std::vector<std::string> jsons, int historyLimit)
-    : _historyLimit(std::max(historyLimit, 0)), _jsons(std::move(jsons)) {}
-
-QuestsData QuestsData::Load() {
-    const StoredHistory stored =
-        exists(engine::Assets::PathOf(kAsset)) ? engine::Assets::Load<StoredHistory>(kAsset) : StoredHistory();
-    QuestsData data(stored._jsons, stored._historyLimit);
-    data._questFile = engine::ToJson(engine::Assets::Load<Quests>(Quests::kAsset));
-    data._questFileKept = IndexOf(stored._jsons, data._questFile).has_value();
-
-    const std::optional<int> written = stored._written ? stored._written : IndexOf(data._jsons, data._questFile);
-    if (written && *written >= 0 && *written < data.Total() && engine::ToJson(data.Get(*written)) == data._questFile)
-        return data;
-    data.Store(data._questFile.Dump(), data.Total());
-    try {
-        data.Save();
-    } catch (const engine::FileError& error) {
-        engine::Console::Error(engine::Format("Error saving file: {0}", error.what()));
-    }
-    return data;
-}
-
-std::filesystem::path QuestsData::Save() {
-    const std::filesystem::path path = engine::Assets::PathOf(kAsset);
-    engine::WriteFileAtomically(path, ToJson().Pretty());
-    if (!_questFileKept) _questFileKept = IndexOf(_jsons, _questFile).has_value();
-    return path;
-}
-
-void QuestsData::Wrote(int historyIndex) {
-    _questFile = engine::ToJson(Get(historyIndex));
-    _questFileKept = true;
+QuestsData::QuestsData(std::vector<std::string> jsons, int historyLimit) : _historyLimit(std::max(historyLimit, 0)) {
+    for (std::string& json : jsons)
+        Store(std::move(json), _ids.empty() ? std::nullopt : std::optional(_ids.back()), Total());
 }
 
 Quests QuestsData::Get(int historyIndex) const {
-    return Parse(GetRaw(historyIndex));
+    const std::string& text = GetRaw(historyIndex);
+    return text.empty() ? Quests(std::vector<QuestTemplate>()) : engine::FromJson<Quests>(engine::Json::Parse(text));
 }
 
 void QuestsData::Set(std::vector<QuestTemplate> templates, int index) {
     if (index < 0) throw std::out_of_range("index");
-    Store(engine::ToJson(Quests(std::move(templates))).Dump(), index);
-}
-
-void QuestsData::Commit(std::vector<QuestTemplate> templates, int index) {
-    if (const auto held = IndexOf(_jsons, _questFile); !_questFileKept && held && *held >= index) {
-        Store(std::string(_jsons[*held]), index);
-        index = Total();
+    while (Total() < index) Store("", _ids.empty() ? std::nullopt : std::optional(_ids.back()), Total());
+    Store(engine::ToJson(Quests(std::move(templates))).Dump(),
+          index > 0 ? std::optional(_ids[index - 1]) : std::nullopt, index);
+    if (Total() > _historyLimit) {
+        _jsons.erase(_jsons.begin(), _jsons.end() - _historyLimit);
+        _ids.erase(_ids.begin(), _ids.end() - _historyLimit);
     }
-    Set(std::move(templates), index);
 }
 
-void QuestsData::Store(std::string json, int index) {
+int QuestsData::Commit(std::vector<QuestTemplate> templates, int base) {
+    const Id made = IdOf(base);
+    // A version ahead that holds a configuration taken in from outside, which the one on show lacks, stays.
+    std::set<Id> shown;
+    Ancestry(made, shown);
+    for (int index = Total() - 1; index > base; --index) {
+        std::set<Id> line;
+        Ancestry(_ids[index], line);
+        if (std::ranges::none_of(line, [&](Id id) { return !_bases.at(id) && !shown.contains(id); })) {
+            _jsons.erase(_jsons.begin() + index);
+            _ids.erase(_ids.begin() + index);
+        }
+    }
+    Store(engine::ToJson(Quests(std::move(templates))).Dump(), made, Total());
+    Trim();
+    return Total() - 1;
+}
+
+int QuestsData::TakeIn(std::string json) {
+    Store(std::move(json), std::nullopt, Total());
+    Trim();
+    return Total() - 1;
+}
+
+void QuestsData::Store(std::string json, std::optional<Id> base, int index) {
     _jsons.resize(index);
+    _ids.resize(index);
     _jsons.push_back(std::move(json));
-    if (Total() > _historyLimit) _jsons.erase(_jsons.begin(), _jsons.end() - _historyLimit);
+    _ids.push_back(_nextId);
+    _bases[_nextId++] = base;
     _cashed.reset();
+}
+
+void QuestsData::Trim() {
+    // A version that another one was made on is in that one, and may go. Dropping it keeps the others' ancestry.
+    std::set<Id> heldLater;
+    for (const Id id : _ids) {
+        if (const auto base = _bases.at(id)) Ancestry(*base, heldLater);
+    }
+    for (int index = 0; Total() > _historyLimit && index < Total();) {
+        if (heldLater.contains(_ids[index])) {
+            _jsons.erase(_jsons.begin() + index);
+            _ids.erase(_ids.begin() + index);
+        } else {
+            ++index;
+        }
+    }
+    _cashed.reset();
+}
+
+std::optional<int> QuestsData::IndexOf(Id id) const {
+    const auto found = std::ranges::find(_ids, id);
+    return found == _ids.end() ? std::nullopt : std::optional(static_cast<int>(found - _ids.begin()));
+}
+
+bool QuestsData::Descends(Id version, Id ancestor) const {
+    for (std::optional<Id> at = version; at; at = _bases.at(*at)) {
+        if (*at == ancestor) return true;
+    }
+    return false;
+}
+
+void QuestsData::Ancestry(Id version, std::set<Id>& into) const {
+    for (std::optional<Id> at = version; at && into.insert(*at).second; at = _bases.at(*at)) {
+    }
 }
 
 QuestTemplate QuestsData::GetTemplate(int id) const {
@@ -94,13 +111,30 @@ QuestTemplate QuestsData::GetTemplate(int id) const {
     return _cashed->GetTemplate(id);
 }
 
-engine::Json QuestsData::ToJson() const {
-    return engine::ToJson(StoredHistory{_historyLimit, _jsons, IndexOf(_jsons, _questFile).value_or(-1)});
+engine::Json QuestsData::ToJson(std::optional<int> written) const {
+    std::vector<int> bases;
+    for (const Id id : _ids) {
+        std::optional<Id> base = _bases.at(id);
+        while (base && !IndexOf(*base)) base = _bases.at(*base);
+        bases.push_back(base ? *IndexOf(*base) : -1);
+    }
+    return engine::ToJson(StoredHistory{_historyLimit, _jsons, std::move(bases), written.value_or(-1)});
 }
 
 QuestsData QuestsData::FromJson(const engine::Json& json) {
     StoredHistory stored = engine::FromJson<StoredHistory>(json);
-    return QuestsData(std::move(stored._jsons), stored._historyLimit);
+    QuestsData data({}, stored._historyLimit);
+    for (int index = 0; index < static_cast<int>(stored._jsons.size()); ++index) {
+        const int base =
+            stored._bases && index < static_cast<int>(stored._bases->size()) ? stored._bases->at(index) : index - 1;
+        data.Store(std::move(stored._jsons[index]),
+                   base >= 0 && base < index ? std::optional(data._ids[base]) : std::nullopt, index);
+    }
+    return data;
+}
+
+std::optional<int> QuestsData::WrittenIn(const engine::Json& json) {
+    return engine::FromJson<StoredHistory>(json)._written;
 }
 
 } // namespace Core::Quests

@@ -1,54 +1,71 @@
 #pragma once
 
+#include <map>
+#include <set>
+
 #include "state/quests/model/quests.h"
 
 namespace Core::Quests {
 
 /// Every saved version of the quest configuration, oldest first. An index out of range throws.
+///
+/// Each version knows the one it was made on, if any, so that the history never forgets work that no later version
+/// holds: a version taken in from outside the editor was made on none of them.
 class QuestsData {
 public:
     /// The file beside the game's quest file that keeps the versions between openings of the editor.
     static constexpr std::string_view kAsset = "quests/quests_history.json";
+    /// Names a version for as long as the editor runs, whatever its index.
+    using Id = int;
 
     QuestsData() = default;
     explicit QuestsData(std::vector<std::string> jsons, int historyLimit = 100);
 
-    /// The stored versions. The history names the version that the editor last wrote to the game's quest file; a file
-    /// that differs from it was changed outside the editor, even when it equals an older version, and joins as the
-    /// newest. The history is written at once then. A history that does not name one takes any version that matches.
-    static QuestsData Load();
-    /// Writes every version to the history file, with the one that the game's quest file holds, and gives its path.
-    /// Throws engine::FileError.
-    std::filesystem::path Save();
-    /// The game's quest file now holds this version, which the editor wrote there.
-    void Wrote(int historyIndex);
-    /// False while the game's quest file holds a change made outside the editor that the history file lacks. Nothing
-    /// may write over that file then, since the change would be kept nowhere.
-    bool KeepsQuestFile() const { return _questFileKept; }
-
     int Total() const { return static_cast<int>(_jsons.size()); }
+    int HistoryLimit() const { return _historyLimit; }
     const std::string& GetRaw(int historyIndex) const { return _jsons.at(historyIndex); }
+    /// Throws engine::JsonError when the version is damaged.
     Quests Get(int historyIndex) const;
     /// Drops every later version, and the oldest ones beyond the limit.
     void Set(std::vector<QuestTemplate> templates, int index);
-    /// An edit: as Set, except that a change made outside the editor that the history file lacks is not dropped with
-    /// the later versions, but stays just before the new one.
-    void Commit(std::vector<QuestTemplate> templates, int index);
     /// From the newest version.
     QuestTemplate GetTemplate(int id) const;
 
-    engine::Json ToJson() const;
+    /// An edit made on the version at `base`, stored as the newest; gives its index. As with Set, the versions after
+    /// `base` are dropped, except those that hold a configuration taken in from outside which `base` lacks: they stay
+    /// just before it. The oldest go while more remain than the limit, except one whose work no later version holds.
+    int Commit(std::vector<QuestTemplate> templates, int base);
+    /// A configuration that the editor did not make, stored as the newest on top of none; gives its index.
+    int TakeIn(std::string json);
+
+    Id IdOf(int historyIndex) const { return _ids.at(historyIndex); }
+    std::optional<int> IndexOf(Id id) const;
+    /// Whether the version at `historyIndex` is `ancestor` or was made on top of it, directly or not.
+    bool Holds(int historyIndex, Id ancestor) const { return Descends(IdOf(historyIndex), ancestor); }
+    bool Descends(Id version, Id ancestor) const;
+    /// Adds the version and every one it was made on top of.
+    void Ancestry(Id version, std::set<Id>& into) const;
+
+    /// The stored form, naming the version at `written` as the one in the game's quest file.
+    engine::Json ToJson(std::optional<int> written) const;
+    engine::Json ToJson() const { return ToJson(std::nullopt); }
+    /// Throws engine::JsonError.
     static QuestsData FromJson(const engine::Json& json);
+    /// The version that the stored form names as the one in the game's quest file, -1 for none; none when it is silent.
+    static std::optional<int> WrittenIn(const engine::Json& json);
 
 private:
-    void Store(std::string json, int index);
+    void Store(std::string json, std::optional<Id> base, int index);
+    void Trim();
 
     int _historyLimit = 100;
     std::vector<std::string> _jsons;
     mutable std::optional<Quests> _cashed;
-    /// What the game's quest file holds.
-    engine::Json _questFile;
-    bool _questFileKept = false;
+    /// Beside `_jsons`.
+    std::vector<Id> _ids;
+    /// The version that each one of this run was made on, for the dropped ones too.
+    std::map<Id, std::optional<Id>> _bases;
+    Id _nextId = 0;
 };
 
 } // namespace Core::Quests

@@ -1,0 +1,249 @@
+#include "devtools/quest_editor/canvas/quest_files.h"
+
+#include "devtools/forms/status_line.h"
+#include "engine/core/assets.h"
+#include "engine/core/log.h"
+#include "engine/core/text.h"
+
+namespace Core::Quests::Tools {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr std::string_view kTakenIn =
+    "The quest file was changed outside the editor, and its content is the newest version now";
+
+fs::path HistoryPath() {
+    return engine::Assets::PathOf(QuestsData::kAsset);
+}
+
+/// The content in the stored form, so that a file differs from a version only where the two configurations do.
+std::string Stored(const Core::Quests::Quests& quests) {
+    return engine::ToJson(quests).Dump();
+}
+
+/// Gives the history in the file and the version that it names as the quest file's, or the reason why there is none.
+std::variant<std::pair<QuestsData, std::optional<int>>, std::string> ReadHistory(const std::string& text) {
+    try {
+        const engine::Json json = engine::Json::Parse(text);
+        QuestsData data = QuestsData::FromJson(json);
+        for (int index = 0; index < data.Total(); ++index) {
+            try {
+                data.Get(index);
+            } catch (const engine::JsonError& error) {
+                return engine::Format("holds a damaged version {0} ({1})", index + 1, error.what());
+            }
+        }
+        return std::pair(std::move(data), QuestsData::WrittenIn(json));
+    } catch (const engine::JsonError& error) {
+        return engine::Format("is damaged ({0})", error.what());
+    }
+}
+
+std::string Listed(const std::vector<int>& numbers) {
+    std::string text;
+    for (size_t at = 0; at < numbers.size(); ++at) {
+        if (at > 0) text += at + 1 == numbers.size() ? " and " : ", ";
+        text += engine::ToText(numbers[at]);
+    }
+    return text;
+}
+
+} // namespace
+
+int QuestFiles::Open() {
+    *_data = QuestsData();
+    std::optional<int> written;
+    std::error_code missing;
+    if (exists(HistoryPath(), missing)) {
+        try {
+            _historyText = engine::ReadFile(HistoryPath());
+            auto read = ReadHistory(*_historyText);
+            if (auto* history = std::get_if<0>(&read)) {
+                *_data = std::move(history->first);
+                written = history->second;
+                for (int index = 0; index < _data->Total(); ++index) _historyHolds.insert(_data->IdOf(index));
+            } else {
+                _historyFault = std::get<1>(read);
+            }
+        } catch (const engine::FileError& error) {
+            _historyFault = engine::Format("cannot be read ({0})", error.what());
+        }
+    }
+
+    if (const auto content = ReadQuestFile()) {
+        _questContent = *content;
+        // A history that does not name the version in the quest file takes any version that matches.
+        std::optional<int> held;
+        for (int index = _data->Total() - 1; index >= 0; --index) {
+            if ((!written || *written == index) && Content(index) == _questContent) {
+                held = index;
+                break;
+            }
+        }
+        if (held) {
+            _questHolds = _data->IdOf(*held);
+        } else {
+            // Where there is no history to hold it against, the quest file is only the first version.
+            _takenIn = _data->Total() > 0;
+            _questHolds = _data->IdOf(_data->TakeIn(_questContent));
+        }
+    }
+    if (_data->Total() == 0) _data->Set({}, 0);
+    return Sync(_data->Total() - 1);
+}
+
+int QuestFiles::Commit(std::vector<QuestTemplate> templates, int base) {
+    _takenIn = false;
+    return Sync(_data->Commit(std::move(templates), base));
+}
+
+int QuestFiles::Show(int index) {
+    _takenIn = false;
+    return Sync(index);
+}
+
+int QuestFiles::Sync(int index) {
+    CheckHistoryFile();
+    index = CheckQuestFile(index);
+    SaveHistory();
+    WriteQuestFile(index);
+    // The history names the version in the quest file, so that the next opening knows a change made outside.
+    SaveHistory();
+    return index;
+}
+
+void QuestFiles::CheckHistoryFile() {
+    if (!_historyFault.empty()) return;
+    std::optional<std::string> text;
+    try {
+        std::error_code missing;
+        if (exists(HistoryPath(), missing)) text = engine::ReadFile(HistoryPath());
+        if (text == _historyText) return;
+        _historyFault = "was changed outside the editor";
+    } catch (const engine::FileError& error) {
+        _historyFault = engine::Format("cannot be read ({0})", error.what());
+    }
+    _historyHolds.clear();
+    Console::Error(engine::Format("The quest history {0}, so it is left as it is", _historyFault));
+}
+
+std::optional<std::string> QuestFiles::ReadQuestFile() {
+    std::string text;
+    try {
+        text = engine::Assets::ReadText(Core::Quests::Quests::kAsset);
+    } catch (const engine::FileError& error) {
+        _questFault = engine::Format("cannot be read ({0})", error.what());
+        return std::nullopt;
+    }
+    if (_questFault.empty() && _questHolds && text == _questText) return _questContent;
+    _questText = text;
+    try {
+        std::string content = Stored(engine::FromJson<Core::Quests::Quests>(engine::Json::Parse(text)));
+        _questFault.clear();
+        return content;
+    } catch (const engine::JsonError& error) {
+        _questFault = engine::Format("is damaged ({0})", error.what());
+        return std::nullopt;
+    }
+}
+
+int QuestFiles::CheckQuestFile(int index) {
+    const auto content = ReadQuestFile();
+    if (!content || (_questHolds && *content == _questContent)) return index;
+    _questContent = *content;
+    index = _data->TakeIn(*content);
+    _questHolds = _data->IdOf(index);
+    _takenIn = true;
+    Console::Warn(kTakenIn);
+    return index;
+}
+
+void QuestFiles::SaveHistory() {
+    CheckHistoryFile();
+    if (!_historyFault.empty()) return;
+    const auto written = _questHolds ? _data->IndexOf(*_questHolds) : std::nullopt;
+    const std::string text = _data->ToJson(written).Pretty();
+    if (text != _historyText) {
+        if (const auto error = devtools::TrySaveFile("Quest history", HistoryPath(), text)) {
+            _historyError = *error;
+            return;
+        }
+        _historyText = text;
+    }
+    _historyError.clear();
+    _historyHolds.clear();
+    for (int at = 0; at < _data->Total(); ++at) _historyHolds.insert(_data->IdOf(at));
+}
+
+void QuestFiles::WriteQuestFile(int index) {
+    if (!_questFault.empty() || !_questHolds) return;
+    const Id shown = _data->IdOf(index);
+    if (*_questHolds != shown) {
+        // While the history lacks what the quest file holds, that file only moves forward.
+        if (!HistoryKeeps(*_questHolds) && !_data->Holds(index, *_questHolds)) return;
+        // An unchanged content is written too where the file spells it otherwise, so that the file stays compact.
+        const std::string content = Content(index);
+        if (content != _questText) {
+            if (const auto error =
+                    devtools::TrySaveFile("Quests", engine::Assets::PathOf(Core::Quests::Quests::kAsset), content)) {
+                _questError = *error;
+                return;
+            }
+            _questText = _questContent = content;
+        }
+        _questHolds = shown;
+    }
+    _questError.clear();
+}
+
+bool QuestFiles::HistoryKeeps(Id version) const {
+    return std::ranges::any_of(_historyHolds, [&](Id held) { return _data->Descends(held, version); });
+}
+
+std::string QuestFiles::Content(int index) const {
+    return Stored(_data->Get(index));
+}
+
+std::vector<int> QuestFiles::Unkept() const {
+    // A file keeps a version that it holds, or one made on top of it.
+    std::set<Id> kept;
+    std::vector<Id> files(_historyHolds.begin(), _historyHolds.end());
+    if (_questFault.empty() && _questHolds) files.push_back(*_questHolds);
+    for (const Id file : files) _data->Ancestry(file, kept);
+    std::vector<int> unkept;
+    for (int index = 0; index < _data->Total(); ++index) {
+        if (!kept.contains(_data->IdOf(index))) unkept.push_back(index);
+    }
+    return unkept;
+}
+
+std::string QuestFiles::Notice(int shown) const {
+    std::vector<std::string> lines;
+    if (_takenIn) lines.emplace_back(kTakenIn);
+    if (!_historyFault.empty()) {
+        lines.push_back(engine::Format(
+            "The quest history {0}, so the editor leaves it as it is and saves no version to it", _historyFault));
+    } else if (!_historyError.empty()) {
+        lines.push_back(engine::Format("The quest history could not be saved: {0}", _historyError));
+    }
+    if (!_questFault.empty()) {
+        lines.push_back(engine::Format("The quest file {0}, so the editor leaves it as it is", _questFault));
+    } else if (!_questError.empty()) {
+        lines.push_back(engine::Format("The quest file could not be saved: {0}", _questError));
+    } else if (_questHolds && *_questHolds != _data->IdOf(shown) && !HistoryKeeps(*_questHolds)) {
+        lines.emplace_back(
+            "The quest file holds a version that the history lacks, so it takes only edits made on top of it");
+    }
+    std::vector<int> unkept = Unkept();
+    for (int& index : unkept) ++index;
+    if (!unkept.empty()) {
+        lines.push_back(engine::Format("{0} {1} of {2} {3} in no file, and closing the editor loses {4}",
+                                       unkept.size() == 1 ? "Version" : "Versions", Listed(unkept), _data->Total(),
+                                       unkept.size() == 1 ? "is" : "are", unkept.size() == 1 ? "it" : "them"));
+    }
+    return engine::Join(lines, "\n");
+}
+
+} // namespace Core::Quests::Tools

@@ -1,0 +1,69 @@
+#pragma once
+
+#include <set>
+
+#include "state/quests/model/quests_data.h"
+
+namespace Core::Quests::Tools {
+
+/// Keeps the editor's versions in two files, the history and the game's quest file, so that every version and every
+/// content that the quest file held stays in one of them, as itself or inside a version made on top of it.
+///
+/// Before either file is written, it is held against what the editor last read or wrote there. A quest file changed
+/// outside becomes the newest version; a history changed outside, or one that cannot be read, is left as it is for
+/// the rest of the run. While the history file lacks what the quest file holds, the quest file takes only a version
+/// made on top of that. Nothing here throws: what goes wrong is in the notice.
+class QuestFiles {
+public:
+    explicit QuestFiles(std::shared_ptr<QuestsData> data) : _data(std::move(data)) {}
+
+    /// Reads the history into the data, and takes in the quest file unless the history names it; gives the index to
+    /// show.
+    int Open();
+    /// An edit made on the version at `base`; gives the index to show.
+    int Commit(std::vector<QuestTemplate> templates, int base);
+    /// The version at `index` is on show, and the quest file follows it where it may; gives the index to show, which
+    /// is the newest one when the quest file was changed outside.
+    int Show(int index);
+
+    /// Whether the last of these calls took in a quest file changed outside.
+    bool TookIn() const { return _takenIn; }
+    /// The indices of the versions that no file holds, as themselves or inside one made on top of them.
+    std::vector<int> Unkept() const;
+    /// What is not kept, and why, with the version at `shown` on show; empty while everything is.
+    std::string Notice(int shown) const;
+
+private:
+    using Id = QuestsData::Id;
+
+    int Sync(int index);
+    void CheckHistoryFile();
+    /// The quest file's content in the stored form, none when it cannot be read.
+    std::optional<std::string> ReadQuestFile();
+    /// Takes in a change made outside; gives the index to show.
+    int CheckQuestFile(int index);
+    void SaveHistory();
+    void WriteQuestFile(int index);
+    std::string Content(int index) const;
+    /// Whether the history file holds the version, or one made on top of it.
+    bool HistoryKeeps(Id version) const;
+
+    std::shared_ptr<QuestsData> _data;
+
+    /// The history file as last read or written, none when there was none.
+    std::optional<std::string> _historyText;
+    std::set<Id> _historyHolds;
+    /// Why the history file is left as it is for this run.
+    std::string _historyFault;
+    std::string _historyError;
+
+    /// The quest file as last read or written, and its content in the stored form.
+    std::string _questText, _questContent;
+    std::optional<Id> _questHolds;
+    /// Why the quest file is left as it is until it changes.
+    std::string _questFault;
+    std::string _questError;
+    bool _takenIn = false;
+};
+
+} // namespace Core::Quests::Tools

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "state/quests/model/dialogs_data.h"
+
+namespace Core::Quests::Tools {
+
+/// The game's dialogue file as the editor last read or wrote it. A save first takes in what was changed outside since
+/// then, dialogue by dialogue, and writes over none of it: where a dialogue was changed on both sides, the file keeps
+/// its own and the editor's is added under a new id. A file that cannot be read or parsed is left as it is.
+class DialogFile {
+public:
+    /// Reads the file into `data`, which is left empty when it cannot be.
+    void Open(DialogsData& data);
+    /// Writes the dialogues merged with what the file holds now, and gives `data` the merged list. Gives the new id of
+    /// each dialogue that had to move.
+    std::map<int, int> Save(DialogsData& data, const std::vector<Dialog>& dialogs);
+
+    /// What was taken in, what moved, or why nothing could be written; empty when there is nothing to say.
+    const std::string& Notice() const { return _notice; }
+
+private:
+    /// As last read or written.
+    std::optional<std::string> _text;
+    std::string _notice;
+};
+
+} // namespace Core::Quests::Tools
