@@ -20,6 +20,7 @@ void EngineTest::Run(double seconds, double frameSeconds) {
     for (int frames = CeilToInt(seconds / frameSeconds - 1e-6); frames > 0; --frames) {
         BeforeFrame();
         _runtime.value().Step(frameSeconds);
+        if (afterEachFrame) afterEachFrame();
     }
 }
 
