@@ -156,10 +156,11 @@ public:
         const Holdings before = enterArranged("played");
         DataSnapshots kills(folder.Path(), "played");
         std::vector<std::string> stops;
-        afterEachFrame = [&] { stops.push_back(kills.Take()); };
+        betweenFrames = [&] { stops.push_back(kills.Take()); };
         flow.pay(*this);
         flow.play(*this);
-        afterEachFrame = nullptr;
+        betweenFrames = nullptr;
+        stops.push_back(kills.Take());
         const Holdings whole = Holdings::Now();
         ASSERT_TRUE(flow.paid(before, whole)) << flow.name << ": " << whole.ToString();
         const BigInteger goldGain = whole.gold - before.gold;
@@ -179,7 +180,7 @@ public:
             const Holdings replayed = enterArranged("replay");
             std::optional<Holdings> grant;
             int left = frame;
-            afterEachFrame = [&] {
+            betweenFrames = [&] {
                 if (const Holdings now = Holdings::Now(); Granted(replayed, now)) grant = now;
                 if (--left <= 0) throw Quit{};
             };
@@ -188,13 +189,23 @@ public:
                 flow.play(*this);
             } catch (const Quit&) {
             }
-            afterEachFrame = nullptr;
+            betweenFrames = nullptr;
             EnterFrom("replay");
             ExpectWhole(flow, replayed, grant, goldGain, Format("quit at frame {0} of {1}", frame, frames));
         }
     }
 
     struct Quit {};
+
+    /// Called between frames, once the last one's saves are committed: where a test may stop the game, or copy its
+    /// data as a kill would leave it.
+    std::function<void()> betweenFrames;
+
+protected:
+    void BeforeFrame() override {
+        if (betweenFrames) betweenFrames();
+        EmberfoldTest::BeforeFrame();
+    }
 };
 
 Ref<Mine> MainMine() {

@@ -20,7 +20,6 @@ void EngineTest::Run(double seconds, double frameSeconds) {
     for (int frames = CeilToInt(seconds / frameSeconds - 1e-6); frames > 0; --frames) {
         BeforeFrame();
         _runtime.value().Step(frameSeconds);
-        if (afterEachFrame) afterEachFrame();
     }
 }
 

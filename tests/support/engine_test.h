@@ -47,9 +47,6 @@ public:
 
     LogWatch log;
     engine::ManualWallClock wallClock{kStartUnixMs};
-    /// Called after every frame that `Run` and the waits step, once the frame's saves are committed: the moment at
-    /// which a test can stop the game, or copy its data as a kill would leave it.
-    std::function<void()> afterEachFrame;
 
 protected:
     /// For fixtures that keep something running beside the game, such as a server.
