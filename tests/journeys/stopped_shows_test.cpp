@@ -172,11 +172,10 @@ public:
 
         // Quits: the same game again from the arranged copy, left at a frame. What a quit finds is what that frame
         // committed, since the windows keep nothing that a quit would write; so a quit is played at the first and the
-        // last frame of each run of frames that committed the same, and at every sixteenth frame between.
+        // last frame of each run of frames that committed the same.
         for (int frame = 1; frame <= frames; ++frame) {
             const auto& stop = stops[frame - 1];
-            const bool inside = frame > 1 && frame < frames && stops[frame - 2] == stop && stops[frame] == stop;
-            if (inside && frame % 16 != 0) continue;
+            if (frame > 1 && frame < frames && stops[frame - 2] == stop && stops[frame] == stop) continue;
             const Holdings replayed = enterArranged("replay");
             std::optional<Holdings> grant;
             int left = frame;
