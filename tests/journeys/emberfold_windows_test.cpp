@@ -4,6 +4,7 @@
 #include "engine/platform/screen.h"
 #include "minigame/model/cards/cards_inventory.h"
 #include "minigame/model/cards/income_multiplicator.h"
+#include "minigame/model/common/extentions.h"
 #include "minigame/model/dragons/destructable.h"
 #include "minigame/model/drops/timeskip_drop.h"
 #include "minigame/model/eggs/egg_spawner.h"
@@ -149,13 +150,13 @@ TEST_F(JourneyEmberfoldWindows, CrystalsAreBoughtAndSpentInTheStore) {
     Tap("Silver/Buy");
     Tap("emberfold_buy");
     Look("emberfold-chest-closed");
+    // Paid for and credited at once; the opening only shows it.
     EXPECT_EQ(Purse(Crystals), 79);
-    EXPECT_EQ(Purse(Scales), 0);
+    const int scales = Purse(Scales);
+    EXPECT_GT(scales, 0);
     Tap("Continue");
     Run(0.8);
     Look("emberfold-chest-scales");
-    const int scales = Purse(Scales);
-    EXPECT_GT(scales, 0);
     Tap("Continue");
     Look("emberfold-chest-card");
     while (!Shows("emberfold_you_got")) Tap("Continue");
@@ -423,12 +424,32 @@ TEST_F(JourneyEmberfoldWindows, TheBoosterGrowsByAdsUpToItsLimit) {
     FinishAd();
     Look("emberfold-booster");
 
+    // The fill follows the boost from a quarter to a half by one smoothing step a frame, and the ad's result, which
+    // sets the window up again, adds none.
+    const auto window = UI::Window::Get<IncomeMultiplicatorWindow>();
+    StartAd("Add 3h");
+    float settled = 0;
+    ASSERT_TRUE(RunUntil([&] {
+        if (IncomeMultiplicator::GetTimeLeft() > 5 * kHour * 1000) return true;
+        settled = window->_fill->FillAmount();
+        return false;
+    }));
+    Step();
+    // Two frames: the one that brought the result, and the next.
+    const float target =
+        Emberfold::BigIntegerExtentions::Normalize(IncomeMultiplicator::GetTimeLeft(), 12 * kHour * 1000);
+    float expected = settled, velocity = 0;
+    for (int frame = 0; frame < 2; ++frame) {
+        expected = engine::SmoothDamp(expected, target, velocity, window->_fillSmooth, kFrameSeconds);
+    }
+    EXPECT_NEAR(window->_fill->FillAmount(), expected, 1e-4);
+
     StartAd("Add 3h");
     UI::Window::Destroy<IncomeMultiplicatorWindow>();
     FinishAd();
-    EXPECT_NEAR(IncomeMultiplicator::GetTimeLeft().ToDouble() / 1000, 6 * kHour, 60);
+    EXPECT_NEAR(IncomeMultiplicator::GetTimeLeft().ToDouble() / 1000, 9 * kHour, 60);
 
-    IncomeMultiplicator::AddTime(4 * kHour * 1000);
+    IncomeMultiplicator::AddTime(kHour * 1000);
     Tap("emberfold_boost");
     EXPECT_TRUE(Shows("emberfold_boost_full"));
     EXPECT_FALSE(FindAll("ShowAd").front().As<ui::Button>()->Interactable());

@@ -1,5 +1,8 @@
 #include "engine/core/assets.h"
+#include "engine/platform/database.h"
 #include "engine/platform/preferences.h"
+#include "engine/scene/runtime.h"
+#include "foundation/storage/prefs_extra.h"
 #include "kit/kit.h"
 #include "minigame/model/cards/card_catalog.h"
 #include "minigame/model/clock/executor.h"
@@ -44,6 +47,27 @@ TEST_F(EmberfoldData, TheSaveIsWrittenOnceAFrameAndKeepsHugeNumbersAndItsOtherEn
     EXPECT_EQ(log.TakeErrors("Count is malformed"), 1);
     EXPECT_EQ(huge.Value(), BigInteger::Pow(10, 30) + 1);
     StopEngine();
+}
+
+TEST_F(EmberfoldData, APurseAndTheSyncedSaveReachTheFileInOneTransaction) {
+    const TempFolder folder;
+    const auto file = folder.Path() / "prefs.db";
+    engine::Preferences::Open(file);
+    // Commits after the preferences' own, as a kill within the commit would find the file.
+    std::vector<std::pair<bool, bool>> found;
+    Object watcher;
+    engine::Runtime::EachFrame(engine::Runtime::Phase::Commit, &watcher, [&] {
+        engine::Database written(file);
+        const auto has = [&](const std::string& key) {
+            return !written.Run("SELECT 1 FROM preferences WHERE key = ?", {key}).empty();
+        };
+        found.emplace_back(has(PrefsExtra::GetTrueKey<BigInteger>("CrystalsCurrency")),
+                           has("dragonsLocalData_Dictionary`2_Extra69"));
+    });
+    PrefsExtra::SetObject<BigInteger>("CrystalsCurrency", 0);
+    OverridePrefs<int>("Paid").SetValue(60);
+    Step();
+    EXPECT_THAT(found, testing::ElementsAre(std::pair(true, true)));
 }
 
 TEST_F(EmberfoldData, TheClockCutsAtEachChangeAndGivesUpAfterAHundred) {

@@ -60,6 +60,7 @@ public:
 
     /// What could not be written stays pending, and a run of failures is reported once.
     void Commit() {
+        beforeCommit();
         if (_changed.empty()) return;
         try {
             if (_database) WriteChanges();
@@ -69,6 +70,8 @@ public:
             if (!std::exchange(_failing, true)) Console::Error(std::string("Cannot save preferences: ") + error.what());
         }
     }
+
+    Signal<> beforeCommit;
 
 private:
     void WriteChanges() {
@@ -118,6 +121,10 @@ void UseScratchStore() {
 
 void Flush() {
     Global<Store>().Commit();
+}
+
+void BeforeCommit(Object* owner, std::function<void()> action) {
+    Global<Store>().beforeCommit.Add(owner, [action = std::move(action)] { Guarded(action); });
 }
 
 bool HasKey(std::string_view key) {

@@ -1,8 +1,11 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <string_view>
+
+#include "engine/core/signal.h"
 
 /// Small persistent values by key. Reads come from memory; a frame's writes reach the file together when it ends.
 namespace engine::Preferences {
@@ -14,6 +17,9 @@ void Open(const std::filesystem::path& file);
 void UseScratchStore();
 /// Commits now instead of at the end of the frame.
 void Flush();
+/// Calls the action as each commit begins, for as long as the owner exists: a store that gathers its changes hands
+/// them over there, and they are written in one transaction with every other value of the frame.
+void BeforeCommit(Object* owner, std::function<void()> action);
 
 bool HasKey(std::string_view key);
 std::string GetString(std::string_view key, std::string_view fallback = {});

@@ -44,8 +44,9 @@ bool TimeskipSwiper::CanSkip(Vec2i cell) {
 void TimeskipSwiper::SetDown() {
     Board& board = *Board::Instance();
     if (CanSkip(_freeGridPoint)) {
-        _timeskip->Skip();
+        // Off the board first, so that the time it plays finds its cell free; the hourglass lasts to the frame's end.
         board.DestroyObject(_timeskip->Piece());
+        _timeskip->Skip();
     } else if (!TryMerge(*_timeskip, _freeGridPoint)) {
         MakeRoom(*_timeskip, _freeGridPoint);
         board.MoveObject(_timeskip->Piece(), _freeGridPoint);

@@ -1,6 +1,5 @@
 #include "minigame/model/save/override_prefs.h"
 
-#include "engine/scene/runtime.h"
 #include "foundation/storage/prefs_extra.h"
 
 namespace Emberfold {
@@ -14,7 +13,8 @@ public:
         } catch (const engine::JsonError&) {
             // An unreadable save starts afresh.
         }
-        engine::Runtime::EachFrame(engine::Runtime::Phase::Commit, this, [this] { Flush(); });
+        // With the purses and the other single values, in one transaction.
+        engine::Preferences::BeforeCommit(this, [this] { Write(); });
     }
 
     void Touch() {
@@ -22,16 +22,16 @@ public:
         changed();
     }
 
-    void Flush() {
-        if (!std::exchange(_unwritten, false)) return;
-        engine::Preferences::SetString(StorageKey(), ToJson(values).Dump());
-        engine::Preferences::Flush();
-    }
+    void Flush() { engine::Preferences::Flush(); }
 
     OverridePrefs<>::Map values;
     Signal<> changed, overridden;
 
 private:
+    void Write() {
+        if (std::exchange(_unwritten, false)) engine::Preferences::SetString(StorageKey(), ToJson(values).Dump());
+    }
+
     static std::string StorageKey() { return PrefsExtra::ComposeKey("dragonsLocalData", "Dictionary`2"); }
 
     bool _unwritten = false;

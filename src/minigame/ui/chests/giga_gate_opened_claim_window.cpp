@@ -21,9 +21,10 @@ Routine GigaGateOpenedClaimWindow::Process(Ref<GigaGateOpened> gate) {
     _newCardsRoot->SetActive(false);
     _migrationRoot->SetActive(false);
 
-    OpenWindow<LootboxOpenWindow>(gate->LootboxType());
+    // The chest and the claim of the castle are one: the castle is claimed once the chest's opening has been seen,
+    // at the next start if the game stops before.
+    LootboxOpenWindow::OpenFinal(gate->LootboxType());
     co_await Until([] { return !Contains<LootboxOpenWindow>(); });
-    gate->ClaimLevel();
     Close();
 }
 

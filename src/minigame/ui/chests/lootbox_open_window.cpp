@@ -2,36 +2,75 @@
 
 #include "minigame/model/cards/card_catalog.h"
 #include "minigame/model/cards/cards_inventory.h"
+#include "minigame/model/game.h"
 #include "minigame/model/lootboxes/lootbox.h"
 #include "minigame/model/lootboxes/lootbox_info.h"
+#include "minigame/model/save/level.h"
 #include "minigame/ui/audio/audio_player.h"
 
 namespace Emberfold {
+
+bool LootboxOpenWindow::Open(LootboxType type) {
+    return Show(PendingLootboxes::Grant(Lootbox::GetDrop(type)->FactDrop()));
+}
+
+void LootboxOpenWindow::OpenFinal(LootboxType type) {
+    Show(PendingLootboxes::Grant(Lootbox::GetDrop(type)->FactDrop(), SaveLoadData::Level::Instance()->LevelName()));
+}
+
+void LootboxOpenWindow::ShowPending() {
+    if (const auto entries = PendingLootboxes::All(); !entries.empty()) Show(entries.front());
+}
+
+bool LootboxOpenWindow::Show(const std::optional<PendingLootboxes::Entry>& entry) {
+    if (!entry) return false;
+    // An opening on screen goes on to the next waiting chest when it is done.
+    if (Get<LootboxOpenWindow>()) return true;
+    if (const auto window = Spawn<LootboxOpenWindow>()) window->Init(*entry);
+    return true;
+}
 
 void LootboxOpenWindow::Init(LootboxType type) {
     Init(Lootbox::GetDrop(type)->FactDrop());
 }
 
-void LootboxOpenWindow::Init(LootboxFactDrop content) {
-    const LootboxInfo* info = LootboxInfo::Get(content.LootboxType);
-    if (!info) Console::Error(Format("Cannot get LootboxInfo of type {0}", content.LootboxType));
+void LootboxOpenWindow::Init(const LootboxFactDrop& content) {
+    if (auto entry = PendingLootboxes::Grant(content)) Init(std::move(*entry));
+}
+
+void LootboxOpenWindow::Init(PendingLootboxes::Entry entry) {
+    _step.ListenTo(*_skip);
+    _process.Stop();
+    _process = StartRoutine(Process(std::move(entry)));
+}
+
+void LootboxOpenWindow::Dress(LootboxType type) {
+    const LootboxInfo* info = LootboxInfo::Get(type);
+    if (!info) Console::Error(Format("Cannot get LootboxInfo of type {0}", type));
     _name->SetText(info ? info->Name + " chest" : "");
     _upGfx->SetSprite(info ? info->UpperGfx : Sprite());
     _downGfx->SetSprite(info ? info->LowerGfx : Sprite());
-
-    _step.ListenTo(*_skip);
-    _process.Stop();
-    _process = StartRoutine(Process(std::move(content)));
 }
 
-Routine LootboxOpenWindow::Process(LootboxFactDrop content) {
+Routine LootboxOpenWindow::Process(PendingLootboxes::Entry entry) {
+    for (;;) {
+        Dress(entry.LootboxType);
+        co_await PlayOpening(entry.Content());
+        PendingLootboxes::Seen(entry.Id);
+        const auto waiting = PendingLootboxes::All();
+        if (waiting.empty()) break;
+        entry = waiting.front();
+    }
+    Close();
+}
+
+Routine LootboxOpenWindow::PlayOpening(LootboxFactDrop content) {
     _dropPresentationRoot->SetActive(false);
     _totalRoot->SetActive(false);
     _lootboxRize.Play();
     co_await _step.Next();
 
     co_await _lootboxOpen.Call();
-    Lootbox::Claim(content);
     co_await Present(content);
 
     _totalRoot->SetActive(true);
@@ -42,7 +81,6 @@ Routine LootboxOpenWindow::Process(LootboxFactDrop content) {
 
     _totalRoot->SetActive(false);
     DestroyUnits(_spawnedUnits);
-    Close();
 }
 
 Routine LootboxOpenWindow::Present(LootboxFactDrop content) {
@@ -71,6 +109,12 @@ void LootboxOpenWindow::SpawnCards(const Template<CardCountedUIUnit>& recipe, co
         const CardPtr card = CardCatalog::Instance().Get(signature);
         if (owned && card) _spawnedUnits.emplace_back(recipe.Instantiate())->Init(card, *owned, count);
     }
+}
+
+void LootboxOpenWindowSpawner::OnUpdate() {
+    if (!_armed || !Game::Instance() || !Game::Instance()->Inited()) return;
+    _armed = false;
+    LootboxOpenWindow::ShowPending();
 }
 
 } // namespace Emberfold

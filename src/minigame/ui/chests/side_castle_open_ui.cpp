@@ -15,7 +15,7 @@ void SideCastleOpenUI::Init(Mine& mine) {
     Show(mine.CardSignature(), mine.LootboxType(), true);
     _open->SetListener(&mine, [this, &mine] {
         Close();
-        OpenWindow<LootboxOpenWindow>(mine.LootboxType());
+        LootboxOpenWindow::Open(mine.LootboxType());
         mine.Activate();
     });
 }

@@ -27,7 +27,7 @@ void Opens(Signal<Argument>& request) {
 
 void ConnectWindows(Screens& screens) {
     Opens<GameWindow>(screens.GameWindow);
-    Opens<LootboxOpenWindow>(screens.LootboxOpenWindow);
+    screens.LootboxOpenWindow.Add([](LootboxType type) { LootboxOpenWindow::Open(type); });
     Opens<TimeskipWindow>(screens.TimeskipWindow);
     Opens<GateWindow>(screens.GateWindowForClosed);
     Opens<GateWindow>(screens.GateWindowForOpened);
@@ -55,6 +55,9 @@ void BuildSpawners(Game& game, NetworkStatus& network) {
     offline._currency =
         *std::ranges::find(game._currencies, CurrencyType::Gold, [](const auto& purse) { return purse->Type(); });
     game._level->TimeSkipped.Add(&offline, &ReturnWindowSpawner::SpawnWindow);
+
+    auto& chests = node.Add<LootboxOpenWindowSpawner>();
+    game._level->Loaded.Add(&chests, &LootboxOpenWindowSpawner::Arm);
 }
 
 } // namespace

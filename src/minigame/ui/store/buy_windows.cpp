@@ -10,7 +10,7 @@ void StoreBuyChestWindow::Init(LootboxType lootboxType, int price) {
     _price->SetText(ToText(price));
     _purchase->SetListener(this, [=, this] {
         if (!PayCrystals(price, engine::Weakly(this, &StoreBuyChestWindow::Close))) return;
-        OpenWindow<LootboxOpenWindow>(lootboxType);
+        LootboxOpenWindow::Open(lootboxType);
         Close();
     });
 }

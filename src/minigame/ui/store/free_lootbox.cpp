@@ -9,8 +9,7 @@ namespace Emberfold {
 namespace {
 
 void Claim(const Ref<StoreFreeLootbox>& model) {
-    if (!model || model->AvalableCount() < 1) return;
-    OpenWindow<LootboxOpenWindow>(model->ActualLootbox());
+    if (!model || model->AvalableCount() < 1 || !LootboxOpenWindow::Open(model->ActualLootbox())) return;
     model->Substract();
 }
 

@@ -16,7 +16,6 @@ void IncomeMultiplicatorWindow::Init() {
     _buttonLabel->SetText(IncomeMultiplicator::GetTimeLeft() > 0
                               ? "Add " + BigIntegerExtentions::FormatTime(kAddTime, true)
                               : "Watch Ad");
-    OnUpdate();
 }
 
 void IncomeMultiplicatorWindow::OnUpdate() {

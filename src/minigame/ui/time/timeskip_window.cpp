@@ -8,18 +8,23 @@
 
 namespace Emberfold {
 
-Routine TimeskipWindow::Process(BigInteger time) {
+void TimeskipWindow::Init(BigInteger timeMs) {
+    // The hourglass has left the board in this frame, so its time is played now and saved with that; the count-up
+    // only shows it. The gold waits in the buffer, which is saved with the purse, for the claim.
+    const BigInteger predicted = MathExtentions::ToSec(timeMs) * Mine::GetTotalIncomePerSecond();
+    const Ref<Currency> gold = Currency::Get(CurrencyType::Gold);
+    gold->EnableBuffer();
+    Executor::Execute(timeMs);
+    gold->DisableBuffer();
+    _unitRoutine.Start(Process(std::move(timeMs), predicted, gold), *this);
+}
+
+Routine TimeskipWindow::Process(BigInteger time, BigInteger predicted, Ref<Currency> gold) {
     constexpr int kFlyingCurrencyCount = 20;
     _claim->SetInteractable(false);
-    const BigInteger predicted = MathExtentions::ToSec(time) * Mine::GetTotalIncomePerSecond();
     co_await TweenByFrameDeltas(_duration, [&](float t) {
         Show(BigIntegerExtentions::Lerp(0, time, t), BigIntegerExtentions::Lerp(0, predicted, t));
     });
-
-    const Ref<Currency> gold = Currency::Get(CurrencyType::Gold);
-    gold->EnableBuffer();
-    Executor::Execute(time);
-    gold->DisableBuffer();
     Show(time, gold->Buffer());
 
     _claim->SetInteractable(true);

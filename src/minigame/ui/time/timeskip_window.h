@@ -5,7 +5,9 @@
 
 namespace Emberfold {
 
-/// Plays an hourglass out: counts up a forecast, then runs the clock and shows the real gain.
+class Currency;
+
+/// Plays an hourglass out: counts up a forecast, then shows the real gain.
 class TimeskipWindow final : public FeatureWindow<TimeskipWindow> {
 public:
     Ref<ui::Button> _claim;
@@ -13,10 +15,11 @@ public:
     /// Seconds of counting.
     float _duration = 1.5f;
 
-    void Init(BigInteger timeMs) { _unitRoutine.Start(Process(std::move(timeMs)), *this); }
+    /// Plays the time at once.
+    void Init(BigInteger timeMs);
 
 private:
-    Routine Process(BigInteger time);
+    Routine Process(BigInteger time, BigInteger predicted, Ref<Currency> gold);
     void Show(const BigInteger& time, const BigInteger& gold);
 
     UnitRoutine _unitRoutine;
