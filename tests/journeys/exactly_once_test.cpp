@@ -1,0 +1,631 @@
+#include "game_ui/dragons/dragons_reward_window.h"
+#include "minigame/model/cards/cards_inventory.h"
+#include "minigame/model/dragons/destructable.h"
+#include "minigame/model/drops/timeskip_drop.h"
+#include "minigame/model/game.h"
+#include "minigame/model/gates/gate.h"
+#include "minigame/model/gates/gate_opened.h"
+#include "minigame/model/gates/giga_gate.h"
+#include "minigame/model/gates/giga_gate_opened.h"
+#include "minigame/model/lootboxes/lootbox.h"
+#include "minigame/model/mines/mine.h"
+#include "minigame/model/mines/mine_container.h"
+#include "minigame/model/store/store_free_lootbox.h"
+#include "minigame/ui/services/ad.h"
+#include "minigame/ui/shuffle/shuffle_timer.h"
+#include "minigame/ui/store/free_timeskip.h"
+#include "state/account/login_manager.h"
+#include "support/emberfold_test.h"
+
+namespace {
+
+using namespace Emberfold;
+using enum Money::CurrencyType;
+
+/// What the player can count, by name.
+using Holdings = std::map<std::string, int64_t>;
+
+std::string Describe(const Holdings& holdings) {
+    if (holdings.empty()) return "nothing";
+    std::string text;
+    for (const auto& [name, amount] : holdings) text += Format("{0}{1} {2}", text.empty() ? "" : ", ", amount, name);
+    return text;
+}
+
+/// Entries of `after` less those of `before`, over what `before` counts; unchanged ones left out.
+Holdings Change(const Holdings& before, const Holdings& after) {
+    Holdings change;
+    for (const auto& [name, amount] : before) {
+        const auto found = after.find(name);
+        const int64_t now = found == after.end() ? 0 : found->second;
+        if (now != amount) change[name] = now - amount;
+    }
+    return change;
+}
+
+Holdings Sum(Holdings a, const Holdings& b) {
+    for (const auto& [name, amount] : b) {
+        if ((a[name] += amount) == 0) a.erase(name);
+    }
+    return a;
+}
+
+enum class Stop { Quit, Kill, Visit };
+BOOST_DESCRIBE_ENUM(Stop, Quit, Kill, Visit)
+
+class JourneyExactlyOnce;
+
+/// A way of paying for something, or of earning it, and what it gives.
+struct Flow {
+    std::string name;
+    /// Where the flow is played; 0 is the town, without Emberfold.
+    int castle = 0;
+    /// Once, before anything is kept: what the flow needs, in the save.
+    std::function<void(JourneyExactlyOnce&)> prepare = [](auto&) {};
+    /// After each launch, from the region up to the tap that pays.
+    std::function<void(JourneyExactlyOnce&)> open;
+    /// The tap that pays, and the whole show after it, tapped through as a player does.
+    std::function<void(JourneyExactlyOnce&)> pay;
+    Holdings price, grant;
+    /// Paid in the phone's store: from the tap that pays, the money is gone whatever comes of it.
+    bool realMoney = false;
+    /// A chest of the holder that `prepare` made, whose scales and cards are drawn at its opening.
+    bool chest = false;
+    /// The flow's reward is drawn among several; what is wrong with the change, or nothing.
+    std::function<std::string(JourneyExactlyOnce&, Holdings change)> drawn;
+    /// Not entered from the region before the tap that pays.
+    bool inRegion = false;
+};
+
+const std::vector<Flow>& Flows();
+
+/// Stops the game at every frame of a paid or earned flow, from its payment to the end of its show, by quitting, by a
+/// kill (a launch from the device's and the server's folders as they stood at that frame) and by a kill that a second
+/// device's visit follows; each time, the next start, with whatever it shows again, must have granted what was paid
+/// exactly once.
+class JourneyExactlyOnce : public EmberfoldTest, public testing::WithParamInterface<std::tuple<int, Stop>> {
+public:
+    /// The gold that the hourglass of the flow skips to, and the chest that the flow opens.
+    BigInteger skippedGold;
+    /// Dragons' eggs on the board, which only the shuffle's reward changes within one castle.
+    bool countsEggs = false;
+    struct {
+        int cards = 0, minScales = 0, maxScales = 0;
+    } chest;
+
+    JourneyExactlyOnce() {
+        // Kills leave unconfirmed purchases and unanswered requests behind.
+        log.Allow("");
+        // A phone's usual rate, which keeps the frames of a show few.
+        frameSeconds = 1.0 / 30;
+    }
+
+    const Flow& flow() const { return Flows().at(std::get<0>(GetParam())); }
+    Stop stop() const { return std::get<1>(GetParam()); }
+
+    static int Purse(Money::CurrencyType type) { return Emberfold::Currency::GetValue(type).ToInt(); }
+
+    void KeepChestOf(LootboxType type) {
+        const auto drop = Lootbox::GetDrop(type);
+        chest = {drop->CardsCount(), drop->MinimalScales(), drop->MaximumScales()};
+    }
+
+    Holdings Held() const {
+        const auto& wallet = Service<LoginManager>()->Wallet().Current();
+        Holdings held{{"gems", static_cast<int64_t>(wallet.diamond)}, {"town gold", static_cast<int64_t>(wallet.gold)}};
+        if (!Game::Instance() || !Game::Instance()->Inited()) return held;
+        held["crystals"] = Purse(Crystals);
+        held["scales"] = Purse(Scales);
+        held["castle"] = Game::CurrentLevelHumanIndex();
+        held["free chests"] = StoreFreeLootbox::Instance()->AvalableCount();
+        held["gifts"] = StoreFreeTimeskipCounter::Count();
+        held["spins"] = ShuffleTimer::Spins();
+        held["opened gates"] = GateOpened::Total();
+        held["active bastions"] = Mine::GetActivatedCount();
+        held["subcards"] = 0;
+        for (const auto& card : CardsInventory::Instance()->GetData()) held["subcards"] += card.SubcardsCount;
+        for (const auto& piece : Roster<CellObject>::All()) {
+            if (piece->ContentType() == ContentType::TimeSkip) ++held["hourglasses"];
+            if (countsEggs && piece->ContentType() == ContentType::EggDragon) ++held["eggs"];
+        }
+        held.try_emplace("hourglasses", 0);
+        if (countsEggs) held.try_emplace("eggs", 0);
+        if (skippedGold > 0) held["gold"] = Gold().ToInt();
+        return held;
+    }
+
+    /// From a fresh launch up to the tap that pays.
+    void Reach() {
+        if (flow().castle == 0 || flow().inRegion) {
+            WaitForRegion();
+        } else {
+            EnterEmberfold();
+        }
+        flow().open(*this);
+    }
+
+    /// Emberfold's button rests for a while after each castle's news and each prize.
+    void RestTheButton() {
+        wallClock.Shift(150);
+        Step(2);
+    }
+
+    /// What the next start shows again, tapped through; then what it holds.
+    Holdings Settle() {
+        if (flow().inRegion) {
+            WaitForRegion();
+            RestTheButton();
+            Tap("ui_hud_emberfold");
+            Run(1);
+            if (Shows("DragonsRewardWindow")) CollectPrize();
+        } else if (flow().castle == 0) {
+            WaitForRegion();
+        } else {
+            EnterEmberfold();
+        }
+        for (int quiet = 0; quiet < 30;) {
+            Step();
+            if (Shows("LootboxOpenWindow") || Shows("GigaGateOpenedClaimWindow")) {
+                Tap("Continue");
+            } else if (Shows("emberfold_collect")) {
+                Tap("emberfold_collect");
+            } else if (Shows("WaitingWindow")) {
+                quiet = 0;
+            } else {
+                ++quiet;
+            }
+        }
+        Run(2);
+        return Held();
+    }
+
+    /// What is wrong with the change, if anything.
+    std::string Judge(const Holdings& change, bool paid) {
+        if (change.empty() && !paid) return {};
+        if (flow().drawn) return flow().drawn(*this, change);
+        Holdings expected = Sum(flow().price, flow().grant);
+        Holdings rest = change;
+        if (flow().chest) {
+            const int64_t cards = rest["subcards"], scales = rest["scales"] - expected["scales"];
+            if (cards != chest.cards || scales < chest.minScales || scales > chest.maxScales)
+                return Format("a chest of {0} cards and {1} to {2} scales gave {3} cards and {4} scales", chest.cards,
+                              chest.minScales, chest.maxScales, cards, scales);
+            rest.erase("subcards");
+            rest["scales"] -= scales;
+            rest = Sum(rest, {});
+            expected = Sum(expected, {});
+        }
+        if (rest == expected) return {};
+        return Format("expected {0}{1}", Describe(Sum(flow().price, flow().grant)), paid ? "" : " or nothing");
+    }
+
+    /// The tap that pays in the phone's store has been answered.
+    bool StoreAnswered() { return flow().realMoney && !Shows("TestPurchase"); }
+
+    struct Sample {
+        std::string where;
+        /// The phone's store had taken the money by then.
+        bool paid = false;
+    };
+
+    void Record(const Sample& sample, const Holdings& before, const Holdings& after) {
+        const Holdings change = Change(before, after);
+        if (const std::string wrong = Judge(change, sample.paid); !wrong.empty()) {
+            _failures.push_back(
+                Format("{0}: {1} changed by {2}; {3}", sample.where, flow().name, Describe(change), wrong));
+        }
+    }
+
+    /// Stops the game as `stop` does, and then judges the next start. `stop` answers whether the store had taken the
+    /// money by then.
+    void Try(const std::string& where, const Holdings& before, const std::function<bool()>& stop) {
+        try {
+            const bool paid = stop();
+            Record({where, paid}, before, Settle());
+        } catch (const std::exception& error) {
+            watchFrames = nullptr;
+            _failures.push_back(Format("{0}: {1}", where, error.what()));
+        }
+    }
+
+    /// A new guest with what the flow needs, the save uploaded; the folders then.
+    Moment Prepare() {
+        Launch();
+        SignInAsGuest();
+        if (flow().castle == 0) {
+            WaitForRegion();
+            flow().prepare(*this);
+            return Keep();
+        }
+        EnterEmberfold();
+        GoToCastle(flow().castle);
+        flow().prepare(*this);
+        Run(1);
+        // Uploaded on the way out, so that a second device finds this save.
+        LeaveEmberfold();
+        return Keep();
+    }
+
+    /// Plays the flow again from the start and quits at that frame of it.
+    bool QuitAt(const Moment& base, int frame) {
+        struct Stopped {};
+        LaunchFrom(base);
+        Reach();
+        bool paid = false;
+        watchFrames = [&, frames = 0](FramePoint point) mutable {
+            paid = paid || StoreAnswered();
+            if (point == FramePoint::Between && ++frames == frame) throw Stopped();
+        };
+        try {
+            flow().pay(*this);
+        } catch (const Stopped&) {
+        }
+        watchFrames = nullptr;
+        Launch();
+        return paid;
+    }
+
+    void Report(int samples) {
+        RecordProperty("samples", samples);
+        if (_failures.empty()) return;
+        std::string shown;
+        for (size_t i = 0; i < _failures.size() && i < 4; ++i) shown += "\n  " + _failures[i];
+        ADD_FAILURE() << _failures.size() << " of " << samples << " stops fail" << shown;
+    }
+
+    /// A second device of the same guest opens Emberfold and leaves.
+    void Visit() {
+        const auto tablet = folder.Path() / "tablet";
+        std::filesystem::remove_all(tablet);
+        std::filesystem::create_directory(tablet);
+        std::filesystem::copy(folder.Path() / "phone" / "device-id", tablet);
+        Launch("tablet");
+        SignInAsGuest();
+        WaitForRegion();
+        RestTheButton();
+        EnterEmberfold();
+        LeaveEmberfold();
+        StopEngine();
+    }
+
+    void TapThrough(std::string_view window) {
+        WaitFor(window);
+        while (Shows(window)) {
+            if (Shows("Continue")) {
+                Tap("Continue");
+            } else {
+                Step();
+            }
+        }
+    }
+
+private:
+    std::vector<std::string> _failures;
+};
+
+TEST_P(JourneyExactlyOnce, GrantsWhatWasPaidOnceWhereverTheGameStops) {
+    const Moment base = Prepare();
+    LaunchFrom(base);
+    Reach();
+    const Holdings before = Held();
+
+    // Once without a stop: how many frames the flow takes, and the folders as each of them left them.
+    std::vector<std::pair<Sample, Moment>> moments;
+    int frames = 0;
+    bool paid = false;
+    watchFrames = [&](FramePoint point) {
+        paid = paid || StoreAnswered();
+        if (point == FramePoint::Between) ++frames;
+        if (stop() == Stop::Quit) return;
+        Moment moment = Keep();
+        if (!moments.empty() && moments.back().second == moment) return;
+        const char* within = point == FramePoint::Between ? "" : ", before it was written";
+        moments.push_back({{Format("{0} at frame {1}{2}", stop(), frames, within), paid}, std::move(moment)});
+    };
+    flow().pay(*this);
+    watchFrames = nullptr;
+    Run(1);
+    Launch();
+    Record({"After the show and a quit", true}, before, Settle());
+
+    if (stop() == Stop::Quit) {
+        for (int at = 1; at <= frames; ++at) {
+            Try(Format("Quit at frame {0}", at), before, [&] { return QuitAt(base, at); });
+        }
+        return Report(frames);
+    }
+    for (const auto& [sample, moment] : moments) {
+        Try(sample.where, before, [&] {
+            Restore(moment);
+            if (stop() == Stop::Visit) Visit();
+            Launch();
+            return sample.paid;
+        });
+    }
+    Report(static_cast<int>(moments.size()));
+}
+
+// Flows ------------------------------------------------------------------------------------------------------------
+
+void Break(Destructable& target) {
+    target.TakeDamage(target.Health());
+}
+
+void OpenStore(JourneyExactlyOnce& test) {
+    test.Tap("emberfold_store");
+}
+
+/// On the stand-in store's sheet, and until what follows has settled.
+void PayInTheStore(JourneyExactlyOnce& test) {
+    test.Tap("standin_buy");
+    test.WaitUntilGone("TestPurchase");
+    test.WaitUntilGone("WaitingWindow");
+    test.Run(1.5);
+}
+
+/// One of Emberfold's products, from the store's shelf or its banner.
+Flow Product(std::string name, Holdings grant) {
+    const std::string button = name == "FirstOffer" ? "Offer" : name + "/Buy";
+    return {.name = name,
+            .castle = 4,
+            .open =
+                [button](JourneyExactlyOnce& test) {
+                    OpenStore(test);
+                    test.Tap(button);
+                    if (button == "Offer") test.Tap("OfferWindow/Buy");
+                    test.WaitFor("standin_buy");
+                },
+            .pay = PayInTheStore,
+            .grant = std::move(grant),
+            .realMoney = true};
+}
+
+/// One of the main game's market packs.
+Flow Pack(std::string name, int gems) {
+    return {.name = name,
+            .open =
+                [name](JourneyExactlyOnce& test) {
+                    test.Tap("diamond");
+                    test.Tap(name + "/Buy");
+                    test.WaitFor("standin_buy");
+                },
+            .pay = PayInTheStore,
+            .grant = {{"gems", gems}},
+            .realMoney = true};
+}
+
+/// Something on a shelf of Emberfold's store, for crystals.
+Flow StoreItem(std::string name, int crystals, Holdings grant, bool chest = false) {
+    return {.name = name,
+            .castle = 4,
+            .prepare =
+                [name, crystals, chest](JourneyExactlyOnce& test) {
+                    Emberfold::Currency::AddTo(Crystals, crystals - test.Purse(Crystals));
+                    if (chest) test.KeepChestOf(engine::ParseEnum<LootboxType>(name).value());
+                },
+            .open =
+                [name](JourneyExactlyOnce& test) {
+                    OpenStore(test);
+                    test.Tap(name + "/Buy");
+                },
+            .pay =
+                [chest](JourneyExactlyOnce& test) {
+                    test.Tap("emberfold_buy");
+                    if (chest) test.TapThrough("LootboxOpenWindow");
+                    test.Run(1.5);
+                },
+            .price = {{"crystals", -crystals}},
+            .grant = std::move(grant),
+            .chest = chest};
+}
+
+/// The store's free chest; the last of three takes an ad.
+Flow FreeChest(bool ad) {
+    return {.name = ad ? "ChestForAnAd" : "FreeChest",
+            .castle = 4,
+            .prepare =
+                [ad](JourneyExactlyOnce& test) {
+                    if (ad) {
+                        StoreFreeLootbox::Instance()->Substract();
+                        StoreFreeLootbox::Instance()->Substract();
+                    }
+                    test.KeepChestOf(StoreFreeLootbox::Instance()->ActualLootbox());
+                },
+            .open =
+                [](JourneyExactlyOnce& test) {
+                    OpenStore(test);
+                    test.Tap("FreeLootbox");
+                },
+            .pay =
+                [ad](JourneyExactlyOnce& test) {
+                    if (ad) {
+                        test.WaitUntil("an ad is ready", Ad::Ready);
+                        test.Tap("emberfold_open_for_ad");
+                        test.Tap("TestVideo/Close");
+                    } else {
+                        test.Tap("emberfold_open_free");
+                    }
+                    test.TapThrough("LootboxOpenWindow");
+                },
+            .price = {{"free chests", -1}},
+            .chest = true};
+}
+
+/// What a card of the shuffle may give: one of these.
+const std::vector<Holdings> kShuffleResults = {{{"crystals", 4}},    {{"scales", 25}},   {{"eggs", 1}},
+                                               {{"hourglasses", 1}}, {{"crystals", 12}}, {{"scales", 80}}};
+
+const std::vector<Flow>& Flows() {
+    static const std::vector<Flow> flows = [] {
+        std::vector<Flow> all{
+            Product("FirstOffer", {{"crystals", 300}, {"scales", 1000}, {"hourglasses", 1}}),
+            Product("CristalsSet1", {{"crystals", 80}}),
+            Product("CristalsSet2", {{"crystals", 450}}),
+            Product("CristalsSet3", {{"crystals", 1000}}),
+            Product("CristalsSet4", {{"crystals", 2200}}),
+            Product("CristalsSet5", {{"crystals", 6000}}),
+            Product("CristalsSet6", {{"crystals", 13000}}),
+            Pack("gems_small", 80),
+            Pack("gems_medium", 250),
+            Pack("gems_large", 600),
+            Pack("gems_huge", 1400),
+            {.name = "offer_starter",
+             .open =
+                 [](JourneyExactlyOnce& test) {
+                     test.Tap("Offer");
+                     test.Tap("ui_offer_buy");
+                     test.WaitFor("standin_buy");
+                 },
+             .pay = PayInTheStore,
+             .grant = {{"gems", 100}, {"town gold", 3000}},
+             .realMoney = true},
+            StoreItem("Silver", 60, {}, true),
+            StoreItem("Golden", 150, {}, true),
+            StoreItem("Royal", 400, {}, true),
+            StoreItem("Few Scales", 20, {{"scales", 100}}),
+            StoreItem("Heap of Scales", 100, {{"scales", 600}}),
+            StoreItem("Hoard of Scales", 500, {{"scales", 3500}}),
+            StoreItem("Small Hourglass", 15, {{"hourglasses", 1}}),
+            StoreItem("Hourglass", 45, {{"hourglasses", 1}}),
+            StoreItem("Great Hourglass", 140, {{"hourglasses", 1}}),
+            FreeChest(false),
+            FreeChest(true),
+        };
+        all.push_back({.name = "GiftOfTwoHourglasses",
+                       .castle = 4,
+                       .prepare = [](auto&) { StoreFreeTimeskipCounter::Add(1); },
+                       .open = OpenStore,
+                       .pay =
+                           [](JourneyExactlyOnce& test) {
+                               test.Tap("FreeTimeskip");
+                               test.Run(1.5);
+                           },
+                       .price = {{"gifts", -1}},
+                       .grant = {{"hourglasses", 2}}});
+        all.push_back({.name = "Shuffle",
+                       .castle = 5,
+                       .prepare = [](JourneyExactlyOnce& test) { test.countsEggs = true; },
+                       .open = [](JourneyExactlyOnce& test) { test.Tap("emberfold_shuffle"); },
+                       .pay =
+                           [](JourneyExactlyOnce& test) {
+                               test.Tap("emberfold_spin_free");
+                               test.WaitFor("Choose a card");
+                               test.Tap("ShuffleCard");
+                               test.WaitFor("AdSpin");
+                               test.Run(1);
+                           },
+                       .drawn = [](JourneyExactlyOnce&, Holdings change) -> std::string {
+                           const Holdings spin{{"spins", -1}};
+                           for (const Holdings& result : kShuffleResults) {
+                               if (change == Sum(spin, result)) return {};
+                           }
+                           return "expected one spin less and one card's reward";
+                       }});
+        all.push_back({.name = "HourglassOnTheBastion",
+                       .castle = 4,
+                       .prepare =
+                           [](JourneyExactlyOnce& test) {
+                               const auto hourglass = test.Place<TimeskipDrop>(ContentType::TimeSkip, {5, 2}, 5);
+                               const auto mine = Mine::All().front();
+                               test.skippedGold = hourglass->Time() / mine->CycleTimeMS() * mine->GetIncome();
+                           },
+                       .open = [](auto&) {},
+                       .pay =
+                           [](JourneyExactlyOnce& test) {
+                               test.DragCell({5, 2}, Mine::All().front()->BoardOrigin());
+                               test.WaitFor("emberfold_collect");
+                               test.Run(1.6);
+                               test.Tap("emberfold_collect");
+                               test.Run(1);
+                           },
+                       .drawn = [](JourneyExactlyOnce& test, Holdings change) -> std::string {
+                           const int64_t gold = change["gold"], skipped = test.skippedGold.ToInt();
+                           change.erase("gold");
+                           // Bastions earn a little gold of their own meanwhile.
+                           if (change.empty() && gold < skipped / 2) return {};
+                           if (change == Holdings{{"hourglasses", -1}} && gold >= skipped && gold < skipped * 3 / 2)
+                               return {};
+                           return Format("expected one hourglass less and about {0} gold", skipped);
+                       }});
+        all.push_back({.name = "GateChest",
+                       .castle = 5,
+                       .prepare =
+                           [](JourneyExactlyOnce& test) {
+                               Break(*CellObject::Find<Gate>()->_destructable);
+                               for (const auto& castle : CellObject::FindAll<MineContainer>())
+                                   Break(*castle->_destructable);
+                               for (const auto& mine : Mine::All()) mine->Activate();
+                               test.KeepChestOf(CellObject::Find<GateOpened>()->LootboxType());
+                           },
+                       .open = [](JourneyExactlyOnce& test) { test.Tap("OpenedGateUI"); },
+                       .pay =
+                           [](JourneyExactlyOnce& test) {
+                               test.Tap("emberfold_gate_pass");
+                               test.TapThrough("LootboxOpenWindow");
+                           },
+                       .price = {{"opened gates", -1}},
+                       .chest = true});
+        all.push_back({.name = "SideCastleChest",
+                       .castle = 4,
+                       .prepare =
+                           [](JourneyExactlyOnce& test) {
+                               Break(*CellObject::Find<MineContainer>()->_destructable);
+                               test.Step();
+                               test.KeepChestOf(Mine::All().back()->LootboxType());
+                           },
+                       .open = [](JourneyExactlyOnce& test) { test.Tap("Activate"); },
+                       .pay =
+                           [](JourneyExactlyOnce& test) {
+                               test.Tap("emberfold_raise_banner");
+                               test.TapThrough("LootboxOpenWindow");
+                           },
+                       .grant = {{"active bastions", 1}},
+                       .chest = true});
+        all.push_back({.name = "FinalChest",
+                       .castle = 1,
+                       .prepare =
+                           [](JourneyExactlyOnce& test) {
+                               Break(*CellObject::Find<GigaGate>()->_destructable);
+                               test.Step();
+                               test.KeepChestOf(CellObject::Find<GigaGateOpened>()->LootboxType());
+                           },
+                       .open = [](JourneyExactlyOnce& test) { test.Tap("GigaGateOpenedUI"); },
+                       .pay =
+                           [](JourneyExactlyOnce& test) {
+                               test.Tap("emberfold_exit_go");
+                               test.TapThrough("GigaGateOpenedClaimWindow");
+                               test.Run(1);
+                           },
+                       .grant = {{"castle", 1}},
+                       .chest = true});
+        all.push_back({.name = "CastlePrize",
+                       .castle = 4,
+                       .open =
+                           [](JourneyExactlyOnce& test) {
+                               test.RestTheButton();
+                               test.Tap("ui_hud_emberfold");
+                               test.WaitFor("DragonsRewardWindow");
+                           },
+                       .pay =
+                           [](JourneyExactlyOnce& test) {
+                               test.Tap("ui_reward_collect");
+                               test.WaitUntilGone("DragonsRewardWindow");
+                               test.Run(2);
+                           },
+                       .grant = {{"gems", DragonsRewardWindow::kGemsAmount}},
+                       .inRegion = true});
+        return all;
+    }();
+    return flows;
+}
+
+INSTANTIATE_TEST_SUITE_P(Flows, JourneyExactlyOnce,
+                         testing::Combine(testing::Range(0, static_cast<int>(Flows().size())),
+                                          testing::Values(Stop::Quit, Stop::Kill, Stop::Visit)),
+                         [](const auto& info) {
+                             std::string name = Flows().at(std::get<0>(info.param)).name;
+                             std::erase(name, ' ');
+                             return name + "_" + std::string(engine::EnumName(std::get<1>(info.param)));
+                         });
+
+} // namespace
