@@ -75,6 +75,8 @@ struct Flow {
     std::function<std::string(JourneyExactlyOnce&, Holdings change)> drawn;
     /// Not entered from the region before the tap that pays.
     bool inRegion = false;
+    /// What the player does at the next start before counting, once what it shows again is tapped through.
+    std::function<void(JourneyExactlyOnce&)> makeRoom = [](auto&) {};
 };
 
 const std::vector<Flow>& Flows();
@@ -175,6 +177,7 @@ public:
                 ++quiet;
             }
         }
+        flow().makeRoom(*this);
         Run(2);
         return Held();
     }
@@ -363,6 +366,20 @@ void PayInTheStore(JourneyExactlyOnce& test) {
     test.Run(1.5);
 }
 
+/// Rocks on every free cell of the castle's near end, where the nest puts what it is given.
+void FillTheBoard(JourneyExactlyOnce& test) {
+    for (int y = 0; y < 12; ++y) {
+        for (int x = 0; x < 9; ++x) {
+            if (!JourneyExactlyOnce::At({x, y})) test.Place(ContentType::ImmortalRock1x1, {x, y});
+        }
+    }
+}
+
+void ClearTheRocks(JourneyExactlyOnce& test) {
+    for (const auto& rock : CellObject::FindAll(ContentType::ImmortalRock1x1)) Board::Instance()->DestroyObject(*rock);
+    test.Run(2);
+}
+
 /// One of Emberfold's products, from the store's shelf or its banner.
 Flow Product(std::string name, Holdings grant) {
     const std::string button = name == "FirstOffer" ? "Offer" : name + "/Buy";
@@ -465,6 +482,13 @@ const std::vector<Flow>& Flows() {
             Product("CristalsSet4", {{"crystals", 2200}}),
             Product("CristalsSet5", {{"crystals", 6000}}),
             Product("CristalsSet6", {{"crystals", 13000}}),
+            [] {
+                Flow crowded = Product("FirstOffer", {{"crystals", 300}, {"scales", 1000}, {"hourglasses", 1}});
+                crowded.name = "FirstOfferOnAFullBoard";
+                crowded.prepare = FillTheBoard;
+                crowded.makeRoom = ClearTheRocks;
+                return crowded;
+            }(),
             Pack("gems_small", 80),
             Pack("gems_medium", 250),
             Pack("gems_large", 600),
