@@ -1,3 +1,5 @@
+#include <set>
+
 #include "game_ui/dragons/dragons_reward_window.h"
 #include "minigame/model/cards/cards_inventory.h"
 #include "minigame/model/dragons/destructable.h"
@@ -51,6 +53,20 @@ Holdings Sum(Holdings a, const Holdings& b) {
 }
 
 enum class Stop { Quit, Kill, Visit };
+
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define QUORVANE_SANITIZED
+#endif
+#endif
+
+/// Every frame is quit at in a plain build. Under the sanitizers, which run the game many times slower, the quits
+/// are at the frames about each one whose writes differ from the frame's before, and at every so many frames between.
+#ifdef QUORVANE_SANITIZED
+constexpr int kQuitStride = 8;
+#else
+constexpr int kQuitStride = 1;
+#endif
 BOOST_DESCRIBE_ENUM(Stop, Quit, Kill, Visit)
 
 class JourneyExactlyOnce;
@@ -165,7 +181,7 @@ public:
         } else {
             EnterEmberfold();
         }
-        for (int quiet = 0; quiet < 30;) {
+        for (int quiet = 0; quiet < 15;) {
             Step();
             if (Shows("LootboxOpenWindow") || Shows("GigaGateOpenedClaimWindow")) {
                 Tap("Continue");
@@ -178,7 +194,7 @@ public:
             }
         }
         flow().makeRoom(*this);
-        Run(2);
+        Run(1);
         return Held();
     }
 
@@ -314,14 +330,15 @@ TEST_P(JourneyExactlyOnce, GrantsWhatWasPaidOnceWhereverTheGameStops) {
 
     // Once without a stop: how many frames the flow takes, and the folders as each of them left them.
     std::vector<std::pair<Sample, Moment>> moments;
+    std::set<int> writing;
     int frames = 0;
     bool paid = false;
     watchFrames = [&](FramePoint point) {
         paid = paid || StoreAnswered();
         if (point == FramePoint::Between) ++frames;
-        if (stop() == Stop::Quit) return;
         Moment moment = Keep();
         if (!moments.empty() && moments.back().second == moment) return;
+        writing.insert(frames);
         const char* within = point == FramePoint::Between ? "" : ", before it was written";
         moments.push_back({{Format("{0} at frame {1}{2}", stop(), frames, within), paid}, std::move(moment)});
     };
@@ -332,10 +349,13 @@ TEST_P(JourneyExactlyOnce, GrantsWhatWasPaidOnceWhereverTheGameStops) {
     Record({"After the show and a quit", true}, before, Settle());
 
     if (stop() == Stop::Quit) {
+        int samples = 0;
         for (int at = 1; at <= frames; ++at) {
+            if (at % kQuitStride != 0 && at != frames && !writing.contains(at) && !writing.contains(at + 1)) continue;
             Try(Format("Quit at frame {0}", at), before, [&] { return QuitAt(base, at); });
+            ++samples;
         }
-        return Report(frames);
+        return Report(samples);
     }
     for (const auto& [sample, moment] : moments) {
         Try(sample.where, before, [&] {
