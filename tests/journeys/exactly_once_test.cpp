@@ -1,3 +1,4 @@
+#include <regex>
 #include <set>
 
 #include "game_ui/dragons/dragons_reward_window.h"
@@ -52,7 +53,40 @@ Holdings Sum(Holdings a, const Holdings& b) {
     return a;
 }
 
-enum class Stop { Quit, Kill, Visit };
+/// "Quit at frame 5", "Quit at frame 6" and "Quit at frame 7" as "Quit at frames 5-7".
+std::string Ranges(const std::vector<std::string>& stops) {
+    static const std::regex kAtFrame("(.*) at frame (\\d+)");
+    std::string text, kind;
+    int first = 0, last = -1;
+    const auto add = [&](const std::string& part) { text += (text.empty() ? "" : "; ") + part; };
+    const auto close = [&] {
+        if (last >= 0)
+            add(kind + (first == last ? Format(" at frame {0}", first) : Format(" at frames {0}-{1}", first, last)));
+        last = -1;
+    };
+    for (const std::string& stop : stops) {
+        std::smatch match;
+        if (!std::regex_match(stop, match, kAtFrame)) {
+            close();
+            add(stop);
+            continue;
+        }
+        const int frame = std::stoi(match[2]);
+        if (last >= 0 && match[1] == kind && frame == last + 1) {
+            last = frame;
+            continue;
+        }
+        close();
+        kind = match[1];
+        first = last = frame;
+    }
+    close();
+    return text;
+}
+
+/// A kill, or a kill that a second device's visit follows; quits are played again from the start.
+enum class Stop { Kill, Visit };
+BOOST_DESCRIBE_ENUM(Stop, Kill, Visit)
 
 #if defined(__has_feature)
 #if __has_feature(address_sanitizer)
@@ -67,7 +101,6 @@ constexpr int kQuitStride = 8;
 #else
 constexpr int kQuitStride = 1;
 #endif
-BOOST_DESCRIBE_ENUM(Stop, Quit, Kill, Visit)
 
 class JourneyExactlyOnce;
 
@@ -93,7 +126,16 @@ struct Flow {
     bool inRegion = false;
     /// What the player does at the next start before counting, once what it shows again is tapped through.
     std::function<void(JourneyExactlyOnce&)> makeRoom = [](auto&) {};
+    /// Goes the very way of the row before it, for other amounts. The sanitizers, which look for faults of memory and
+    /// run the game many times slower, leave it out.
+    bool twin = false;
 };
+
+/// The same flow as the row before it.
+Flow Twin(Flow flow) {
+    flow.twin = true;
+    return flow;
+}
 
 const std::vector<Flow>& Flows();
 
@@ -101,7 +143,7 @@ const std::vector<Flow>& Flows();
 /// kill (a launch from the device's and the server's folders as they stood at that frame) and by a kill that a second
 /// device's visit follows; each time, the next start, with whatever it shows again, must have granted what was paid
 /// exactly once.
-class JourneyExactlyOnce : public EmberfoldTest, public testing::WithParamInterface<std::tuple<int, Stop>> {
+class JourneyExactlyOnce : public EmberfoldTest, public testing::WithParamInterface<int> {
 public:
     /// The gold that the hourglass of the flow skips to, and the chest that the flow opens.
     BigInteger skippedGold;
@@ -118,8 +160,7 @@ public:
         frameSeconds = 1.0 / 30;
     }
 
-    const Flow& flow() const { return Flows().at(std::get<0>(GetParam())); }
-    Stop stop() const { return std::get<1>(GetParam()); }
+    const Flow& flow() const { return Flows().at(GetParam()); }
 
     static int Purse(Money::CurrencyType type) { return Emberfold::Currency::GetValue(type).ToInt(); }
 
@@ -230,8 +271,8 @@ public:
     void Record(const Sample& sample, const Holdings& before, const Holdings& after) {
         const Holdings change = Change(before, after);
         if (const std::string wrong = Judge(change, sample.paid); !wrong.empty()) {
-            _failures.push_back(
-                Format("{0}: {1} changed by {2}; {3}", sample.where, flow().name, Describe(change), wrong));
+            _failures.emplace_back(sample.where,
+                                   Format("{0} changed by {1}; {2}", flow().name, Describe(change), wrong));
         }
     }
 
@@ -243,7 +284,7 @@ public:
             Record({where, paid}, before, Settle());
         } catch (const std::exception& error) {
             watchFrames = nullptr;
-            _failures.push_back(Format("{0}: {1}", where, error.what()));
+            _failures.emplace_back(where, error.what());
         }
     }
 
@@ -284,12 +325,19 @@ public:
         return paid;
     }
 
-    void Report(int samples) {
-        RecordProperty("samples", samples);
+    /// One line for each way of going wrong, with the stops that went so, frames in a row told as a range.
+    void Report(const std::string& samples) {
+        RecordProperty("stops", samples);
         if (_failures.empty()) return;
+        std::vector<std::pair<std::string, std::vector<std::string>>> byWhat;
+        for (const auto& [where, what] : _failures) {
+            auto found = std::ranges::find(byWhat, what, &decltype(byWhat)::value_type::first);
+            if (found == byWhat.end()) found = byWhat.insert(byWhat.end(), {what, {}});
+            found->second.push_back(where);
+        }
         std::string shown;
-        for (size_t i = 0; i < _failures.size() && i < 4; ++i) shown += "\n  " + _failures[i];
-        ADD_FAILURE() << _failures.size() << " of " << samples << " stops fail" << shown;
+        for (const auto& [what, wheres] : byWhat) shown += "\n  " + Ranges(wheres) + ": " + what;
+        ADD_FAILURE() << _failures.size() << " stops fail, of " << samples << ":" << shown;
     }
 
     /// A second device of the same guest opens Emberfold and leaves.
@@ -319,10 +367,14 @@ public:
     }
 
 private:
-    std::vector<std::string> _failures;
+    /// Where, and what went wrong.
+    std::vector<std::pair<std::string, std::string>> _failures;
 };
 
 TEST_P(JourneyExactlyOnce, GrantsWhatWasPaidOnceWhereverTheGameStops) {
+#ifdef QUORVANE_SANITIZED
+    if (flow().twin) GTEST_SKIP() << "The row before it goes the same way";
+#endif
     const Moment base = Prepare();
     LaunchFrom(base);
     Reach();
@@ -340,7 +392,7 @@ TEST_P(JourneyExactlyOnce, GrantsWhatWasPaidOnceWhereverTheGameStops) {
         if (!moments.empty() && moments.back().second == moment) return;
         writing.insert(frames);
         const char* within = point == FramePoint::Between ? "" : ", before it was written";
-        moments.push_back({{Format("{0} at frame {1}{2}", stop(), frames, within), paid}, std::move(moment)});
+        moments.push_back({{Format("frame {0}{1}", frames, within), paid}, std::move(moment)});
     };
     flow().pay(*this);
     watchFrames = nullptr;
@@ -348,24 +400,23 @@ TEST_P(JourneyExactlyOnce, GrantsWhatWasPaidOnceWhereverTheGameStops) {
     Launch();
     Record({"After the show and a quit", true}, before, Settle());
 
-    if (stop() == Stop::Quit) {
-        int samples = 0;
-        for (int at = 1; at <= frames; ++at) {
-            if (at % kQuitStride != 0 && at != frames && !writing.contains(at) && !writing.contains(at + 1)) continue;
-            Try(Format("Quit at frame {0}", at), before, [&] { return QuitAt(base, at); });
-            ++samples;
+    int quits = 0;
+    for (int at = 1; at <= frames; ++at) {
+        if (at % kQuitStride != 0 && at != frames && !writing.contains(at) && !writing.contains(at + 1)) continue;
+        Try(Format("Quit at frame {0}", at), before, [&] { return QuitAt(base, at); });
+        ++quits;
+    }
+    for (const Stop stop : {Stop::Kill, Stop::Visit}) {
+        for (const auto& [sample, moment] : moments) {
+            Try(Format("{0} at {1}", stop, sample.where), before, [&] {
+                Restore(moment);
+                if (stop == Stop::Visit) Visit();
+                Launch();
+                return sample.paid;
+            });
         }
-        return Report(samples);
     }
-    for (const auto& [sample, moment] : moments) {
-        Try(sample.where, before, [&] {
-            Restore(moment);
-            if (stop() == Stop::Visit) Visit();
-            Launch();
-            return sample.paid;
-        });
-    }
-    Report(static_cast<int>(moments.size()));
+    Report(Format("{0} quits, {1} kills and as many visits", quits, moments.size()));
 }
 
 // Flows ------------------------------------------------------------------------------------------------------------
@@ -497,11 +548,11 @@ const std::vector<Flow>& Flows() {
         std::vector<Flow> all{
             Product("FirstOffer", {{"crystals", 300}, {"scales", 1000}, {"hourglasses", 1}}),
             Product("CristalsSet1", {{"crystals", 80}}),
-            Product("CristalsSet2", {{"crystals", 450}}),
-            Product("CristalsSet3", {{"crystals", 1000}}),
-            Product("CristalsSet4", {{"crystals", 2200}}),
-            Product("CristalsSet5", {{"crystals", 6000}}),
-            Product("CristalsSet6", {{"crystals", 13000}}),
+            Twin(Product("CristalsSet2", {{"crystals", 450}})),
+            Twin(Product("CristalsSet3", {{"crystals", 1000}})),
+            Twin(Product("CristalsSet4", {{"crystals", 2200}})),
+            Twin(Product("CristalsSet5", {{"crystals", 6000}})),
+            Twin(Product("CristalsSet6", {{"crystals", 13000}})),
             [] {
                 Flow crowded = Product("FirstOffer", {{"crystals", 300}, {"scales", 1000}, {"hourglasses", 1}});
                 crowded.name = "FirstOfferOnAFullBoard";
@@ -510,9 +561,9 @@ const std::vector<Flow>& Flows() {
                 return crowded;
             }(),
             Pack("gems_small", 80),
-            Pack("gems_medium", 250),
-            Pack("gems_large", 600),
-            Pack("gems_huge", 1400),
+            Twin(Pack("gems_medium", 250)),
+            Twin(Pack("gems_large", 600)),
+            Twin(Pack("gems_huge", 1400)),
             {.name = "offer_starter",
              .open =
                  [](JourneyExactlyOnce& test) {
@@ -524,14 +575,14 @@ const std::vector<Flow>& Flows() {
              .grant = {{"gems", 100}, {"town gold", 3000}},
              .realMoney = true},
             StoreItem("Silver", 60, {}, true),
-            StoreItem("Golden", 150, {}, true),
-            StoreItem("Royal", 400, {}, true),
+            Twin(StoreItem("Golden", 150, {}, true)),
+            Twin(StoreItem("Royal", 400, {}, true)),
             StoreItem("Few Scales", 20, {{"scales", 100}}),
-            StoreItem("Heap of Scales", 100, {{"scales", 600}}),
-            StoreItem("Hoard of Scales", 500, {{"scales", 3500}}),
+            Twin(StoreItem("Heap of Scales", 100, {{"scales", 600}})),
+            Twin(StoreItem("Hoard of Scales", 500, {{"scales", 3500}})),
             StoreItem("Small Hourglass", 15, {{"hourglasses", 1}}),
-            StoreItem("Hourglass", 45, {{"hourglasses", 1}}),
-            StoreItem("Great Hourglass", 140, {{"hourglasses", 1}}),
+            Twin(StoreItem("Hourglass", 45, {{"hourglasses", 1}})),
+            Twin(StoreItem("Great Hourglass", 140, {{"hourglasses", 1}})),
             FreeChest(false),
             FreeChest(true),
         };
@@ -663,13 +714,11 @@ const std::vector<Flow>& Flows() {
     return flows;
 }
 
-INSTANTIATE_TEST_SUITE_P(Flows, JourneyExactlyOnce,
-                         testing::Combine(testing::Range(0, static_cast<int>(Flows().size())),
-                                          testing::Values(Stop::Quit, Stop::Kill, Stop::Visit)),
+INSTANTIATE_TEST_SUITE_P(Flows, JourneyExactlyOnce, testing::Range(0, static_cast<int>(Flows().size())),
                          [](const auto& info) {
-                             std::string name = Flows().at(std::get<0>(info.param)).name;
+                             std::string name = Flows().at(info.param).name;
                              std::erase(name, ' ');
-                             return name + "_" + std::string(engine::EnumName(std::get<1>(info.param)));
+                             return name;
                          });
 
 } // namespace

@@ -44,8 +44,8 @@ public:
     /// On the same port and with the same world.
     void StartServer();
 
-    /// A device's data folder and the server's as they stood at one moment, the stand-in store's and ad records and
-    /// the databases' write-ahead logs with them.
+    /// A device's data folder and the server's as they stood at one moment, with the stand-in services' records, the
+    /// store's unconfirmed purchases and the databases' write-ahead logs.
     struct Moment {
         /// By path below the device's folder, or below "server" for the server's.
         std::map<std::filesystem::path, std::string> files;
