@@ -18,6 +18,7 @@
 #include "minigame/ui/shuffle/shuffle_timer.h"
 #include "minigame/ui/store/free_timeskip.h"
 #include "state/account/login_manager.h"
+#include "state/building/pocket_manager.h"
 #include "support/emberfold_test.h"
 
 namespace {
@@ -171,7 +172,9 @@ public:
 
     Holdings Held() const {
         const auto& wallet = Service<LoginManager>()->Wallet().Current();
-        Holdings held{{"gems", static_cast<int64_t>(wallet.diamond)}, {"town gold", static_cast<int64_t>(wallet.gold)}};
+        Holdings held{{"gems", static_cast<int64_t>(wallet.diamond)},
+                      {"town gold", static_cast<int64_t>(wallet.gold)},
+                      {"buildings to place", std::ssize(Service<PocketManager>()->Catalog().Values())}};
         if (!Game::Instance() || !Game::Instance()->Inited()) return held;
         held["crystals"] = Purse(Crystals);
         held["scales"] = Purse(Scales);
@@ -573,6 +576,16 @@ const std::vector<Flow>& Flows() {
                  },
              .pay = PayInTheStore,
              .grant = {{"gems", 100}, {"town gold", 3000}},
+             .realMoney = true},
+            {.name = "building_store",
+             .open =
+                 [](JourneyExactlyOnce& test) {
+                     test.Tap("ui_market");
+                     test.Tap("building_store/Buy");
+                     test.WaitFor("standin_buy");
+                 },
+             .pay = PayInTheStore,
+             .grant = {{"buildings to place", 1}},
              .realMoney = true},
             StoreItem("Silver", 60, {}, true),
             Twin(StoreItem("Golden", 150, {}, true)),
