@@ -85,10 +85,6 @@ std::string Ranges(const std::vector<std::string>& stops) {
     return text;
 }
 
-/// A kill, or a kill that a second device's visit follows; quits are played again from the start.
-enum class Stop { Kill, Visit };
-BOOST_DESCRIBE_ENUM(Stop, Kill, Visit)
-
 #if defined(__has_feature)
 #if __has_feature(address_sanitizer)
 #define QUORVANE_SANITIZED
@@ -127,6 +123,8 @@ struct Flow {
     bool inRegion = false;
     /// What the player does at the next start before counting, once what it shows again is tapped through.
     std::function<void(JourneyExactlyOnce&)> makeRoom = [](auto&) {};
+    /// A stop before the grant has shown leaves the price paid and nothing granted, as closing the flow's window does.
+    bool forfeits = false;
     /// Goes the very way of the row before it, for other amounts. The sanitizers, which look for faults of memory and
     /// run the game many times slower, leave it out.
     bool twin = false;
@@ -242,9 +240,28 @@ public:
         return Held();
     }
 
+    /// How far the game that stopped had gone.
+    struct Progress {
+        /// The phone's store had taken the money.
+        bool paid = false;
+        /// The running game's holdings had shown the grant.
+        bool shown = false;
+    };
+
+    /// At each point of a frame of the flow.
+    void Follow(Progress& progress, const Holdings& before) {
+        progress.paid = progress.paid || (flow().realMoney && !Shows("TestPurchase"));
+        if (!flow().forfeits || progress.shown) return;
+        Holdings change = Change(before, Held());
+        for (const auto& [name, amount] : flow().price) change.erase(name);
+        progress.shown = !change.empty();
+    }
+
     /// What is wrong with the change, if anything.
-    std::string Judge(const Holdings& change, bool paid) {
+    std::string Judge(const Holdings& change, const Progress& progress) {
+        const bool paid = progress.paid;
         if (change.empty() && !paid) return {};
+        if (flow().forfeits && !progress.shown && change == flow().price) return {};
         if (flow().drawn) return flow().drawn(*this, change);
         Holdings expected = Sum(flow().price, flow().grant);
         Holdings rest = change;
@@ -262,29 +279,18 @@ public:
         return Format("expected {0}{1}", Describe(Sum(flow().price, flow().grant)), paid ? "" : " or nothing");
     }
 
-    /// The tap that pays in the phone's store has been answered.
-    bool StoreAnswered() { return flow().realMoney && !Shows("TestPurchase"); }
-
-    struct Sample {
-        std::string where;
-        /// The phone's store had taken the money by then.
-        bool paid = false;
-    };
-
-    void Record(const Sample& sample, const Holdings& before, const Holdings& after) {
+    void Record(const std::string& where, const Progress& progress, const Holdings& before, const Holdings& after) {
         const Holdings change = Change(before, after);
-        if (const std::string wrong = Judge(change, sample.paid); !wrong.empty()) {
-            _failures.emplace_back(sample.where,
-                                   Format("{0} changed by {1}; {2}", flow().name, Describe(change), wrong));
+        if (const std::string wrong = Judge(change, progress); !wrong.empty()) {
+            _failures.emplace_back(where, Format("{0} changed by {1}; {2}", flow().name, Describe(change), wrong));
         }
     }
 
-    /// Stops the game as `stop` does, and then judges the next start. `stop` answers whether the store had taken the
-    /// money by then.
-    void Try(const std::string& where, const Holdings& before, const std::function<bool()>& stop) {
+    /// Stops the game as `stop` does, and then judges the next start. `stop` answers how far the game had gone.
+    void Try(const std::string& where, const Holdings& before, const std::function<Progress()>& stop) {
         try {
-            const bool paid = stop();
-            Record({where, paid}, before, Settle());
+            const Progress progress = stop();
+            Record(where, progress, before, Settle());
         } catch (const std::exception& error) {
             watchFrames = nullptr;
             _failures.emplace_back(where, error.what());
@@ -310,13 +316,13 @@ public:
     }
 
     /// Plays the flow again from the start and quits at that frame of it.
-    bool QuitAt(const Moment& base, int frame) {
+    Progress QuitAt(const Moment& base, const Holdings& before, int frame) {
         struct Stopped {};
         LaunchFrom(base);
         Reach();
-        bool paid = false;
+        Progress progress;
         watchFrames = [&, frames = 0](FramePoint point) mutable {
-            paid = paid || StoreAnswered();
+            Follow(progress, before);
             if (point == FramePoint::Between && ++frames == frame) throw Stopped();
         };
         try {
@@ -325,7 +331,7 @@ public:
         }
         watchFrames = nullptr;
         Launch();
-        return paid;
+        return progress;
     }
 
     /// One line for each way of going wrong, with the stops that went so, frames in a row told as a range.
@@ -384,38 +390,43 @@ TEST_P(JourneyExactlyOnce, GrantsWhatWasPaidOnceWhereverTheGameStops) {
     const Holdings before = Held();
 
     // Once without a stop: how many frames the flow takes, and the folders as each of them left them.
-    std::vector<std::pair<Sample, Moment>> moments;
+    struct Stop {
+        std::string where;
+        Progress progress;
+        Moment moment;
+    };
+    std::vector<Stop> moments;
     std::set<int> writing;
     int frames = 0;
-    bool paid = false;
+    Progress progress;
     watchFrames = [&](FramePoint point) {
-        paid = paid || StoreAnswered();
+        Follow(progress, before);
         if (point == FramePoint::Between) ++frames;
         Moment moment = Keep();
-        if (!moments.empty() && moments.back().second == moment) return;
+        if (!moments.empty() && moments.back().moment == moment) return;
         writing.insert(frames);
         const char* within = point == FramePoint::Between ? "" : ", before it was written";
-        moments.push_back({{Format("frame {0}{1}", frames, within), paid}, std::move(moment)});
+        moments.push_back({Format("frame {0}{1}", frames, within), progress, std::move(moment)});
     };
     flow().pay(*this);
     watchFrames = nullptr;
     Run(1);
     Launch();
-    Record({"After the show and a quit", true}, before, Settle());
+    Record("After the show and a quit", {.paid = true, .shown = true}, before, Settle());
 
     int quits = 0;
     for (int at = 1; at <= frames; ++at) {
         if (at % kQuitStride != 0 && at != frames && !writing.contains(at) && !writing.contains(at + 1)) continue;
-        Try(Format("Quit at frame {0}", at), before, [&] { return QuitAt(base, at); });
+        Try(Format("Quit at frame {0}", at), before, [&] { return QuitAt(base, before, at); });
         ++quits;
     }
-    for (const Stop stop : {Stop::Kill, Stop::Visit}) {
-        for (const auto& [sample, moment] : moments) {
-            Try(Format("{0} at {1}", stop, sample.where), before, [&] {
+    for (const bool visit : {false, true}) {
+        for (const auto& [where, progress, moment] : moments) {
+            Try(Format("{0} at {1}", visit ? "Visit" : "Kill", where), before, [&] {
                 Restore(moment);
-                if (stop == Stop::Visit) Visit();
+                if (visit) Visit();
                 Launch();
-                return sample.paid;
+                return progress;
             });
         }
     }
@@ -622,13 +633,15 @@ const std::vector<Flow>& Flows() {
                                test.WaitFor("AdSpin");
                                test.Run(1);
                            },
-                       .drawn = [](JourneyExactlyOnce&, Holdings change) -> std::string {
-                           const Holdings spin{{"spins", -1}};
+                       .price = {{"spins", -1}},
+                       .drawn = [](JourneyExactlyOnce& test, Holdings change) -> std::string {
                            for (const Holdings& result : kShuffleResults) {
-                               if (change == Sum(spin, result)) return {};
+                               if (change == Sum(test.flow().price, result)) return {};
                            }
                            return "expected one spin less and one card's reward";
-                       }});
+                       },
+                       // A spin already spent is not given back when the window closes before a card is picked.
+                       .forfeits = true});
         all.push_back({.name = "HourglassOnTheBastion",
                        .castle = 4,
                        .prepare =
