@@ -113,7 +113,7 @@ struct Flow {
     /// The tap that pays, and the whole show after it, tapped through as a player does.
     std::function<void(JourneyExactlyOnce&)> pay;
     Holdings price, grant;
-    /// Paid in the phone's store: from the tap that pays, the money is gone whatever comes of it.
+    /// Paid in the phone's store: once its sheet has taken the tap that pays, the money is gone whatever comes of it.
     bool realMoney = false;
     /// A chest of the holder that `prepare` made, whose scales and cards are drawn at its opening.
     bool chest = false;
