@@ -13,18 +13,18 @@ EngineTest::~EngineTest() {
 }
 
 void EngineTest::Step(int frames) {
-    Run(frames * kFrameSeconds);
+    Run(frames * frameSeconds);
 }
 
-void EngineTest::Run(double seconds, double frameSeconds) {
-    for (int frames = CeilToInt(seconds / frameSeconds - 1e-6); frames > 0; --frames) {
+void EngineTest::Run(double seconds, double frame) {
+    for (int frames = CeilToInt(seconds / frame - 1e-6); frames > 0; --frames) {
         BeforeFrame();
-        _runtime.value().Step(frameSeconds);
+        _runtime.value().Step(frame);
     }
 }
 
 bool EngineTest::RunUntil(const std::function<bool()>& condition, double timeoutSeconds) {
-    for (double waited = 0; !condition(); waited += kFrameSeconds) {
+    for (double waited = 0; !condition(); waited += frameSeconds) {
         if (waited >= timeoutSeconds) return false;
         Step();
     }

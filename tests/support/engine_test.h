@@ -22,9 +22,10 @@ public:
 
     void Step(int frames = 1);
     /// One frame of the game without whatever runs beside it.
-    void StepAlone() { _runtime.value().Step(kFrameSeconds); }
+    void StepAlone() { _runtime.value().Step(frameSeconds); }
     /// Runs frames of the given length until this much time has passed.
-    void Run(double seconds, double frameSeconds = kFrameSeconds);
+    void Run(double seconds, double frame);
+    void Run(double seconds) { Run(seconds, frameSeconds); }
     /// False if the condition has not come true within this much game time.
     [[nodiscard]] bool RunUntil(const std::function<bool()>& condition, double timeoutSeconds = 30);
 
@@ -39,6 +40,9 @@ public:
     void RestartEngine();
     /// Ends the run early, for a fixture whose own members must outlive it.
     void StopEngine();
+    /// Ends the run without a word to the game, as the system's kill does. The end of a run still lets the stores
+    /// write what they hold, so a caller that needs the folders as the kill found them puts them back itself.
+    void Kill() { _runtime.reset(); }
 
     /// Makes drawing possible; a screenshot does so itself.
     void OpenDisplay();
@@ -47,6 +51,8 @@ public:
 
     LogWatch log;
     engine::ManualWallClock wallClock{kStartUnixMs};
+    /// Of every frame that the test runs without naming another length, waits and touches included.
+    double frameSeconds = kFrameSeconds;
 
 protected:
     /// For fixtures that keep something running beside the game, such as a server.

@@ -2,6 +2,7 @@
 
 #include "engine/core/files.h"
 #include "engine/core/text.h"
+#include "engine/scene/runtime.h"
 #include "server/protocol/typed_requester.h"
 #include "startup/launch.h"
 #include "state/account/login_manager.h"
@@ -22,12 +23,21 @@ void JourneyTest::StartServer() {
 }
 
 void JourneyTest::BeforeFrame() {
+    if (watchFrames) watchFrames(FramePoint::Between);
     if (server) server->Poll();
 }
 
 void JourneyTest::Launch(std::string_view device) {
     if (std::exchange(_launched, true)) RestartEngine();
+    WatchCommits();
     ::Launch({.dataFolder = folder.Path() / device, .serverUrl = _url, .debugMenu = debugMenu});
+}
+
+void JourneyTest::WatchCommits() {
+    // Before the launch, so that it comes before every store's own hook.
+    engine::Runtime::EachFrame(engine::Runtime::Phase::Commit, &_hooks, [this] {
+        if (watchFrames) watchFrames(FramePoint::Unwritten);
+    });
 }
 
 void JourneyTest::SignInAsGuest() {
@@ -75,4 +85,47 @@ std::string JourneyTest::MailedPin(std::string_view address) {
     };
     WaitUntil("a mail arrives", [&] { return !newest().empty(); });
     return newest();
+}
+
+namespace {
+
+namespace fs = std::filesystem;
+
+/// SQLite's shared-memory index is left out: the first connection to open a database builds it afresh from the log.
+void Read(const fs::path& folder, const fs::path& under, JourneyTest::Moment& moment) {
+    if (!fs::exists(folder)) return;
+    for (const auto& entry : fs::recursive_directory_iterator(folder)) {
+        if (!entry.is_regular_file() || entry.path().string().ends_with("-shm")) continue;
+        moment.files[under / fs::relative(entry.path(), folder)] = engine::ReadFile(entry.path());
+    }
+}
+
+void Write(const JourneyTest::Moment& moment, const fs::path& under, const fs::path& folder) {
+    fs::remove_all(folder);
+    fs::create_directories(folder);
+    for (const auto& [path, bytes] : moment.files) {
+        if (*path.begin() != under) continue;
+        const fs::path file = folder / path.lexically_relative(under);
+        fs::create_directories(file.parent_path());
+        engine::WriteFileAtomically(file, bytes);
+    }
+}
+
+} // namespace
+
+JourneyTest::Moment JourneyTest::Keep(std::string_view device) const {
+    Moment moment{.unixMs = wallClock.UnixMs()};
+    Read(folder.Path() / device, "device", moment);
+    Read(folder.Path() / "server", "server", moment);
+    return moment;
+}
+
+void JourneyTest::Restore(const Moment& moment, std::string_view device) {
+    Kill();
+    StopServer();
+    Write(moment, "device", folder.Path() / device);
+    Write(moment, "server", folder.Path() / "server");
+    wallClock.Shift(static_cast<double>(moment.unixMs - wallClock.UnixMs()) / 1000);
+    StartServer();
+    _launched = true;
 }

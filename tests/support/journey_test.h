@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+#include <map>
 #include <optional>
 
 #include "foundation/di/game_root.h"
@@ -42,6 +44,37 @@ public:
     /// On the same port and with the same world.
     void StartServer();
 
+    /// A device's data folder and the server's as they stood at one moment, with the stand-in services' records, the
+    /// store's unconfirmed purchases and the databases' write-ahead logs.
+    struct Moment {
+        /// By path below the device's folder, or below "server" for the server's.
+        std::map<std::filesystem::path, std::string> files;
+        /// The wall clock's reading, which does not count as a difference.
+        int64_t unixMs = 0;
+        bool operator==(const Moment& other) const { return files == other.files; }
+    };
+    /// Reads the folders now: between frames, or within a frame from `watchFrames`.
+    Moment Keep(std::string_view device = "phone") const;
+    /// As after a kill at that moment: the run ends without a word to the game, and the device's folder and the
+    /// server's world are put back as they stood, and the clock with them, as for a launch at once after the kill.
+    /// The server starts again; the game waits for a launch.
+    void Restore(const Moment& moment, std::string_view device = "phone");
+    void LaunchFrom(const Moment& moment, std::string_view device = "phone") {
+        Restore(moment, device);
+        Launch(device);
+    }
+
+    /// Where in the run of frames `watchFrames` is called.
+    enum class FramePoint {
+        /// Before a frame; what the last one wrote is written.
+        Between,
+        /// Within a frame, after all that it does and just before its stores write it down.
+        Unwritten,
+    };
+    /// Called at both points of every frame while set. An exception thrown `Between` ends whatever step of the test
+    /// is waiting on frames, and with it the game's run as a stop at that frame.
+    std::function<void(FramePoint)> watchFrames;
+
     bool debugMenu = false;
     TempFolder folder;
     /// It accepts cheats.
@@ -51,6 +84,10 @@ protected:
     void BeforeFrame() override;
 
 private:
+    void WatchCommits();
+
+    /// Owns the hook into each run's frames.
+    Object _hooks;
     uint16_t _port = 0;
     std::string _url;
     bool _launched = false;

@@ -118,7 +118,7 @@ void ScreenTest::TapAt(Vec2 point) {
 void ScreenTest::Drag(Vec2 from, Vec2 to, double seconds) {
     InputFeed::FingerDown(0, from);
     Step(2);
-    const int frames = std::max(CeilToInt(seconds / kFrameSeconds), 1);
+    const int frames = std::max(CeilToInt(seconds / frameSeconds), 1);
     for (int frame = 1; frame <= frames; ++frame) {
         InputFeed::FingerMove(0, Lerp(from, to, static_cast<float>(frame) / static_cast<float>(frames)));
         Step();

@@ -1,0 +1,750 @@
+#include <regex>
+#include <set>
+
+#include "game_ui/dragons/dragons_reward_window.h"
+#include "minigame/model/cards/cards_inventory.h"
+#include "minigame/model/dragons/destructable.h"
+#include "minigame/model/drops/timeskip_drop.h"
+#include "minigame/model/game.h"
+#include "minigame/model/gates/gate.h"
+#include "minigame/model/gates/gate_opened.h"
+#include "minigame/model/gates/giga_gate.h"
+#include "minigame/model/gates/giga_gate_opened.h"
+#include "minigame/model/lootboxes/lootbox.h"
+#include "minigame/model/mines/mine.h"
+#include "minigame/model/mines/mine_container.h"
+#include "minigame/model/store/store_free_lootbox.h"
+#include "minigame/ui/services/ad.h"
+#include "minigame/ui/shuffle/shuffle_timer.h"
+#include "minigame/ui/store/free_timeskip.h"
+#include "state/account/login_manager.h"
+#include "state/building/pocket_manager.h"
+#include "support/emberfold_test.h"
+
+namespace {
+
+using namespace Emberfold;
+using enum Money::CurrencyType;
+
+/// What the player can count, by name.
+using Holdings = std::map<std::string, int64_t>;
+
+std::string Describe(const Holdings& holdings) {
+    if (holdings.empty()) return "nothing";
+    std::string text;
+    for (const auto& [name, amount] : holdings) text += Format("{0}{1} {2}", text.empty() ? "" : ", ", amount, name);
+    return text;
+}
+
+/// Entries of `after` less those of `before`, over what `before` counts; unchanged ones left out.
+Holdings Change(const Holdings& before, const Holdings& after) {
+    Holdings change;
+    for (const auto& [name, amount] : before) {
+        const auto found = after.find(name);
+        const int64_t now = found == after.end() ? 0 : found->second;
+        if (now != amount) change[name] = now - amount;
+    }
+    return change;
+}
+
+Holdings Sum(Holdings a, const Holdings& b) {
+    for (const auto& [name, amount] : b) {
+        if ((a[name] += amount) == 0) a.erase(name);
+    }
+    return a;
+}
+
+/// "Quit at frame 5", "Quit at frame 6" and "Quit at frame 7" as "Quit at frames 5-7".
+std::string Ranges(const std::vector<std::string>& stops) {
+    static const std::regex kAtFrame("(.*) at frame (\\d+)");
+    std::string text, kind;
+    int first = 0, last = -1;
+    const auto add = [&](const std::string& part) { text += (text.empty() ? "" : "; ") + part; };
+    const auto close = [&] {
+        if (last >= 0)
+            add(kind + (first == last ? Format(" at frame {0}", first) : Format(" at frames {0}-{1}", first, last)));
+        last = -1;
+    };
+    for (const std::string& stop : stops) {
+        std::smatch match;
+        if (!std::regex_match(stop, match, kAtFrame)) {
+            close();
+            add(stop);
+            continue;
+        }
+        const int frame = std::stoi(match[2]);
+        if (last >= 0 && match[1] == kind && frame == last + 1) {
+            last = frame;
+            continue;
+        }
+        close();
+        kind = match[1];
+        first = last = frame;
+    }
+    close();
+    return text;
+}
+
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define QUORVANE_SANITIZED
+#endif
+#endif
+
+/// Every frame is quit at in a plain build. Under the sanitizers, which run the game many times slower, the quits
+/// are at the frames about each one whose writes differ from the frame's before, and at every so many frames between.
+#ifdef QUORVANE_SANITIZED
+constexpr int kQuitStride = 8;
+#else
+constexpr int kQuitStride = 1;
+#endif
+
+class JourneyExactlyOnce;
+
+/// A way of paying for something, or of earning it, and what it gives.
+struct Flow {
+    std::string name;
+    /// Where the flow is played; 0 is the town, without Emberfold.
+    int castle = 0;
+    /// Once, before anything is kept: what the flow needs, in the save.
+    std::function<void(JourneyExactlyOnce&)> prepare = [](auto&) {};
+    /// After each launch, from the region up to the tap that pays.
+    std::function<void(JourneyExactlyOnce&)> open;
+    /// The tap that pays, and the whole show after it, tapped through as a player does.
+    std::function<void(JourneyExactlyOnce&)> pay;
+    Holdings price, grant;
+    /// Paid in the phone's store: once its sheet has taken the tap that pays, the money is gone whatever comes of it.
+    bool realMoney = false;
+    /// A chest of the holder that `prepare` made, whose scales and cards are drawn at its opening.
+    bool chest = false;
+    /// The flow's reward is drawn among several; what is wrong with the change, or nothing.
+    std::function<std::string(JourneyExactlyOnce&, Holdings change)> drawn;
+    /// Not entered from the region before the tap that pays.
+    bool inRegion = false;
+    /// What the player does at the next start before counting, once what it shows again is tapped through.
+    std::function<void(JourneyExactlyOnce&)> makeRoom = [](auto&) {};
+    /// A stop before the grant has shown leaves the price paid and nothing granted, as closing the flow's window does.
+    bool forfeits = false;
+    /// Goes the very way of the row before it, for other amounts. The sanitizers, which look for faults of memory and
+    /// run the game many times slower, leave it out.
+    bool twin = false;
+};
+
+/// The same flow as the row before it.
+Flow Twin(Flow flow) {
+    flow.twin = true;
+    return flow;
+}
+
+const std::vector<Flow>& Flows();
+
+/// Stops the game at every frame of a paid or earned flow, from its payment to the end of its show, by quitting, by a
+/// kill (a launch from the device's and the server's folders as they stood at that frame) and by a kill that a second
+/// device's visit follows; each time, the next start, with whatever it shows again, must have granted what was paid
+/// exactly once.
+class JourneyExactlyOnce : public EmberfoldTest, public testing::WithParamInterface<int> {
+public:
+    /// The gold that the hourglass of the flow skips to, and the chest that the flow opens.
+    BigInteger skippedGold;
+    /// Dragons' eggs on the board, which only the shuffle's reward changes within one castle.
+    bool countsEggs = false;
+    struct {
+        int cards = 0, minScales = 0, maxScales = 0;
+    } chest;
+
+    JourneyExactlyOnce() {
+        // Kills leave unconfirmed purchases and unanswered requests behind.
+        log.Allow("");
+        // A phone's usual rate, which keeps the frames of a show few.
+        frameSeconds = 1.0 / 30;
+    }
+
+    const Flow& flow() const { return Flows().at(GetParam()); }
+
+    static int Purse(Money::CurrencyType type) { return Emberfold::Currency::GetValue(type).ToInt(); }
+
+    void KeepChestOf(LootboxType type) {
+        const auto drop = Lootbox::GetDrop(type);
+        chest = {drop->CardsCount(), drop->MinimalScales(), drop->MaximumScales()};
+    }
+
+    Holdings Held() const {
+        const auto& wallet = Service<LoginManager>()->Wallet().Current();
+        Holdings held{{"gems", static_cast<int64_t>(wallet.diamond)},
+                      {"town gold", static_cast<int64_t>(wallet.gold)},
+                      {"buildings to place", std::ssize(Service<PocketManager>()->Catalog().Values())}};
+        if (!Game::Instance() || !Game::Instance()->Inited()) return held;
+        held["crystals"] = Purse(Crystals);
+        held["scales"] = Purse(Scales);
+        held["castle"] = Game::CurrentLevelHumanIndex();
+        held["free chests"] = StoreFreeLootbox::Instance()->AvalableCount();
+        held["gifts"] = StoreFreeTimeskipCounter::Count();
+        held["spins"] = ShuffleTimer::Spins();
+        held["opened gates"] = GateOpened::Total();
+        held["active bastions"] = Mine::GetActivatedCount();
+        held["subcards"] = 0;
+        for (const auto& card : CardsInventory::Instance()->GetData()) held["subcards"] += card.SubcardsCount;
+        for (const auto& piece : Roster<CellObject>::All()) {
+            if (piece->ContentType() == ContentType::TimeSkip) ++held["hourglasses"];
+            if (countsEggs && piece->ContentType() == ContentType::EggDragon) ++held["eggs"];
+        }
+        held.try_emplace("hourglasses", 0);
+        if (countsEggs) held.try_emplace("eggs", 0);
+        if (skippedGold > 0) held["gold"] = Gold().ToInt();
+        return held;
+    }
+
+    /// From a fresh launch up to the tap that pays.
+    void Reach() {
+        if (flow().castle == 0 || flow().inRegion) {
+            WaitForRegion();
+        } else {
+            EnterEmberfold();
+        }
+        flow().open(*this);
+    }
+
+    /// Emberfold's button rests for a while after each castle's news and each prize.
+    void RestTheButton() {
+        wallClock.Shift(150);
+        Step(2);
+    }
+
+    /// What the next start shows again, tapped through; then what it holds.
+    Holdings Settle() {
+        if (flow().inRegion) {
+            WaitForRegion();
+            RestTheButton();
+            Tap("ui_hud_emberfold");
+            Run(1);
+            if (Shows("DragonsRewardWindow")) CollectPrize();
+        } else if (flow().castle == 0) {
+            WaitForRegion();
+        } else {
+            EnterEmberfold();
+        }
+        for (int quiet = 0; quiet < 15;) {
+            Step();
+            if (Shows("LootboxOpenWindow") || Shows("GigaGateOpenedClaimWindow")) {
+                Tap("Continue");
+            } else if (Shows("emberfold_collect")) {
+                Tap("emberfold_collect");
+            } else if (Shows("WaitingWindow")) {
+                quiet = 0;
+            } else {
+                ++quiet;
+            }
+        }
+        flow().makeRoom(*this);
+        Run(1);
+        return Held();
+    }
+
+    /// How far the game that stopped had gone.
+    struct Progress {
+        /// The phone's store had taken the money.
+        bool paid = false;
+        /// The running game's holdings had shown the grant.
+        bool shown = false;
+    };
+
+    /// At each point of a frame of the flow.
+    void Follow(Progress& progress, const Holdings& before) {
+        progress.paid = progress.paid || (flow().realMoney && !Shows("TestPurchase"));
+        if (!flow().forfeits || progress.shown) return;
+        Holdings change = Change(before, Held());
+        for (const auto& [name, amount] : flow().price) change.erase(name);
+        progress.shown = !change.empty();
+    }
+
+    /// What is wrong with the change, if anything.
+    std::string Judge(const Holdings& change, const Progress& progress) {
+        const bool paid = progress.paid;
+        if (change.empty() && !paid) return {};
+        if (flow().forfeits && !progress.shown && change == flow().price) return {};
+        if (flow().drawn) return flow().drawn(*this, change);
+        Holdings expected = Sum(flow().price, flow().grant);
+        Holdings rest = change;
+        if (flow().chest) {
+            const int64_t cards = rest["subcards"], scales = rest["scales"] - expected["scales"];
+            if (cards != chest.cards || scales < chest.minScales || scales > chest.maxScales)
+                return Format("a chest of {0} cards and {1} to {2} scales gave {3} cards and {4} scales", chest.cards,
+                              chest.minScales, chest.maxScales, cards, scales);
+            rest.erase("subcards");
+            rest["scales"] -= scales;
+            rest = Sum(rest, {});
+            expected = Sum(expected, {});
+        }
+        if (rest == expected) return {};
+        return Format("expected {0}{1}", Describe(Sum(flow().price, flow().grant)), paid ? "" : " or nothing");
+    }
+
+    void Record(const std::string& where, const Progress& progress, const Holdings& before, const Holdings& after) {
+        const Holdings change = Change(before, after);
+        if (const std::string wrong = Judge(change, progress); !wrong.empty()) {
+            _failures.emplace_back(where, Format("{0} changed by {1}; {2}", flow().name, Describe(change), wrong));
+        }
+    }
+
+    /// Stops the game as `stop` does, and then judges the next start. `stop` answers how far the game had gone.
+    void Try(const std::string& where, const Holdings& before, const std::function<Progress()>& stop) {
+        try {
+            const Progress progress = stop();
+            Record(where, progress, before, Settle());
+        } catch (const std::exception& error) {
+            watchFrames = nullptr;
+            _failures.emplace_back(where, error.what());
+        }
+    }
+
+    /// A new guest with what the flow needs, the save uploaded; the folders then.
+    Moment Prepare() {
+        Launch();
+        SignInAsGuest();
+        if (flow().castle == 0) {
+            WaitForRegion();
+            flow().prepare(*this);
+            return Keep();
+        }
+        EnterEmberfold();
+        GoToCastle(flow().castle);
+        flow().prepare(*this);
+        Run(1);
+        // Uploaded on the way out, so that a second device finds this save.
+        LeaveEmberfold();
+        return Keep();
+    }
+
+    /// Plays the flow again from the start and quits at that frame of it.
+    Progress QuitAt(const Moment& base, const Holdings& before, int frame) {
+        struct Stopped {};
+        LaunchFrom(base);
+        Reach();
+        Progress progress;
+        watchFrames = [&, frames = 0](FramePoint point) mutable {
+            Follow(progress, before);
+            if (point == FramePoint::Between && ++frames == frame) throw Stopped();
+        };
+        try {
+            flow().pay(*this);
+        } catch (const Stopped&) {
+        }
+        watchFrames = nullptr;
+        Launch();
+        return progress;
+    }
+
+    /// One line for each way of going wrong, with the stops that went so, frames in a row told as a range.
+    void Report(const std::string& samples) {
+        RecordProperty("stops", samples);
+        if (_failures.empty()) return;
+        std::vector<std::pair<std::string, std::vector<std::string>>> byWhat;
+        for (const auto& [where, what] : _failures) {
+            auto found = std::ranges::find(byWhat, what, &decltype(byWhat)::value_type::first);
+            if (found == byWhat.end()) found = byWhat.insert(byWhat.end(), {what, {}});
+            found->second.push_back(where);
+        }
+        std::string shown;
+        for (const auto& [what, wheres] : byWhat) shown += "\n  " + Ranges(wheres) + ": " + what;
+        ADD_FAILURE() << _failures.size() << " stops fail, of " << samples << ":" << shown;
+    }
+
+    /// A second device of the same guest opens Emberfold and leaves.
+    void Visit() {
+        const auto tablet = folder.Path() / "tablet";
+        std::filesystem::remove_all(tablet);
+        std::filesystem::create_directory(tablet);
+        std::filesystem::copy(folder.Path() / "phone" / "device-id", tablet);
+        Launch("tablet");
+        SignInAsGuest();
+        WaitForRegion();
+        RestTheButton();
+        EnterEmberfold();
+        LeaveEmberfold();
+        StopEngine();
+    }
+
+    void TapThrough(std::string_view window) {
+        WaitFor(window);
+        while (Shows(window)) {
+            if (Shows("Continue")) {
+                Tap("Continue");
+            } else {
+                Step();
+            }
+        }
+    }
+
+private:
+    /// Where, and what went wrong.
+    std::vector<std::pair<std::string, std::string>> _failures;
+};
+
+TEST_P(JourneyExactlyOnce, GrantsWhatWasPaidOnceWhereverTheGameStops) {
+#ifdef QUORVANE_SANITIZED
+    if (flow().twin) GTEST_SKIP() << "The row before it goes the same way";
+#endif
+    const Moment base = Prepare();
+    LaunchFrom(base);
+    Reach();
+    const Holdings before = Held();
+
+    // Once without a stop: how many frames the flow takes, and the folders as each of them left them.
+    struct Stop {
+        std::string where;
+        Progress progress;
+        Moment moment;
+    };
+    std::vector<Stop> moments;
+    std::set<int> writing;
+    int frames = 0;
+    Progress progress;
+    watchFrames = [&](FramePoint point) {
+        Follow(progress, before);
+        if (point == FramePoint::Between) ++frames;
+        Moment moment = Keep();
+        if (!moments.empty() && moments.back().moment == moment) return;
+        writing.insert(frames);
+        const char* within = point == FramePoint::Between ? "" : ", before it was written";
+        moments.push_back({Format("frame {0}{1}", frames, within), progress, std::move(moment)});
+    };
+    flow().pay(*this);
+    watchFrames = nullptr;
+    Run(1);
+    Launch();
+    Record("After the show and a quit", {.paid = true, .shown = true}, before, Settle());
+
+    int quits = 0;
+    for (int at = 1; at <= frames; ++at) {
+        if (at % kQuitStride != 0 && at != frames && !writing.contains(at) && !writing.contains(at + 1)) continue;
+        Try(Format("Quit at frame {0}", at), before, [&] { return QuitAt(base, before, at); });
+        ++quits;
+    }
+    for (const bool visit : {false, true}) {
+        for (const auto& [where, progress, moment] : moments) {
+            Try(Format("{0} at {1}", visit ? "Visit" : "Kill", where), before, [&] {
+                Restore(moment);
+                if (visit) Visit();
+                Launch();
+                return progress;
+            });
+        }
+    }
+    Report(Format("{0} quits, {1} kills and as many visits", quits, moments.size()));
+}
+
+// Flows ------------------------------------------------------------------------------------------------------------
+
+void Break(Destructable& target) {
+    target.TakeDamage(target.Health());
+}
+
+void OpenStore(JourneyExactlyOnce& test) {
+    test.Tap("emberfold_store");
+}
+
+/// On the stand-in store's sheet, and until what follows has settled.
+void PayInTheStore(JourneyExactlyOnce& test) {
+    test.Tap("standin_buy");
+    test.WaitUntilGone("TestPurchase");
+    test.WaitUntilGone("WaitingWindow");
+    test.Run(1.5);
+}
+
+/// Rocks on every free cell of the castle's near end, where the nest puts what it is given.
+void FillTheBoard(JourneyExactlyOnce& test) {
+    for (int y = 0; y < 12; ++y) {
+        for (int x = 0; x < 9; ++x) {
+            if (!JourneyExactlyOnce::At({x, y})) test.Place(ContentType::ImmortalRock1x1, {x, y});
+        }
+    }
+}
+
+void ClearTheRocks(JourneyExactlyOnce& test) {
+    for (const auto& rock : CellObject::FindAll(ContentType::ImmortalRock1x1)) Board::Instance()->DestroyObject(*rock);
+    test.Run(2);
+}
+
+/// One of Emberfold's products, from the store's shelf or its banner.
+Flow Product(std::string name, Holdings grant) {
+    const std::string button = name == "FirstOffer" ? "Offer" : name + "/Buy";
+    return {.name = name,
+            .castle = 4,
+            .open =
+                [button](JourneyExactlyOnce& test) {
+                    OpenStore(test);
+                    test.Tap(button);
+                    if (button == "Offer") test.Tap("OfferWindow/Buy");
+                    test.WaitFor("standin_buy");
+                },
+            .pay = PayInTheStore,
+            .grant = std::move(grant),
+            .realMoney = true};
+}
+
+/// One of the main game's market packs.
+Flow Pack(std::string name, int gems) {
+    return {.name = name,
+            .open =
+                [name](JourneyExactlyOnce& test) {
+                    test.Tap("diamond");
+                    test.Tap(name + "/Buy");
+                    test.WaitFor("standin_buy");
+                },
+            .pay = PayInTheStore,
+            .grant = {{"gems", gems}},
+            .realMoney = true};
+}
+
+/// Something on a shelf of Emberfold's store, for crystals.
+Flow StoreItem(std::string name, int crystals, Holdings grant, bool chest = false) {
+    return {.name = name,
+            .castle = 4,
+            .prepare =
+                [name, crystals, chest](JourneyExactlyOnce& test) {
+                    Emberfold::Currency::AddTo(Crystals, crystals - test.Purse(Crystals));
+                    if (chest) test.KeepChestOf(engine::ParseEnum<LootboxType>(name).value());
+                },
+            .open =
+                [name](JourneyExactlyOnce& test) {
+                    OpenStore(test);
+                    test.Tap(name + "/Buy");
+                },
+            .pay =
+                [chest](JourneyExactlyOnce& test) {
+                    test.Tap("emberfold_buy");
+                    if (chest) test.TapThrough("LootboxOpenWindow");
+                    test.Run(1.5);
+                },
+            .price = {{"crystals", -crystals}},
+            .grant = std::move(grant),
+            .chest = chest};
+}
+
+/// The store's free chest; the last of three takes an ad.
+Flow FreeChest(bool ad) {
+    return {.name = ad ? "ChestForAnAd" : "FreeChest",
+            .castle = 4,
+            .prepare =
+                [ad](JourneyExactlyOnce& test) {
+                    if (ad) {
+                        StoreFreeLootbox::Instance()->Substract();
+                        StoreFreeLootbox::Instance()->Substract();
+                    }
+                    test.KeepChestOf(StoreFreeLootbox::Instance()->ActualLootbox());
+                },
+            .open =
+                [](JourneyExactlyOnce& test) {
+                    OpenStore(test);
+                    test.Tap("FreeLootbox");
+                },
+            .pay =
+                [ad](JourneyExactlyOnce& test) {
+                    if (ad) {
+                        test.WaitUntil("an ad is ready", Ad::Ready);
+                        test.Tap("emberfold_open_for_ad");
+                        test.Tap("TestVideo/Close");
+                    } else {
+                        test.Tap("emberfold_open_free");
+                    }
+                    test.TapThrough("LootboxOpenWindow");
+                },
+            .price = {{"free chests", -1}},
+            .chest = true};
+}
+
+/// What a card of the shuffle may give: one of these.
+const std::vector<Holdings> kShuffleResults = {{{"crystals", 4}},    {{"scales", 25}},   {{"eggs", 1}},
+                                               {{"hourglasses", 1}}, {{"crystals", 12}}, {{"scales", 80}}};
+
+const std::vector<Flow>& Flows() {
+    static const std::vector<Flow> flows = [] {
+        std::vector<Flow> all{
+            Product("FirstOffer", {{"crystals", 300}, {"scales", 1000}, {"hourglasses", 1}}),
+            Product("CristalsSet1", {{"crystals", 80}}),
+            Twin(Product("CristalsSet2", {{"crystals", 450}})),
+            Twin(Product("CristalsSet3", {{"crystals", 1000}})),
+            Twin(Product("CristalsSet4", {{"crystals", 2200}})),
+            Twin(Product("CristalsSet5", {{"crystals", 6000}})),
+            Twin(Product("CristalsSet6", {{"crystals", 13000}})),
+            [] {
+                Flow crowded = Product("FirstOffer", {{"crystals", 300}, {"scales", 1000}, {"hourglasses", 1}});
+                crowded.name = "FirstOfferOnAFullBoard";
+                crowded.prepare = FillTheBoard;
+                crowded.makeRoom = ClearTheRocks;
+                return crowded;
+            }(),
+            Pack("gems_small", 80),
+            Twin(Pack("gems_medium", 250)),
+            Twin(Pack("gems_large", 600)),
+            Twin(Pack("gems_huge", 1400)),
+            {.name = "offer_starter",
+             .open =
+                 [](JourneyExactlyOnce& test) {
+                     test.Tap("Offer");
+                     test.Tap("ui_offer_buy");
+                     test.WaitFor("standin_buy");
+                 },
+             .pay = PayInTheStore,
+             .grant = {{"gems", 100}, {"town gold", 3000}},
+             .realMoney = true},
+            {.name = "building_store",
+             .open =
+                 [](JourneyExactlyOnce& test) {
+                     test.Tap("ui_market");
+                     test.Tap("building_store/Buy");
+                     test.WaitFor("standin_buy");
+                 },
+             .pay = PayInTheStore,
+             .grant = {{"buildings to place", 1}},
+             .realMoney = true},
+            StoreItem("Silver", 60, {}, true),
+            Twin(StoreItem("Golden", 150, {}, true)),
+            Twin(StoreItem("Royal", 400, {}, true)),
+            StoreItem("Few Scales", 20, {{"scales", 100}}),
+            Twin(StoreItem("Heap of Scales", 100, {{"scales", 600}})),
+            Twin(StoreItem("Hoard of Scales", 500, {{"scales", 3500}})),
+            StoreItem("Small Hourglass", 15, {{"hourglasses", 1}}),
+            Twin(StoreItem("Hourglass", 45, {{"hourglasses", 1}})),
+            Twin(StoreItem("Great Hourglass", 140, {{"hourglasses", 1}})),
+            FreeChest(false),
+            FreeChest(true),
+        };
+        all.push_back({.name = "GiftOfTwoHourglasses",
+                       .castle = 4,
+                       .prepare = [](auto&) { StoreFreeTimeskipCounter::Add(1); },
+                       .open = OpenStore,
+                       .pay =
+                           [](JourneyExactlyOnce& test) {
+                               test.Tap("FreeTimeskip");
+                               test.Run(1.5);
+                           },
+                       .price = {{"gifts", -1}},
+                       .grant = {{"hourglasses", 2}}});
+        all.push_back({.name = "Shuffle",
+                       .castle = 5,
+                       .prepare = [](JourneyExactlyOnce& test) { test.countsEggs = true; },
+                       .open = [](JourneyExactlyOnce& test) { test.Tap("emberfold_shuffle"); },
+                       .pay =
+                           [](JourneyExactlyOnce& test) {
+                               test.Tap("emberfold_spin_free");
+                               test.WaitFor("Choose a card");
+                               test.Tap("ShuffleCard");
+                               test.WaitFor("AdSpin");
+                               test.Run(1);
+                           },
+                       .price = {{"spins", -1}},
+                       .drawn = [](JourneyExactlyOnce& test, Holdings change) -> std::string {
+                           for (const Holdings& result : kShuffleResults) {
+                               if (change == Sum(test.flow().price, result)) return {};
+                           }
+                           return "expected one spin less and one card's reward";
+                       },
+                       // A spin already spent is not given back when the window closes before a card is picked.
+                       .forfeits = true});
+        all.push_back({.name = "HourglassOnTheBastion",
+                       .castle = 4,
+                       .prepare =
+                           [](JourneyExactlyOnce& test) {
+                               const auto hourglass = test.Place<TimeskipDrop>(ContentType::TimeSkip, {5, 2}, 5);
+                               const auto mine = Mine::All().front();
+                               test.skippedGold = hourglass->Time() / mine->CycleTimeMS() * mine->GetIncome();
+                           },
+                       .open = [](auto&) {},
+                       .pay =
+                           [](JourneyExactlyOnce& test) {
+                               test.DragCell({5, 2}, Mine::All().front()->BoardOrigin());
+                               test.WaitFor("emberfold_collect");
+                               test.Run(1.6);
+                               test.Tap("emberfold_collect");
+                               test.Run(1);
+                           },
+                       .drawn = [](JourneyExactlyOnce& test, Holdings change) -> std::string {
+                           const int64_t gold = change["gold"], skipped = test.skippedGold.ToInt();
+                           change.erase("gold");
+                           // Bastions earn a little gold of their own meanwhile.
+                           if (change.empty() && gold < skipped / 2) return {};
+                           if (change == Holdings{{"hourglasses", -1}} && gold >= skipped && gold < skipped * 3 / 2)
+                               return {};
+                           return Format("expected one hourglass less and about {0} gold", skipped);
+                       }});
+        all.push_back({.name = "GateChest",
+                       .castle = 5,
+                       .prepare =
+                           [](JourneyExactlyOnce& test) {
+                               Break(*CellObject::Find<Gate>()->_destructable);
+                               for (const auto& castle : CellObject::FindAll<MineContainer>())
+                                   Break(*castle->_destructable);
+                               for (const auto& mine : Mine::All()) mine->Activate();
+                               test.KeepChestOf(CellObject::Find<GateOpened>()->LootboxType());
+                           },
+                       .open = [](JourneyExactlyOnce& test) { test.Tap("OpenedGateUI"); },
+                       .pay =
+                           [](JourneyExactlyOnce& test) {
+                               test.Tap("emberfold_gate_pass");
+                               test.TapThrough("LootboxOpenWindow");
+                           },
+                       .price = {{"opened gates", -1}},
+                       .chest = true});
+        all.push_back({.name = "SideCastleChest",
+                       .castle = 4,
+                       .prepare =
+                           [](JourneyExactlyOnce& test) {
+                               Break(*CellObject::Find<MineContainer>()->_destructable);
+                               test.Step();
+                               test.KeepChestOf(Mine::All().back()->LootboxType());
+                           },
+                       .open = [](JourneyExactlyOnce& test) { test.Tap("Activate"); },
+                       .pay =
+                           [](JourneyExactlyOnce& test) {
+                               test.Tap("emberfold_raise_banner");
+                               test.TapThrough("LootboxOpenWindow");
+                           },
+                       .grant = {{"active bastions", 1}},
+                       .chest = true});
+        all.push_back({.name = "FinalChest",
+                       .castle = 1,
+                       .prepare =
+                           [](JourneyExactlyOnce& test) {
+                               Break(*CellObject::Find<GigaGate>()->_destructable);
+                               test.Step();
+                               test.KeepChestOf(CellObject::Find<GigaGateOpened>()->LootboxType());
+                           },
+                       .open = [](JourneyExactlyOnce& test) { test.Tap("GigaGateOpenedUI"); },
+                       .pay =
+                           [](JourneyExactlyOnce& test) {
+                               test.Tap("emberfold_exit_go");
+                               test.TapThrough("GigaGateOpenedClaimWindow");
+                               test.Run(1);
+                           },
+                       .grant = {{"castle", 1}},
+                       .chest = true});
+        all.push_back({.name = "CastlePrize",
+                       .castle = 4,
+                       .open =
+                           [](JourneyExactlyOnce& test) {
+                               test.RestTheButton();
+                               test.Tap("ui_hud_emberfold");
+                               test.WaitFor("DragonsRewardWindow");
+                           },
+                       .pay =
+                           [](JourneyExactlyOnce& test) {
+                               test.Tap("ui_reward_collect");
+                               test.WaitUntilGone("DragonsRewardWindow");
+                               test.Run(2);
+                           },
+                       .grant = {{"gems", DragonsRewardWindow::kGemsAmount}},
+                       .inRegion = true});
+        return all;
+    }();
+    return flows;
+}
+
+INSTANTIATE_TEST_SUITE_P(Flows, JourneyExactlyOnce, testing::Range(0, static_cast<int>(Flows().size())),
+                         [](const auto& info) {
+                             std::string name = Flows().at(info.param).name;
+                             std::erase(name, ' ');
+                             return name;
+                         });
+
+} // namespace
