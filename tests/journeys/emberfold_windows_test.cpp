@@ -417,6 +417,20 @@ TEST_F(JourneyEmberfoldWindows, TheShufflePaysOneCardForEachSpin) {
     EXPECT_EQ(ShuffleTimer::Spins(), 4);
 }
 
+TEST_F(JourneyEmberfoldWindows, AShuffleClosedWhileItsCardTurnsPaysThatCard) {
+    StartInCastle(5);
+    const auto holdings = [] { return Purse(Scales) + Purse(Crystals) + Roster<CellObject>::Count(); };
+    Tap("emberfold_shuffle");
+    Tap("emberfold_spin_free");
+    WaitFor("Choose a card");
+    const int before = holdings();
+    Tap("ShuffleCard");
+    Tap("Close");
+    Run(1);
+    EXPECT_GT(holdings(), before);
+    EXPECT_FALSE(Shows("ShuffleCard"));
+}
+
 TEST_F(JourneyEmberfoldWindows, TheBoosterGrowsByAdsUpToItsLimit) {
     StartInCastle(4);
     Tap("emberfold_boost");

@@ -15,7 +15,7 @@
 #include "minigame/model/mines/mine_container.h"
 #include "minigame/model/store/store_free_lootbox.h"
 #include "minigame/ui/services/ad.h"
-#include "minigame/ui/shuffle/shuffle_timer.h"
+#include "minigame/ui/shuffle/shuffle_window.h"
 #include "minigame/ui/store/free_timeskip.h"
 #include "state/account/login_manager.h"
 #include "state/building/pocket_manager.h"
@@ -123,8 +123,9 @@ struct Flow {
     bool inRegion = false;
     /// What the player does at the next start before counting, once what it shows again is tapped through.
     std::function<void(JourneyExactlyOnce&)> makeRoom = [](auto&) {};
-    /// A stop before the grant has shown leaves the price paid and nothing granted, as closing the flow's window does.
-    bool forfeits = false;
+    /// Until the player has made this choice, and a frame has written it, a stop may leave the price paid and nothing
+    /// granted, as closing the flow's window then does; empty for a flow that never does.
+    std::function<bool(JourneyExactlyOnce&)> forfeitsUntil;
     /// Goes the very way of the row before it, for other amounts. The sanitizers, which look for faults of memory and
     /// run the game many times slower, leave it out.
     bool twin = false;
@@ -244,24 +245,23 @@ public:
     struct Progress {
         /// The phone's store had taken the money.
         bool paid = false;
-        /// The running game's holdings had shown the grant.
-        bool shown = false;
+        /// The player's choice that the grant follows had been made and written.
+        bool chosen = false;
     };
 
     /// At each point of a frame of the flow.
-    void Follow(Progress& progress, const Holdings& before) {
+    void Follow(Progress& progress, FramePoint point) {
         progress.paid = progress.paid || (flow().realMoney && !Shows("TestPurchase"));
-        if (!flow().forfeits || progress.shown) return;
-        Holdings change = Change(before, Held());
-        for (const auto& [name, amount] : flow().price) change.erase(name);
-        progress.shown = !change.empty();
+        // Between frames the one that took the choice has been written.
+        if (flow().forfeitsUntil && point == FramePoint::Between && !progress.chosen)
+            progress.chosen = flow().forfeitsUntil(*this);
     }
 
     /// What is wrong with the change, if anything.
     std::string Judge(const Holdings& change, const Progress& progress) {
         const bool paid = progress.paid;
         if (change.empty() && !paid) return {};
-        if (flow().forfeits && !progress.shown && change == flow().price) return {};
+        if (flow().forfeitsUntil && !progress.chosen && change == flow().price) return {};
         if (flow().drawn) return flow().drawn(*this, change);
         Holdings expected = Sum(flow().price, flow().grant);
         Holdings rest = change;
@@ -316,13 +316,13 @@ public:
     }
 
     /// Plays the flow again from the start and quits at that frame of it.
-    Progress QuitAt(const Moment& base, const Holdings& before, int frame) {
+    Progress QuitAt(const Moment& base, int frame) {
         struct Stopped {};
         LaunchFrom(base);
         Reach();
         Progress progress;
         watchFrames = [&, frames = 0](FramePoint point) mutable {
-            Follow(progress, before);
+            Follow(progress, point);
             if (point == FramePoint::Between && ++frames == frame) throw Stopped();
         };
         try {
@@ -400,7 +400,7 @@ TEST_P(JourneyExactlyOnce, GrantsWhatWasPaidOnceWhereverTheGameStops) {
     int frames = 0;
     Progress progress;
     watchFrames = [&](FramePoint point) {
-        Follow(progress, before);
+        Follow(progress, point);
         if (point == FramePoint::Between) ++frames;
         Moment moment = Keep();
         if (!moments.empty() && moments.back().moment == moment) return;
@@ -412,12 +412,12 @@ TEST_P(JourneyExactlyOnce, GrantsWhatWasPaidOnceWhereverTheGameStops) {
     watchFrames = nullptr;
     Run(1);
     Launch();
-    Record("After the show and a quit", {.paid = true, .shown = true}, before, Settle());
+    Record("After the show and a quit", {.paid = true, .chosen = true}, before, Settle());
 
     int quits = 0;
     for (int at = 1; at <= frames; ++at) {
         if (at % kQuitStride != 0 && at != frames && !writing.contains(at) && !writing.contains(at + 1)) continue;
-        Try(Format("Quit at frame {0}", at), before, [&] { return QuitAt(base, before, at); });
+        Try(Format("Quit at frame {0}", at), before, [&] { return QuitAt(base, at); });
         ++quits;
     }
     for (const bool visit : {false, true}) {
@@ -641,7 +641,12 @@ const std::vector<Flow>& Flows() {
                            return "expected one spin less and one card's reward";
                        },
                        // A spin already spent is not given back when the window closes before a card is picked.
-                       .forfeits = true});
+                       .forfeitsUntil =
+                           [](auto&) {
+                               const auto deck = UI::Window::Get<ShuffleWindow>();
+                               return deck && std::ranges::any_of(deck->Node().GetAllInChildren<ShuffleCard>(),
+                                                                  &ShuffleCard::Showing);
+                           }});
         all.push_back({.name = "HourglassOnTheBastion",
                        .castle = 4,
                        .prepare =

@@ -2,7 +2,6 @@
 
 #include "minigame/model/cards/card_catalog.h"
 #include "minigame/model/cards/cards_inventory.h"
-#include "minigame/model/game.h"
 #include "minigame/model/lootboxes/lootbox.h"
 #include "minigame/model/lootboxes/lootbox_info.h"
 #include "minigame/model/save/level.h"
@@ -109,12 +108,6 @@ void LootboxOpenWindow::SpawnCards(const Template<CardCountedUIUnit>& recipe, co
         const CardPtr card = CardCatalog::Instance().Get(signature);
         if (owned && card) _spawnedUnits.emplace_back(recipe.Instantiate())->Init(card, *owned, count);
     }
-}
-
-void LootboxOpenWindowSpawner::OnUpdate() {
-    if (!_armed || !Game::Instance() || !Game::Instance()->Inited()) return;
-    _armed = false;
-    LootboxOpenWindow::ShowPending();
 }
 
 } // namespace Emberfold

@@ -60,15 +60,4 @@ private:
     std::vector<Ref<CardCountedUIUnit>> _spawnedUnits;
 };
 
-/// Once a castle has loaded and the game has started, shows the chests whose opening was not seen to its end.
-class LootboxOpenWindowSpawner final : public Component {
-public:
-    void Arm() { _armed = true; }
-
-private:
-    void OnUpdate() override;
-
-    bool _armed = false;
-};
-
 } // namespace Emberfold

@@ -9,8 +9,10 @@
 #include "minigame/ui/chests/lootbox_open_window.h"
 #include "minigame/ui/chests/side_castle_open_ui.h"
 #include "minigame/ui/hud/game_window.h"
+#include "minigame/ui/scene/after_start.h"
 #include "minigame/ui/scene/templates.h"
 #include "minigame/ui/settings/no_internet_window.h"
+#include "minigame/ui/shuffle/shuffle_picks.h"
 #include "minigame/ui/store/store_window.h"
 #include "minigame/ui/time/return_window.h"
 #include "minigame/ui/time/timeskip_window.h"
@@ -56,8 +58,11 @@ void BuildSpawners(Game& game, NetworkStatus& network) {
         *std::ranges::find(game._currencies, CurrencyType::Gold, [](const auto& purse) { return purse->Type(); });
     game._level->TimeSkipped.Add(&offline, &ReturnWindowSpawner::SpawnWindow);
 
-    auto& chests = node.Add<LootboxOpenWindowSpawner>();
-    game._level->Loaded.Add(&chests, &LootboxOpenWindowSpawner::Arm);
+    for (auto work : {LootboxOpenWindow::ShowPending, ShufflePicks::ClaimLeft}) {
+        auto& afterStart = node.Add<AfterStart>();
+        afterStart._work = work;
+        game._level->Loaded.Add(&afterStart, &AfterStart::Arm);
+    }
 }
 
 } // namespace

@@ -1,7 +1,9 @@
 #include "minigame/ui/shuffle/shuffle_card.h"
 
 #include "engine/input/input.h"
+#include "engine/platform/screen.h"
 #include "minigame/ui/audio/audio_player.h"
+#include "minigame/ui/shuffle/shuffle_picks.h"
 
 namespace Emberfold {
 
@@ -67,10 +69,21 @@ void ShuffleCard::TryShow() {
     SoundPlayer::PlayOn(_button->Node());
 
     _showing = true;
+    // The spin's only outcome is in the save from this frame on; the show claims it when the card has turned.
+    _pick = ShufflePicks::Keep(_shuffleResult);
     CallAfter(_showDuration, [this] {
-        _shuffleResult->Claim(_toRotate->Position());
+        if (const auto pick = std::exchange(_pick, std::nullopt)) {
+            ShufflePicks::Claim(*pick, _toRotate->Position());
+        } else {
+            _shuffleResult->Claim(_toRotate->Position());
+        }
         _shown = true;
     });
+}
+
+void ShuffleCard::OnDestroy() {
+    // Closed during its show: the reward comes without it.
+    if (_pick) ShufflePicks::Claim(*_pick, Vec3(engine::Screen::Size() / 2.f, 0));
 }
 
 } // namespace Emberfold

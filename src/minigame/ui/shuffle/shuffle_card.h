@@ -32,11 +32,14 @@ public:
     bool Front() const { return _front; }
 
 private:
+    void OnDestroy() override;
     Routine Turn(bool front, float duration);
     Routine Circle(Vec2 center);
 
     Ref<SceneObject> _showPoint;
     ShuffleResultPtr _shuffleResult;
+    /// Kept in the save from the tap until its reward is claimed.
+    std::optional<int> _pick;
     RoutineHandle _flip, _motion;
     bool _showing = false, _shown = false, _front = true;
 };
