@@ -1,3 +1,7 @@
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
 #include <set>
 
 #include "engine/core/files.h"
@@ -14,6 +18,24 @@
 #include "support/journey_test.h"
 
 namespace {
+
+/// Another program's socket on a loopback port, if the port is to be had: the system hands any free port to an
+/// outgoing connection, which holds it for as long as it lasts.
+class OtherProgramsSocket {
+public:
+    explicit OtherProgramsSocket(uint16_t port) : _handle(socket(AF_INET, SOCK_STREAM, 0)) {
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_port = htons(port);
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        bind(_handle, reinterpret_cast<const sockaddr*>(&address), sizeof address);
+    }
+    OtherProgramsSocket(const OtherProgramsSocket&) = delete;
+    ~OtherProgramsSocket() { close(_handle); }
+
+private:
+    int _handle;
+};
 
 class JourneyStartup : public JourneyTest {
 public:
@@ -194,6 +216,23 @@ TEST_F(JourneyStartup, AShortOutageHealsUnseenAndALongOneRestartsIntoTheSameTown
     WaitForRegion();
     EXPECT_EQ(Player().UserId, userId);
     EXPECT_EQ(Money().gold, gold + 7);
+}
+
+TEST_F(JourneyStartup, AServerStartedAgainHasItsPortThoughAnotherProgramWantedIt) {
+    StartTown();
+    const int userId = Player().UserId;
+    const float gold = Money().gold;
+    const Moment kept = Keep();
+    const uint16_t port = server->Port();
+
+    // A kill, and while the server is down another program asks for its port, as an outgoing connection may.
+    Kill();
+    StopServer();
+    const OtherProgramsSocket other(port);
+    LaunchFrom(kept);
+    WaitForRegion();
+    EXPECT_EQ(Player().UserId, userId);
+    EXPECT_EQ(Money().gold, gold);
 }
 
 TEST_F(JourneyStartup, RewardsWaitUntilThePlayerTakesThem) {

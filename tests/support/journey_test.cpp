@@ -17,8 +17,7 @@ JourneyTest::~JourneyTest() {
 
 void JourneyTest::StartServer() {
     server.emplace(
-        standins::LocalServer::Options{.dataFolder = folder.Path() / "server", .port = _port, .cheats = true});
-    _port = server->Port();
+        standins::LocalServer::Options{.dataFolder = folder.Path() / "server", .port = _port.Number(), .cheats = true});
     _url = server->Url();
 }
 

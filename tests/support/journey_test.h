@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "foundation/di/game_root.h"
+#include "standins/server/kept_port.h"
 #include "standins/server/local_server.h"
 #include "support/screen_test.h"
 #include "support/temp_folder.h"
@@ -41,7 +42,8 @@ public:
     void EndSessionUnnoticed();
 
     void StopServer() { server.reset(); }
-    /// On the same port and with the same world.
+    /// On the same port and with the same world. The port stays the server's while it is down, so a game that runs
+    /// meanwhile, or is launched after, finds it again.
     void StartServer();
 
     /// A device's data folder and the server's as they stood at one moment, with the stand-in services' records, the
@@ -88,7 +90,7 @@ private:
 
     /// Owns the hook into each run's frames.
     Object _hooks;
-    uint16_t _port = 0;
+    standins::KeptPort _port;
     std::string _url;
     bool _launched = false;
 };

@@ -126,7 +126,9 @@ void Listener::Hub::Accept() {
 
 Listener::Listener(uint16_t port, Handlers handlers) : _hub(std::make_unique<Hub>()) {
     _hub->handlers = std::move(handlers);
-    _hub->acceptor = tcp::acceptor(_hub->io, {asio::ip::address_v4::loopback(), port});
+    // Reusing the address lets it start on a port that a `KeptPort` holds, or that a server before it has just left.
+    constexpr bool kReuseAddress = true;
+    _hub->acceptor = tcp::acceptor(_hub->io, {asio::ip::address_v4::loopback(), port}, kReuseAddress);
     _hub->Accept();
 }
 

@@ -1,5 +1,6 @@
 #include "standins/server/served_test.h"
 #include "state/catalogs/contest_info.h"
+#include "state/catalogs/quest_templates.h"
 #include "state/prices/building_build_price_func.h"
 #include "state/prices/building_upgrade_price_func.h"
 #include "state/prices/enough_checker.h"
@@ -429,6 +430,44 @@ TEST_F(ServedQuestLine, ANewPlayerFinishesItWithoutCheatsOrAds) {
     EXPECT_TRUE(Await(ann.quests->Complete(ann.Quest(101).value())) &&
                 Await(ann.quests->Complete(ann.Quest(102).value())));
     EXPECT_FALSE(ann.Quest(103).value().details.Req().Ready());
+}
+
+TEST_F(ServedQuestLine, ADailyQuestDoneAtTheCeilingPaysWholeAndOutlastsItsDay) {
+    constexpr float kCeiling = 16'000'000;
+    RaiseTownhall(ann);
+    const auto active = ann.quests->Active().Values();
+    const auto workable = std::ranges::find_if(active, [](const QuestsManager::Quest& quest) {
+        using enum RequirementType;
+        const RequirementType type = quest.details.Req().type;
+        return quest.questType == QuestTemplateType::daily &&
+               (type == CompleteOrders || type == EarnCurrency || type == LevelUpBuilding);
+    });
+    ASSERT_NE(workable, active.end());
+    const int questId = workable->questId;
+    for (int tries = 0; !ann.Quest(questId).value().details.Req().Ready(); ++tries) {
+        ASSERT_LT(tries, 10);
+        Work(ann.Quest(questId)->details.Req());
+        Settle();
+    }
+    // The debug menu's money stops at the ceiling.
+    AddMoney(ann, static_cast<int>(kCeiling), gold);
+    AddMoney(ann, static_cast<int>(kCeiling), diamond);
+    Wallet expected = ann.Money();
+    ASSERT_EQ(expected.gold, kCeiling);
+    const auto templates = std::make_shared<QuestTemplates>();
+    Await(templates->Update(ann.requester));
+    const QuestTemplate done = templates->GetTemplate(questId);
+    ASSERT_FALSE(done.reward.Money().empty());
+    for (const auto& money : done.reward.Money()) {
+        const auto currency = engine::ParseEnum<CurrencyType>(money.id).value();
+        expected.Set(currency, expected.Get(currency) + static_cast<float>(money.amount));
+    }
+
+    EXPECT_TRUE(Await(ann.quests->Complete(*ann.Quest(questId))));
+    Wait(24 * 3600);
+    Await(ann.login->UpdateInfo());
+    EXPECT_EQ(ann.Money().gold, expected.gold);
+    EXPECT_EQ(ann.Money().diamond, expected.diamond);
 }
 
 } // namespace

@@ -70,7 +70,7 @@ std::optional<QuestsManager::Quest> ServedClient::Quest(int questId) const {
 }
 
 void ServedTest::StartServer(bool cheats) {
-    server.emplace(standins::LocalServer::Options{folder.Path(), server ? server->Port() : uint16_t{0}, cheats});
+    server.emplace(standins::LocalServer::Options{folder.Path(), port.Number(), cheats});
 }
 
 ServedClient& ServedTest::Connect(std::string deviceId) {

@@ -3,6 +3,7 @@
 #include "server/protocol/typed_exchanger.h"
 #include "server/protocol/typed_requester.h"
 #include "server/transport/web_socket_exchanger.h"
+#include "standins/server/kept_port.h"
 #include "standins/server/local_server.h"
 #include "state/account/login_manager.h"
 #include "state/bindings.h"
@@ -103,6 +104,8 @@ public:
     void Wait(double seconds);
 
     TempFolder folder;
+    /// Every start is on it.
+    standins::KeptPort port;
     std::optional<standins::LocalServer> server;
 
 protected:

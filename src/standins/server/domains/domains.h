@@ -23,7 +23,8 @@ float Held(const Player& player, int resourceId);
 void Pay(Realm& realm, const Player& player, const ResourceAmounts& price);
 /// Refuses, which undoes the whole request and what it paid, when a holding would pass what floats count exactly.
 void Grant(Realm& realm, const Player& player, const ResourceAmounts& amounts);
-/// For what is owed without a payment and must not wait, like a prize: it comes whole even past that.
+/// For what is owed without a payment and must not wait, like a prize or a completed quest's reward: it comes whole
+/// even past that.
 void GrantWhole(Realm& realm, const Player& player, const ResourceAmounts& amounts);
 void CreditAd(Realm& realm, const Player& player, CurrencyType reward);
 /// Charges for ending a wait early, with a watched video or with gems. Refuses when the wait is over.

@@ -151,7 +151,8 @@ void CompleteQuest(Call& call, const QuestsManager::CompleteRequest& request) {
     for (const auto& money : reward.money) prize.push_back(money.AsResourceAmount());
     for (const auto& [id, amount] : reward.resources)
         prize.push_back({realm.world.ResourceOf(id).tId, static_cast<float>(amount)});
-    Grant(realm, me, prize);
+    // The reward is owed for what was done, and a daily quest that waited for room would lapse at midnight.
+    GrantWhole(realm, me, prize);
     Progress(realm, me, RequirementType::CompleteQuestTypes, 1, static_cast<int>(quest.questType));
 }
 
