@@ -38,6 +38,15 @@ std::optional<std::string> Report(std::string_view what, const std::function<std
 
 } // namespace
 
+std::string Listed(std::span<const std::string> items) {
+    std::string text;
+    for (size_t at = 0; at < items.size(); ++at) {
+        if (at > 0) text += at + 1 == items.size() ? " and " : ", ";
+        text += items[at];
+    }
+    return text;
+}
+
 bool ReportSaving(std::string_view what, const std::function<std::filesystem::path()>& write) {
     return !Report(what, write);
 }

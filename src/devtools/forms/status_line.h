@@ -18,6 +18,9 @@ private:
     Ref<ui::Text> _text;
 };
 
+/// "a", "a and b", "a, b and c", as the notices name files and versions.
+std::string Listed(std::span<const std::string> items);
+
 /// Runs `write`, which gives the file's path, and logs how it went: "<what> saved to file: <path>" or the failure.
 bool ReportSaving(std::string_view what, const std::function<std::filesystem::path()>& write);
 /// Replaces a file whole or not at all, and logs which.
