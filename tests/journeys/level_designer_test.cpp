@@ -1,8 +1,10 @@
 #include <random>
 
 #include "devtools/forms/form.h"
+#include "devtools/level_designer/level_catalog_saver.h"
 #include "engine/core/assets.h"
 #include "engine/core/files.h"
+#include "engine/core/lookup.h"
 #include "engine/core/random.h"
 #include "engine/platform/screen.h"
 #include "minigame/model/board/board.h"
@@ -276,7 +278,7 @@ struct Opening {
 
 class RandomLevelWork : public JourneyLevelDesigner {
 public:
-    enum class Act { Place, Remove, Save, SaveAs, Load, Create, ResaveAll, Outside, Stray };
+    enum class Act { Place, Remove, Save, SaveAs, Load, Create, ResaveAll, Outside, Stray, Rename, Twin, Biome };
 
     /// What a tap on a shown, interactable button does, without a tap's pauses.
     void Press(std::string_view caption) {
@@ -306,23 +308,46 @@ public:
                 if (file.path().filename().string() >= "05") fs::remove(file);
             }
         });
-        SaveLoadData::Level::Instance()->Loaded.Add([this] { openings.push_back({OpenLevel(), Board(), Folder()}); });
+        SaveLoadData::Level::Instance()->Loaded.Add(
+            [this] { openings.push_back({OpenLevel(), JourneyLevelDesigner::Board(), Folder()}); });
         Load(OpenLevel());
         model = {.files = Folder()};
         for (const auto& [file, text] : model.files) model.names[file] = Parsed(text).value()["Name"].AsString();
         TakeOpening();
     }
 
-    std::string FileOf(const std::string& name) const {
+    /// The board with the biome chosen on the page, which saving writes.
+    static Json Board() {
+        const std::string biome = engine::Scenes::Find<LevelCatalogSaver>()->_currentBiome->GetText();
+        return JourneyLevelDesigner::Board().Set(
+            "BiomeType",
+            ToJson(
+                engine::FindBy(engine::EnumMembers<BiomeType>(), &engine::EnumMember<BiomeType>::name, biome)->value));
+    }
+
+    /// Files of the catalog that bear one name, by that name.
+    std::map<std::string, std::vector<std::string>> Twins(const std::map<std::string, std::string>& folder) const {
+        std::map<std::string, std::vector<std::string>> byName;
         for (const auto& [file, level] : model.names) {
-            if (level == name) return file;
+            if (const auto text = Parsed(folder.at(file))) byName[(*text)["Name"].AsString()].push_back(file);
         }
-        throw std::runtime_error("No file holds " + name);
+        std::erase_if(byName, [](const auto& entry) { return entry.second.size() < 2; });
+        return byName;
+    }
+
+    /// A file of the catalog that holds a level.
+    std::optional<std::string> AnyLevel() {
+        std::vector<std::string> levels;
+        for (const auto& [file, name] : model.names) {
+            if (Parsed(Text(file))) levels.push_back(file);
+        }
+        if (levels.empty()) return std::nullopt;
+        return levels[rng() % levels.size()];
     }
 
     void TakeOpening() {
         const Opening& last = openings.back();
-        model.openFile = FileOf(last.name);
+        model.openFile = fs::path(engine::Scenes::Find<LevelCatalogSaver>()->OpenFile()).filename().string();
         model.base = last.folder.at(model.openFile);
         model.atOpen = last.board;
         model.kept = Unshown(Parsed(model.base).value(), last.board);
@@ -383,6 +408,7 @@ public:
                 return NextName();
             case Act::Load: {
                 auto level = std::next(model.names.begin(), static_cast<long>(rng() % model.names.size()));
+                loaded = level->second;
                 Enter("Name", level->second);
                 Press("Load");
                 return {};
@@ -401,6 +427,19 @@ public:
                 model.files[file] = Text(file);
                 return {};
             }
+            case Act::Rename:
+            case Act::Twin: {
+                // Another level's name, or its whole file, given to a level of the catalog.
+                const auto file = AnyLevel(), other = AnyLevel();
+                if (!file || *file == *other) return {};
+                Json level = *Parsed(Text(*other));
+                if (act == Act::Rename) level = Parsed(Text(*file))->Set("Name", level["Name"]);
+                Write(*file, level);
+                model.files[*file] = Text(*file);
+                model.names[*file] = level["Name"].AsString();
+                return {};
+            }
+            case Act::Biome: Press(rng() % 2 ? "Next biome" : "Previous biome"); return {};
             case Act::Stray: {
                 // Where a new level's file would go if it were numbered after the catalog's levels.
                 const std::string file = Format("{0:00}_made_{1}.json", model.names.size() + 1 + rng() % 2, made + 1);
@@ -442,6 +481,8 @@ public:
         }
 
         const bool opened = !openings.empty();
+        std::set<std::string> openedNames;
+        for (const Opening& opening : openings) openedNames.insert(opening.name);
         if (opened) {
             TakeOpening();
             // Whatever the designer wrote there afterwards, in this act, is what the board stands for now.
@@ -449,21 +490,46 @@ public:
         }
         const Json board = Board();
         // Painting carries the board's changes on; loading the open level again drops them, as the designer asks.
-        const bool painting = act == Act::Place || act == Act::Remove;
-        const bool reverted = act == Act::Load && board["Name"] == before["Name"] && opened;
-        if (before["Cells"] != held.atOpen["Cells"] && !painting && !reverted) {
+        const bool painting = act == Act::Place || act == Act::Remove || act == Act::Biome;
+        const bool reverted = act == Act::Load && loaded == before["Name"].AsString() && opened;
+        const bool biomeChosen = before["BiomeType"] != held.atOpen["BiomeType"];
+        if ((before["Cells"] != held.atOpen["Cells"] || biomeChosen) && !painting && !reverted) {
             const bool kept = board == before || std::ranges::any_of(folder, [&](const auto& file) {
                                   const auto level = Parsed(file.second);
-                                  return level && (SameCells(CellsOf(*level), Joined(CellsOf(before), held.kept)) ||
-                                                   SameCells(CellsOf(*level), CellsOf(before)));
+                                  return level && (*level)["BiomeType"] == before["BiomeType"] &&
+                                         (SameCells(CellsOf(*level), Joined(CellsOf(before), held.kept)) ||
+                                          SameCells(CellsOf(*level), CellsOf(before)));
                               });
             EXPECT_TRUE(kept) << "The board's changes are in no file" << trace;
         }
         const auto file = Parsed(folder.at(model.openFile));
         const bool changed = board["Cells"] != model.atOpen["Cells"];
-        if (changed &&
-            (!file || !SameHeading(*file, board) || !SameCells(CellsOf(*file), Joined(CellsOf(board), model.kept))))
+        if (changed && (!file || !SameCells(CellsOf(*file), Joined(CellsOf(board), model.kept))))
             EXPECT_TRUE(Reads(Format("The board has changes that {0} lacks", model.openFile))) << trace;
+        if (board["BiomeType"] != model.atOpen["BiomeType"] && (!file || (*file)["BiomeType"] != board["BiomeType"])) {
+            EXPECT_TRUE(Reads(Format("The biome chosen, {0}, is a change that {1} lacks",
+                                     FromJson<BiomeType>(board["BiomeType"]), model.openFile)))
+                << trace;
+        }
+        // Files that bear one name are named once the designer has read them, and saving all goes on past them.
+        const auto twins = Twins(folder);
+        if (act == Act::ResaveAll && opened) {
+            for (const auto& [name, files] : twins) {
+                for (const std::string& twin : files) {
+                    EXPECT_TRUE(Reads(twin)) << trace;
+                    // The board's changes go to the file that it was read from before the store is wiped.
+                    if (twin != held.openFile)
+                        EXPECT_EQ(folder.at(twin), held.files.at(twin)) << twin << " was written" << trace;
+                }
+                EXPECT_TRUE(Reads(Format("bear one name, {0}", name))) << trace;
+            }
+            for (const auto& [levelFile, name] : model.names) {
+                const auto level = Parsed(folder.at(levelFile));
+                if (level && !twins.contains((*level)["Name"].AsString()))
+                    EXPECT_TRUE(openedNames.contains((*level)["Name"].AsString()))
+                        << levelFile << " was not saved again" << trace;
+            }
+        }
         if (!model.kept.empty())
             EXPECT_TRUE(Reads(Format("{0} keeps {1} cells", model.openFile, model.kept.size()))) << trace;
         if (act == Act::ResaveAll && opened) {
@@ -478,12 +544,14 @@ public:
     std::mt19937 rng;
     Model model;
     std::vector<Opening> openings;
+    /// The name that the last Load asked for.
+    std::string loaded;
     int made = 0;
 };
 
 TEST_F(RandomLevelWork, NoActOfTheDesignerOrFromOutsideLosesWork) {
     constexpr int kSequences = 16, kActs = 30;
-    constexpr std::array kWeights = {4, 2, 2, 1, 3, 1, 1, 3, 1};
+    constexpr std::array kWeights = {4, 2, 2, 1, 3, 1, 1, 3, 1, 1, 1, 1};
     for (unsigned seed = 1; seed <= kSequences; ++seed) {
         rng.seed(seed);
         made = 0;

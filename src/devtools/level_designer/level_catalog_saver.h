@@ -21,6 +21,9 @@ public:
     Ref<ui::Image> _notices;
     Ref<ui::Text> _noticeText;
 
+    /// The file that the board was read from.
+    const std::string& OpenFile() const { return _openFile; }
+
 private:
     /// A cell of the open level's file, as it stands there, that the board does not show.
     struct Kept {
