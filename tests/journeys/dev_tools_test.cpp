@@ -708,6 +708,45 @@ TEST_F(JourneyDevTools, AShortHistoryKeepsWhatItSavedBesideAHandEdit) {
     EXPECT_EQ(log.TakeErrors(""), 0);
 }
 
+TEST_F(JourneyDevTools, KindsEditedByHandStayInTheHistoryUntilItsLimitStepsPastThem) {
+    OpenQuestEditor();
+    engine::WriteFileAtomically(Assets::PathOf(QuestsData::kAsset),
+                                Json::MakeObject({{"_historyLimit", 2}, {"_jsons", Json::MakeArray()}}).Dump());
+    OpenQuestEditor();
+    Tap("New main");
+    Tap("Cancel");
+    const auto handKinds = [] {
+        const auto history = Assets::Load<QuestsData>(QuestsData::kAsset);
+        return std::ranges::count_if(std::views::iota(0, history.Total()),
+                                     [&](int index) { return history.Get(index).types.at(1).limit == 6; });
+    };
+
+    // The daily kind's limit, changed by hand, is taken in with the file.
+    Core::Quests::Quests changed = Assets::Load<Core::Quests::Quests>(kQuests);
+    changed.types.at(1).limit = 6;
+    engine::WriteFileAtomically(Assets::PathOf(kQuests), ToJson(changed).Pretty());
+    Tap("New weekly");
+    EXPECT_TRUE(
+        Reads("The kinds (types) in the quest file differ from the defaults, and the editor writes the "
+              "default kinds: the next edit replaces them there"));
+    Look("quest-editor-kinds");
+    EXPECT_EQ(handKinds(), 1);
+
+    // The next edit writes the default kinds, and the history keeps the hand's until two versions are newer.
+    Tap("New daily");
+    Tap("Cancel");
+    EXPECT_EQ(Assets::Load<Core::Quests::Quests>(kQuests).types.at(1).limit, 4);
+    EXPECT_EQ(handKinds(), 1);
+    EXPECT_TRUE(
+        Reads("holds kinds (types) that differ from the defaults, which the editor does not write; the "
+              "history keeps it until its limit steps past it"));
+    Tap("New monthly");
+    Tap("Cancel");
+    EXPECT_EQ(handKinds(), 0);
+    EXPECT_FALSE(Reads("kinds (types)"));
+    EXPECT_EQ(log.TakeErrors(""), 0);
+}
+
 TEST_F(JourneyDevTools, ADialogueFileChangedWhileTheEditorIsOpenIsNotWrittenOver) {
     using namespace Core::Quests;
     OpenQuestEditor();

@@ -255,6 +255,59 @@ TEST_F(JourneyLevelDesigner, WhatTheBoardCannotShowAndWhatChangedOutsideStayInTh
     EXPECT_EQ(OpenLevel(), "Goose Green");
 }
 
+TEST_F(JourneyLevelDesigner, ALevelRenamedOutsideIsWrittenOnlyToItsOwnFileAndTheBoardsChangesWaitToBeSaved) {
+    Open();
+    const std::string second = "02_crowfield.json", third = "03_antler_wood.json";
+    const std::string crowfield = Text(second);
+    Load("Antler Wood");
+
+    // Its name is changed outside to another level's, while the board has changes of its own.
+    Write(third, Level(third).Set("Name", "Crowfield"));
+    const std::string renamed = Text(third);
+    const Vec2i painted = FreeCell();
+    ASSERT_TRUE(Paint(ContentType::Coin, painted));
+    Tap("Save");
+    EXPECT_EQ(Text(third), renamed);
+    EXPECT_EQ(Text(second), crowfield);
+
+    // Another level, or a new one, would replace the board: neither comes until its changes are saved or dropped.
+    Load("Meadowgate");
+    EXPECT_EQ(OpenLevel(), "Antler Wood");
+    EXPECT_TRUE(
+        Reads("Meadowgate is not loaded, so that the board's changes stay: save them, or load Antler Wood "
+              "again to drop them"));
+    Type("Name", "Goose Green");
+    Type("Rows", "12");
+    Tap("Create");
+    EXPECT_EQ(OpenLevel(), "Antler Wood");
+    EXPECT_TRUE(Reads("Goose Green is not created, so that the board's changes stay"));
+    EXPECT_FALSE(fs::exists(PathOf("11_goose_green.json")));
+
+    // Loaded again, the file bears the other's name; saving writes only to it, and both are named.
+    Load("Antler Wood");
+    EXPECT_EQ(OpenLevel(), "Crowfield");
+    EXPECT_TRUE(Reads("02_crowfield.json and 03_antler_wood.json bear one name, Crowfield"));
+    ASSERT_TRUE(Paint(ContentType::Coin, painted));
+    Tap("Save");
+    EXPECT_EQ(Text(second), crowfield);
+    EXPECT_TRUE(std::ranges::any_of(CellsOf(Level(third)),
+                                    [&](const Json& cell) { return Keeps(cell, Cell(ContentType::Coin, painted)); }));
+
+    // A biome chosen is a change too: Load names it, and saving all writes it before it goes past both files.
+    Tap("Next biome");
+    EXPECT_TRUE(Reads("The biome chosen, Amethyst, is a change that 03_antler_wood.json lacks: it holds Emerald"));
+    Load("Meadowgate");
+    EXPECT_EQ(OpenLevel(), "Crowfield");
+    EXPECT_TRUE(Reads("Meadowgate is not loaded"));
+    Look("level-designer-one-name");
+    const std::string last = std::prev(Folder().end())->first;
+    Tap("Re-save all");
+    EXPECT_EQ(Level(third)["BiomeType"], ToJson(BiomeType::Amethyst));
+    EXPECT_EQ(Text(second), crowfield);
+    EXPECT_EQ(OpenLevel(), Level(last)["Name"].AsString());
+    EXPECT_TRUE(Reads("Load takes none of them and Re-save all leaves them as they are"));
+}
+
 /// What the designer made, and what the files are held to.
 struct Model {
     /// Every file of the folder, with the text that the designer or a change outside gave it last.
