@@ -74,7 +74,7 @@ void BuildArrow(DynamicPointer& arrow) {
 /// Dragging the background pans the board, and the wheel zooms about the middle of the screen. The board is seen
 /// only above the footer, so that nothing there lies over a quest.
 Zoom& AddBoard(ui::Box& viewport, QuestsDisplay& display, std::vector<Ref<ui::Box>> footer) {
-    auto& window = kit::Stack(viewport).Fill().Clip();
+    auto& window = kit::Stack(viewport).Fill().Clip().Named("BoardWindow");
     auto& stage = kit::Stack(window).Fill();
     auto& above = window.Node().Add<AboveFooter>();
     above._pills = std::move(footer);
