@@ -305,7 +305,7 @@ TEST_F(JourneyLevelDesigner, ALevelRenamedOutsideIsWrittenOnlyToItsOwnFileAndThe
     EXPECT_EQ(Level(third)["BiomeType"], ToJson(BiomeType::Amethyst));
     EXPECT_EQ(Text(second), crowfield);
     EXPECT_EQ(OpenLevel(), Level(last)["Name"].AsString());
-    EXPECT_TRUE(Reads("Load takes none of them and Re-save all leaves them as they are"));
+    EXPECT_TRUE(Reads("Load opens none of them but the level on the board, and Re-save all leaves them as they are"));
 }
 
 /// What the designer made, and what the files are held to.

@@ -159,10 +159,13 @@ void LevelCatalogSaver::Save() {
 
 void LevelCatalogSaver::Load(const std::string& name) {
     const std::vector<std::string> files = LevelCatalog::Instance().FilesNamed(name);
-    // Two files that bear the name are named on screen; neither is taken for the other.
-    if (files.size() != 1) return;
     // Loading the open level again shows its file as it is, which drops the board's changes.
-    if (files.front() != _openFile && Refused(name + " is not loaded")) return;
+    if (std::ranges::find(files, _openFile) != files.end()) {
+        Open(_openFile);
+        return;
+    }
+    // Two files that bear the name are named on screen; neither is taken for the other.
+    if (files.size() != 1 || Refused(name + " is not loaded")) return;
     Open(files.front());
 }
 
@@ -261,12 +264,13 @@ std::string LevelCatalogSaver::Notices() const {
     std::vector<std::string> lines;
     const Level& level = *Level::Instance();
     if (level.Inited()) {
-        const LevelData board = level.GetCurrentData();
-        if (ToJson(board) != _shown)
+        const Json held = _shown["BiomeType"];
+        Json board = ToJson(Board());
+        if (board.Set("BiomeType", held) != _shown)
             lines.push_back(Format("The board has changes that {0} lacks", FileName(_openFile)));
-        if (board.BiomeType != Biome())
+        if (ToJson(Biome()) != held)
             lines.push_back(Format("The biome chosen, {0}, is a change that {1} lacks: it holds {2}", ToText(Biome()),
-                                   FileName(_openFile), ToText(board.BiomeType)));
+                                   FileName(_openFile), ToText(FromJson<BiomeType>(held))));
     }
     if (!_refusal.empty() && Unsaved()) lines.push_back(_refusal);
     if (!_kept.empty()) {
@@ -285,8 +289,8 @@ std::string LevelCatalogSaver::Notices() const {
         std::vector<std::string> shown;
         for (const std::string& twin : twins) shown.push_back(FileName(twin));
         lines.push_back(
-            Format("{0} bear one name, {1}: Load takes none of them and Re-save all leaves them as they "
-                   "are, until each has a name of its own",
+            Format("{0} bear one name, {1}: Load opens none of them but the level on the board, and Re-save "
+                   "all leaves them as they are, until each has a name of its own",
                    devtools::Listed(shown), name));
     }
     for (const auto& [file, problem] : _problems) lines.push_back(Shortened(problem));
