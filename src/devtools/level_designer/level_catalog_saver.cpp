@@ -154,7 +154,7 @@ void LevelCatalogSaver::Save() {
     }
     if (LevelCatalog::Instance().Contains(name)) return;
     level.Name = name;
-    if (Store(std::nullopt, level, {})) Open(LevelCatalog::Instance().Find(name)->File);
+    if (Store(std::nullopt, level, {})) OpenNew(name);
 }
 
 void LevelCatalogSaver::Load(const std::string& name) {
@@ -215,6 +215,10 @@ bool LevelCatalogSaver::Open(const std::string& file) {
     return true;
 }
 
+void LevelCatalogSaver::OpenNew(const std::string& name) {
+    if (const LevelCatalog::Unit* unit = LevelCatalog::Instance().Find(name)) Open(unit->File);
+}
+
 bool LevelCatalogSaver::Unsaved() const {
     const Level& level = *Level::Instance();
     return level.Inited() && ToJson(Board()) != _shown;
@@ -236,7 +240,7 @@ void LevelCatalogSaver::Create() {
         !Board::IsValidResolution({kWidth, *height}) || Refused(name + " is not created"))
         return;
     if (Store(std::nullopt, {.Name = name, .BoardResolution = {kWidth, *height}, .BiomeType = Biome()}, {}))
-        Open(LevelCatalog::Instance().Find(name)->File);
+        OpenNew(name);
 }
 
 void LevelCatalogSaver::ResaveAll() {

@@ -45,6 +45,8 @@ private:
     LevelData Board() const;
     /// Shows a file of the catalog as it is now; false, with the reason on screen, when it cannot be read.
     bool Open(const std::string& file);
+    /// Shows the level just added under a name of its own.
+    void OpenNew(const std::string& name);
     /// True, with the reason on screen, when the board has changes that the open level's file lacks, which `what`
     /// would replace.
     bool Refused(const std::string& what);
