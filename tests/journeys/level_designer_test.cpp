@@ -12,12 +12,14 @@
 #include "minigame/model/save/level.h"
 #include "startup/launch.h"
 #include "support/emberfold_test.h"
+#include "support/shown_widgets.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 namespace Assets = engine::Assets;
 using namespace Emberfold;
+using engine::Rect;
 
 constexpr std::string_view kLevels = "emberfold/levels";
 
@@ -172,6 +174,26 @@ public:
         Tap("Load");
     }
 
+    /// The status line stands beside the board's columns, not over a cell.
+    void ExpectTheStatusLineBesideTheBoard() {
+        const auto rows = Emberfold::Board::Instance()->Resolution();
+        float left = ScreenPointOf({0, 0}).x, right = left;
+        for (const Vec2i& cell : {Vec2i(0, rows.y - 1), Vec2i(rows.x - 1, 0), Vec2i(rows.x - 1, rows.y - 1)}) {
+            left = std::min(left, ScreenPointOf(cell).x);
+            right = std::max(right, ScreenPointOf(cell).x);
+        }
+        const float half = (right - left) / static_cast<float>(2 * (rows.x - 1));
+        bool seen = false;
+        for (const auto& text : ShownTexts()) {
+            const std::string& line = text->GetText();
+            if (line.find("saved to file") == line.npos && line.find("Error saving file") == line.npos) continue;
+            const Rect pill = ui::BoxOf(*text->Node().Parent()).ScreenRect();
+            EXPECT_TRUE(pill.max.x < left - half || pill.min.x > right + half) << line;
+            seen = true;
+        }
+        EXPECT_TRUE(seen);
+    }
+
     fs::path shipped = Assets::Folder();
 };
 
@@ -234,6 +256,7 @@ TEST_F(JourneyLevelDesigner, WhatTheBoardCannotShowAndWhatChangedOutsideStayInTh
     EXPECT_TRUE(Reads("02_crowfield.json was changed outside, so it is left as it is"));
     EXPECT_TRUE(Reads("The board has changes that 02_crowfield.json lacks"));
     Look("level-designer-changed-outside");
+    ExpectTheStatusLineBesideTheBoard();
     Load("Crowfield");
     EXPECT_FALSE(Reads("changed outside"));
     EXPECT_TRUE(SameCells(Joined(CellsOf(Board()), Unshown(changed, Board())), CellsOf(changed)));
@@ -292,6 +315,13 @@ TEST_F(JourneyLevelDesigner, ALevelRenamedOutsideIsWrittenOnlyToItsOwnFileAndThe
     EXPECT_EQ(Text(second), crowfield);
     EXPECT_TRUE(std::ranges::any_of(CellsOf(Level(third)),
                                     [&](const Json& cell) { return Keeps(cell, Cell(ContentType::Coin, painted)); }));
+    EXPECT_TRUE(Reads("Crowfield saved to file: emberfold/levels/03_antler_wood.json"));
+    ExpectTheStatusLineBesideTheBoard();
+
+    // Loading the level on the board drops its changes, from its own file.
+    Emberfold::Board::Instance()->DestroyObjectInPoint(painted);
+    Load("Crowfield");
+    EXPECT_TRUE(At<CellObject>(painted));
 
     // A biome chosen is a change too: Load names it, and saving all writes it before it goes past both files.
     Tap("Next biome");
