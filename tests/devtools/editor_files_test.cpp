@@ -28,8 +28,11 @@ protected:
 // ---- The quest editor
 
 /// A configuration as the ids of its templates. Every edit adds a template, so a content holds the work of another
-/// when it holds all of its ids.
+/// when it holds all of its ids. Kinds edited by hand give the daily kind a limit of their own, which stands in the
+/// content as that limit, negated.
 using Content = std::set<int>;
+
+constexpr int kDailyLimit = 4;
 
 bool Holds(const Content& file, const Content& work) {
     return std::ranges::includes(file, work);
@@ -39,8 +42,11 @@ std::optional<Content> ContentOf(const std::string& text) {
     try {
         Content content;
         if (text.empty()) return content;
-        for (const QuestTemplate& quest : FromJson<Core::Quests::Quests>(Json::Parse(text)).templates)
-            content.insert(quest.id.value_or(0));
+        const auto quests = FromJson<Core::Quests::Quests>(Json::Parse(text));
+        for (const QuestTemplate& quest : quests.templates) content.insert(quest.id.value_or(0));
+        for (const TemplateType& kind : quests.types) {
+            if (kind.questType == QuestTemplateType::daily && kind.limit != kDailyLimit) content.insert(-kind.limit);
+        }
         return content;
     } catch (const engine::JsonError&) {
         return std::nullopt;
@@ -49,8 +55,12 @@ std::optional<Content> ContentOf(const std::string& text) {
 
 std::string TextOf(const Content& content, bool indented) {
     std::vector<QuestTemplate> templates;
-    for (const int id : content) templates.push_back({.id = id, .questType = QuestTemplateType::main});
-    const Json json = ToJson(Core::Quests::Quests(templates));
+    for (const int id : content) {
+        if (id >= 0) templates.push_back({.id = id, .questType = QuestTemplateType::main});
+    }
+    Core::Quests::Quests quests(templates);
+    if (!content.empty() && *content.begin() < 0) quests.types.at(1).limit = -*content.begin();
+    const Json json = ToJson(quests);
     return indented ? json.Pretty() : json.Dump();
 }
 
@@ -64,7 +74,7 @@ std::optional<std::string> Read(const fs::path& path) {
 
 class QuestDesigner {
 public:
-    QuestDesigner(uint64_t seed, int limit) : _random(seed) {
+    QuestDesigner(uint64_t seed, int limit) : _random(seed), _limit(limit) {
         engine::WriteFileAtomically(_quests, TextOf({1}, true));
         engine::WriteFileAtomically(
             _history, Json::MakeObject({{"_historyLimit", limit}, {"_jsons", Json::MakeArray()}}).Pretty());
@@ -74,16 +84,17 @@ public:
 
     /// One random step, then the rule.
     void Step() {
-        const int kind = _random.Range(0, 20);
+        const int kind = _random.Range(0, 21);
         if (kind < 6) {
             Edit();
         } else if (kind < 9) {
             Move(-_random.Range(1, 3));
         } else if (kind < 11) {
             Move(_random.Range(1, 3));
-        } else if (kind < 18) {
+        } else if (kind < 19) {
             const std::vector<Content> before = InFiles();
             const std::function<void()> byHand[] = {[&] { HandEdit(); },
+                                                    [&] { HandKinds(); },
                                                     [&] { HandRestore(); },
                                                     [&] { Toggle(_history, "block the history"); },
                                                     [&] { Toggle(_quests, "block the quest file"); },
@@ -111,6 +122,7 @@ private:
         _files.emplace(_data);
         _index = _files->Open();
         _looked = true;
+        _ownKinds.clear();
         if (_damagedHistory) {
             EXPECT_THAT(_files->Notice(_index), testing::HasSubstr("The quest history")) << _trace;
         }
@@ -125,10 +137,16 @@ private:
 
     Content Shown() const { return *ContentOf(_data->GetRaw(_index)); }
 
+    static Content Templates(Content content) {
+        std::erase_if(content, [](int id) { return id < 0; });
+        return content;
+    }
+
     void Edit() {
         // A step back then an edit drops the versions ahead, as the designer asked, unless they hold work done by
         // hand that the version on show lacks.
-        Content made = Shown();
+        // An edit writes the default kinds.
+        Content made = Templates(Shown());
         for (int ahead = _index + 1; ahead < _data->Total(); ++ahead) {
             const Content dropped = *ContentOf(_data->GetRaw(ahead));
             if (std::ranges::none_of(_handTokens,
@@ -160,6 +178,19 @@ private:
         made.insert(_next++);
         _trace += engine::Format("hand edit {0}; ", _next - 1);
         _handTokens.insert(_next - 1);
+        WriteByHand(made);
+    }
+
+    /// The daily kind given a limit of its own.
+    void HandKinds() {
+        const auto text = Read(_quests);
+        const auto held = text ? ContentOf(*text) : std::nullopt;
+        if (!held) return;
+        Content made = Templates(*held);
+        const int token = -(1000 + _next++);
+        made.insert(token);
+        _trace += engine::Format("hand kinds {0}; ", token);
+        _handTokens.insert(token);
         WriteByHand(made);
     }
 
@@ -270,9 +301,46 @@ private:
                       [&](const Content& work) { return Kept(work, before) && !Kept(work, after) && !InEditor(work); });
     }
 
+    /// A version whose kinds were edited by hand stays in the history until the limit steps past it, and the notice
+    /// says that the editor writes the default kinds.
+    void CheckOwnKinds() {
+        const QuestsData::Id newest = _data->IdOf(_data->Total() - 1);
+        for (auto kept = _ownKinds.begin(); kept != _ownKinds.end();) {
+            if (_data->IndexOf(kept->first)) {
+                ++kept;
+                continue;
+            }
+            ASSERT_GE(newest - kept->first, _limit)
+                << "A version with kinds edited by hand went before the limit stepped past it: " << _trace;
+            _mustKeep.erase(kept->second);
+            kept = _ownKinds.erase(kept);
+        }
+        bool anyOwn = false;
+        for (int index = 0; index < _data->Total(); ++index) {
+            const Content content = *ContentOf(_data->GetRaw(index));
+            if (content.empty() || *content.begin() >= 0) continue;
+            anyOwn = true;
+            _ownKinds.emplace(_data->IdOf(index), content);
+        }
+        const auto quest = Read(_quests);
+        const auto now = quest ? ContentOf(*quest) : std::nullopt;
+        const std::string notice = _files->Notice(_index);
+        if (now && !now->empty() && *now->begin() < 0) {
+            ASSERT_THAT(notice, testing::HasSubstr("The kinds (types) in the quest file differ from the defaults, and "
+                                                   "the editor writes the default kinds"))
+                << _trace;
+        } else if (anyOwn) {
+            ASSERT_THAT(notice, testing::HasSubstr("kinds (types) that differ from the defaults, which the editor does "
+                                                   "not write"))
+                << _trace;
+        }
+    }
+
     void Check() {
         ASSERT_GE(_index, 0);
         ASSERT_LT(_index, _data->Total());
+        CheckOwnKinds();
+        if (testing::Test::HasFatalFailure()) return;
         const std::vector<Content> files = InFiles();
         const std::vector<int> unkept = _files->Unkept();
         // While the history lacks what the quest file held, that file only moves forward.
@@ -308,6 +376,9 @@ private:
     }
 
     engine::Random _random;
+    int _limit;
+    /// The versions of this opening whose kinds were edited by hand, with their contents.
+    std::map<QuestsData::Id, Content> _ownKinds;
     const fs::path _quests = engine::Assets::PathOf(Core::Quests::Quests::kAsset);
     const fs::path _history = engine::Assets::PathOf(QuestsData::kAsset);
     std::shared_ptr<QuestsData> _data;

@@ -27,6 +27,7 @@
 #include "state/quests/model/requirements.h"
 #include "state/region/region_manager.h"
 #include "support/emberfold_test.h"
+#include "support/shown_widgets.h"
 #include "windows/framework/windows_manager.h"
 #include "windows/upgrade/building_upgrade_window.h"
 
@@ -39,6 +40,7 @@ namespace Scenes = engine::Scenes;
 namespace Tools = Core::Quests::Tools;
 using DebugMenu::GuiSurface;
 using engine::MouseButton;
+using engine::Rect;
 using testing::HasSubstr, testing::Not;
 
 constexpr std::string_view kQuests = "quests/quests.json", kDialogues = "quests/dialogues.json";
@@ -142,6 +144,28 @@ public:
     void Choose(const std::string& dropdown, const std::string& item) {
         Tap(dropdown + "/Expand");
         Tap(dropdown + "/Items/" + item);
+    }
+
+    /// The pills at the foot of the quest editor, its notice and its status line, lie over nothing that the board
+    /// shows of a quest.
+    void ExpectThePillsCoverNoQuest() {
+        Step(2);
+        const auto window = FindAll("BoardWindow");
+        const Rect board = window.empty() ? Rect{Vec2(0), engine::Screen::Size()} : window.front()->ScreenRect();
+        std::vector<Rect> pills;
+        for (const auto& text : ShownTexts()) {
+            const std::string& line = text->GetText();
+            if (line.find("saved to file") != line.npos || line.find("Error saving file") != line.npos ||
+                text->Node().IsWithin(*Scenes::Find<Tools::QuestsDisplay>()->_notice))
+                pills.push_back(ui::BoxOf(*text->Node().Parent()).ScreenRect());
+        }
+        ASSERT_FALSE(pills.empty());
+        for (const auto& quest : Scenes::FindAll<Tools::QuestDisplay>()) {
+            const Rect shown = ui::BoxOf(quest).ScreenRect().Intersection(board);
+            if (shown.IsEmpty()) continue;
+            for (const Rect& pill : pills)
+                EXPECT_TRUE(shown.Intersection(pill).IsEmpty()) << quest->Node().Name() << " lies under a pill";
+        }
     }
 
     static QuestTemplate StoredQuest(int id) { return Assets::Load<Core::Quests::Quests>(kQuests).GetTemplate(id); }
@@ -619,6 +643,7 @@ TEST_F(JourneyDevTools, AHistoryThatCannotBeWrittenLeavesTheNewestEditInTheQuest
     EXPECT_NE(StoredQuest(2001).id, 2001);
     EXPECT_TRUE(Reads("Version 3 of 3 is in no file"));
     Look("quest-editor-unkept");
+    ExpectThePillsCoverNoQuest();
     EXPECT_GT(log.TakeErrors("Error saving file: "), 0);
 
     // Closing loses the steps that were named, and keeps the newest edit.
@@ -653,7 +678,10 @@ TEST_F(JourneyDevTools, ADamagedHistoryOpensOnTheQuestFileAndIsLeftAsItWas) {
         Step();
         EXPECT_TRUE(Shows("Quest 1001")) << damaged.size();
         EXPECT_TRUE(Reads("leaves it as it is")) << damaged.size();
-        if (damaged == truncated) Look("quest-editor-damaged");
+        if (damaged == truncated) {
+            Look("quest-editor-damaged");
+            ExpectThePillsCoverNoQuest();
+        }
 
         // Edits go to the quest file, and the damaged file stays as it was.
         Tap("New weekly");
@@ -705,6 +733,46 @@ TEST_F(JourneyDevTools, AShortHistoryKeepsWhatItSavedBesideAHandEdit) {
     for (const std::string quest : {"Quest 1001", "Quest 2001", "Quest 3001"}) EXPECT_TRUE(Shows(quest)) << quest;
     EXPECT_FALSE(Shows("Quest 207"));
     EXPECT_FALSE(Scenes::Find<Tools::QuestsDisplay>()->_notice->IsActiveSelf());
+    EXPECT_EQ(log.TakeErrors(""), 0);
+}
+
+TEST_F(JourneyDevTools, KindsEditedByHandStayInTheHistoryUntilItsLimitStepsPastThem) {
+    OpenQuestEditor();
+    engine::WriteFileAtomically(Assets::PathOf(QuestsData::kAsset),
+                                Json::MakeObject({{"_historyLimit", 2}, {"_jsons", Json::MakeArray()}}).Dump());
+    OpenQuestEditor();
+    Tap("New main");
+    Tap("Cancel");
+    const auto handKinds = [] {
+        const auto history = Assets::Load<QuestsData>(QuestsData::kAsset);
+        return std::ranges::count_if(std::views::iota(0, history.Total()),
+                                     [&](int index) { return history.Get(index).types.at(1).limit == 6; });
+    };
+
+    // The daily kind's limit, changed by hand, is taken in with the file.
+    Core::Quests::Quests changed = Assets::Load<Core::Quests::Quests>(kQuests);
+    changed.types.at(1).limit = 6;
+    engine::WriteFileAtomically(Assets::PathOf(kQuests), ToJson(changed).Pretty());
+    Tap("New weekly");
+    EXPECT_TRUE(
+        Reads("The kinds (types) in the quest file differ from the defaults, and the editor writes the "
+              "default kinds: the next edit replaces them there"));
+    Look("quest-editor-kinds");
+    ExpectThePillsCoverNoQuest();
+    EXPECT_EQ(handKinds(), 1);
+
+    // The next edit writes the default kinds, and the history keeps the hand's until two versions are newer.
+    Tap("New daily");
+    Tap("Cancel");
+    EXPECT_EQ(Assets::Load<Core::Quests::Quests>(kQuests).types.at(1).limit, 4);
+    EXPECT_EQ(handKinds(), 1);
+    EXPECT_TRUE(
+        Reads("holds kinds (types) that differ from the defaults, which the editor does not write; the "
+              "history keeps it until its limit steps past it"));
+    Tap("New monthly");
+    Tap("Cancel");
+    EXPECT_EQ(handKinds(), 0);
+    EXPECT_FALSE(Reads("kinds (types)"));
     EXPECT_EQ(log.TakeErrors(""), 0);
 }
 

@@ -1,8 +1,10 @@
 #include <random>
 
 #include "devtools/forms/form.h"
+#include "devtools/level_designer/level_catalog_saver.h"
 #include "engine/core/assets.h"
 #include "engine/core/files.h"
+#include "engine/core/lookup.h"
 #include "engine/core/random.h"
 #include "engine/platform/screen.h"
 #include "minigame/model/board/board.h"
@@ -10,12 +12,14 @@
 #include "minigame/model/save/level.h"
 #include "startup/launch.h"
 #include "support/emberfold_test.h"
+#include "support/shown_widgets.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 namespace Assets = engine::Assets;
 using namespace Emberfold;
+using engine::Rect;
 
 constexpr std::string_view kLevels = "emberfold/levels";
 
@@ -170,6 +174,26 @@ public:
         Tap("Load");
     }
 
+    /// The status line stands beside the board's columns, not over a cell.
+    void ExpectTheStatusLineBesideTheBoard() {
+        const auto rows = Emberfold::Board::Instance()->Resolution();
+        float left = ScreenPointOf({0, 0}).x, right = left;
+        for (const Vec2i& cell : {Vec2i(0, rows.y - 1), Vec2i(rows.x - 1, 0), Vec2i(rows.x - 1, rows.y - 1)}) {
+            left = std::min(left, ScreenPointOf(cell).x);
+            right = std::max(right, ScreenPointOf(cell).x);
+        }
+        const float half = (right - left) / static_cast<float>(2 * (rows.x - 1));
+        bool seen = false;
+        for (const auto& text : ShownTexts()) {
+            const std::string& line = text->GetText();
+            if (line.find("saved to file") == line.npos && line.find("Error saving file") == line.npos) continue;
+            const Rect pill = ui::BoxOf(*text->Node().Parent()).ScreenRect();
+            EXPECT_TRUE(pill.max.x < left - half || pill.min.x > right + half) << line;
+            seen = true;
+        }
+        EXPECT_TRUE(seen);
+    }
+
     fs::path shipped = Assets::Folder();
 };
 
@@ -232,6 +256,7 @@ TEST_F(JourneyLevelDesigner, WhatTheBoardCannotShowAndWhatChangedOutsideStayInTh
     EXPECT_TRUE(Reads("02_crowfield.json was changed outside, so it is left as it is"));
     EXPECT_TRUE(Reads("The board has changes that 02_crowfield.json lacks"));
     Look("level-designer-changed-outside");
+    ExpectTheStatusLineBesideTheBoard();
     Load("Crowfield");
     EXPECT_FALSE(Reads("changed outside"));
     EXPECT_TRUE(SameCells(Joined(CellsOf(Board()), Unshown(changed, Board())), CellsOf(changed)));
@@ -251,6 +276,66 @@ TEST_F(JourneyLevelDesigner, WhatTheBoardCannotShowAndWhatChangedOutsideStayInTh
     EXPECT_EQ(Text(stray), strayText);
     EXPECT_EQ(Level("12_goose_green.json")["Name"].AsString(), "Goose Green");
     EXPECT_EQ(OpenLevel(), "Goose Green");
+}
+
+TEST_F(JourneyLevelDesigner, ALevelRenamedOutsideIsWrittenOnlyToItsOwnFileAndTheBoardsChangesWaitToBeSaved) {
+    Open();
+    const std::string second = "02_crowfield.json", third = "03_antler_wood.json";
+    const std::string crowfield = Text(second);
+    Load("Antler Wood");
+
+    // Its name is changed outside to another level's, while the board has changes of its own.
+    Write(third, Level(third).Set("Name", "Crowfield"));
+    const std::string renamed = Text(third);
+    const Vec2i painted = FreeCell();
+    ASSERT_TRUE(Paint(ContentType::Coin, painted));
+    Tap("Save");
+    EXPECT_EQ(Text(third), renamed);
+    EXPECT_EQ(Text(second), crowfield);
+
+    // Another level, or a new one, would replace the board: neither comes until its changes are saved or dropped.
+    Load("Meadowgate");
+    EXPECT_EQ(OpenLevel(), "Antler Wood");
+    EXPECT_TRUE(
+        Reads("Meadowgate is not loaded, so that the board's changes stay: save them, or load Antler Wood "
+              "again to drop them"));
+    Type("Name", "Goose Green");
+    Type("Rows", "12");
+    Tap("Create");
+    EXPECT_EQ(OpenLevel(), "Antler Wood");
+    EXPECT_TRUE(Reads("Goose Green is not created, so that the board's changes stay"));
+    EXPECT_FALSE(fs::exists(PathOf("11_goose_green.json")));
+
+    // Loaded again, the file bears the other's name; saving writes only to it, and both are named.
+    Load("Antler Wood");
+    EXPECT_EQ(OpenLevel(), "Crowfield");
+    EXPECT_TRUE(Reads("02_crowfield.json and 03_antler_wood.json bear one name, Crowfield"));
+    ASSERT_TRUE(Paint(ContentType::Coin, painted));
+    Tap("Save");
+    EXPECT_EQ(Text(second), crowfield);
+    EXPECT_TRUE(std::ranges::any_of(CellsOf(Level(third)),
+                                    [&](const Json& cell) { return Keeps(cell, Cell(ContentType::Coin, painted)); }));
+    EXPECT_TRUE(Reads("Crowfield saved to file: emberfold/levels/03_antler_wood.json"));
+    ExpectTheStatusLineBesideTheBoard();
+
+    // Loading the level on the board drops its changes, from its own file.
+    Emberfold::Board::Instance()->DestroyObjectInPoint(painted);
+    Load("Crowfield");
+    EXPECT_TRUE(At<CellObject>(painted));
+
+    // A biome chosen is a change too: Load names it, and saving all writes it before it goes past both files.
+    Tap("Next biome");
+    EXPECT_TRUE(Reads("The biome chosen, Amethyst, is a change that 03_antler_wood.json lacks: it holds Emerald"));
+    Load("Meadowgate");
+    EXPECT_EQ(OpenLevel(), "Crowfield");
+    EXPECT_TRUE(Reads("Meadowgate is not loaded"));
+    Look("level-designer-one-name");
+    const std::string last = std::prev(Folder().end())->first;
+    Tap("Re-save all");
+    EXPECT_EQ(Level(third)["BiomeType"], ToJson(BiomeType::Amethyst));
+    EXPECT_EQ(Text(second), crowfield);
+    EXPECT_EQ(OpenLevel(), Level(last)["Name"].AsString());
+    EXPECT_TRUE(Reads("Load opens none of them but the level on the board, and Re-save all leaves them as they are"));
 }
 
 /// What the designer made, and what the files are held to.
@@ -276,7 +361,7 @@ struct Opening {
 
 class RandomLevelWork : public JourneyLevelDesigner {
 public:
-    enum class Act { Place, Remove, Save, SaveAs, Load, Create, ResaveAll, Outside, Stray };
+    enum class Act { Place, Remove, Save, SaveAs, Load, Create, ResaveAll, Outside, Stray, Rename, Twin, Biome };
 
     /// What a tap on a shown, interactable button does, without a tap's pauses.
     void Press(std::string_view caption) {
@@ -306,23 +391,46 @@ public:
                 if (file.path().filename().string() >= "05") fs::remove(file);
             }
         });
-        SaveLoadData::Level::Instance()->Loaded.Add([this] { openings.push_back({OpenLevel(), Board(), Folder()}); });
+        SaveLoadData::Level::Instance()->Loaded.Add(
+            [this] { openings.push_back({OpenLevel(), JourneyLevelDesigner::Board(), Folder()}); });
         Load(OpenLevel());
         model = {.files = Folder()};
         for (const auto& [file, text] : model.files) model.names[file] = Parsed(text).value()["Name"].AsString();
         TakeOpening();
     }
 
-    std::string FileOf(const std::string& name) const {
+    /// The board with the biome chosen on the page, which saving writes.
+    static Json Board() {
+        const std::string biome = engine::Scenes::Find<LevelCatalogSaver>()->_currentBiome->GetText();
+        return JourneyLevelDesigner::Board().Set(
+            "BiomeType",
+            ToJson(
+                engine::FindBy(engine::EnumMembers<BiomeType>(), &engine::EnumMember<BiomeType>::name, biome)->value));
+    }
+
+    /// Files of the catalog that bear one name, by that name.
+    std::map<std::string, std::vector<std::string>> Twins(const std::map<std::string, std::string>& folder) const {
+        std::map<std::string, std::vector<std::string>> byName;
         for (const auto& [file, level] : model.names) {
-            if (level == name) return file;
+            if (const auto text = Parsed(folder.at(file))) byName[(*text)["Name"].AsString()].push_back(file);
         }
-        throw std::runtime_error("No file holds " + name);
+        std::erase_if(byName, [](const auto& entry) { return entry.second.size() < 2; });
+        return byName;
+    }
+
+    /// A file of the catalog that holds a level.
+    std::optional<std::string> AnyLevel() {
+        std::vector<std::string> levels;
+        for (const auto& [file, name] : model.names) {
+            if (Parsed(Text(file))) levels.push_back(file);
+        }
+        if (levels.empty()) return std::nullopt;
+        return levels[rng() % levels.size()];
     }
 
     void TakeOpening() {
         const Opening& last = openings.back();
-        model.openFile = FileOf(last.name);
+        model.openFile = fs::path(engine::Scenes::Find<LevelCatalogSaver>()->OpenFile()).filename().string();
         model.base = last.folder.at(model.openFile);
         model.atOpen = last.board;
         model.kept = Unshown(Parsed(model.base).value(), last.board);
@@ -383,6 +491,7 @@ public:
                 return NextName();
             case Act::Load: {
                 auto level = std::next(model.names.begin(), static_cast<long>(rng() % model.names.size()));
+                loaded = level->second;
                 Enter("Name", level->second);
                 Press("Load");
                 return {};
@@ -401,6 +510,19 @@ public:
                 model.files[file] = Text(file);
                 return {};
             }
+            case Act::Rename:
+            case Act::Twin: {
+                // Another level's name, or its whole file, given to a level of the catalog.
+                const auto file = AnyLevel(), other = AnyLevel();
+                if (!file || *file == *other) return {};
+                Json level = *Parsed(Text(*other));
+                if (act == Act::Rename) level = Parsed(Text(*file))->Set("Name", level["Name"]);
+                Write(*file, level);
+                model.files[*file] = Text(*file);
+                model.names[*file] = level["Name"].AsString();
+                return {};
+            }
+            case Act::Biome: Press(rng() % 2 ? "Next biome" : "Previous biome"); return {};
             case Act::Stray: {
                 // Where a new level's file would go if it were numbered after the catalog's levels.
                 const std::string file = Format("{0:00}_made_{1}.json", model.names.size() + 1 + rng() % 2, made + 1);
@@ -442,6 +564,8 @@ public:
         }
 
         const bool opened = !openings.empty();
+        std::set<std::string> openedNames;
+        for (const Opening& opening : openings) openedNames.insert(opening.name);
         if (opened) {
             TakeOpening();
             // Whatever the designer wrote there afterwards, in this act, is what the board stands for now.
@@ -449,21 +573,46 @@ public:
         }
         const Json board = Board();
         // Painting carries the board's changes on; loading the open level again drops them, as the designer asks.
-        const bool painting = act == Act::Place || act == Act::Remove;
-        const bool reverted = act == Act::Load && board["Name"] == before["Name"] && opened;
-        if (before["Cells"] != held.atOpen["Cells"] && !painting && !reverted) {
+        const bool painting = act == Act::Place || act == Act::Remove || act == Act::Biome;
+        const bool reverted = act == Act::Load && loaded == before["Name"].AsString() && opened;
+        const bool biomeChosen = before["BiomeType"] != held.atOpen["BiomeType"];
+        if ((before["Cells"] != held.atOpen["Cells"] || biomeChosen) && !painting && !reverted) {
             const bool kept = board == before || std::ranges::any_of(folder, [&](const auto& file) {
                                   const auto level = Parsed(file.second);
-                                  return level && (SameCells(CellsOf(*level), Joined(CellsOf(before), held.kept)) ||
-                                                   SameCells(CellsOf(*level), CellsOf(before)));
+                                  return level && (*level)["BiomeType"] == before["BiomeType"] &&
+                                         (SameCells(CellsOf(*level), Joined(CellsOf(before), held.kept)) ||
+                                          SameCells(CellsOf(*level), CellsOf(before)));
                               });
             EXPECT_TRUE(kept) << "The board's changes are in no file" << trace;
         }
         const auto file = Parsed(folder.at(model.openFile));
         const bool changed = board["Cells"] != model.atOpen["Cells"];
-        if (changed &&
-            (!file || !SameHeading(*file, board) || !SameCells(CellsOf(*file), Joined(CellsOf(board), model.kept))))
+        if (changed && (!file || !SameCells(CellsOf(*file), Joined(CellsOf(board), model.kept))))
             EXPECT_TRUE(Reads(Format("The board has changes that {0} lacks", model.openFile))) << trace;
+        if (board["BiomeType"] != model.atOpen["BiomeType"] && (!file || (*file)["BiomeType"] != board["BiomeType"])) {
+            EXPECT_TRUE(Reads(Format("The biome chosen, {0}, is a change that {1} lacks",
+                                     FromJson<BiomeType>(board["BiomeType"]), model.openFile)))
+                << trace;
+        }
+        // Files that bear one name are named once the designer has read them, and saving all goes on past them.
+        const auto twins = Twins(folder);
+        if (act == Act::ResaveAll && opened) {
+            for (const auto& [name, files] : twins) {
+                for (const std::string& twin : files) {
+                    EXPECT_TRUE(Reads(twin)) << trace;
+                    // The board's changes go to the file that it was read from before the store is wiped.
+                    if (twin != held.openFile)
+                        EXPECT_EQ(folder.at(twin), held.files.at(twin)) << twin << " was written" << trace;
+                }
+                EXPECT_TRUE(Reads(Format("bear one name, {0}", name))) << trace;
+            }
+            for (const auto& [levelFile, name] : model.names) {
+                const auto level = Parsed(folder.at(levelFile));
+                if (level && !twins.contains((*level)["Name"].AsString()))
+                    EXPECT_TRUE(openedNames.contains((*level)["Name"].AsString()))
+                        << levelFile << " was not saved again" << trace;
+            }
+        }
         if (!model.kept.empty())
             EXPECT_TRUE(Reads(Format("{0} keeps {1} cells", model.openFile, model.kept.size()))) << trace;
         if (act == Act::ResaveAll && opened) {
@@ -478,12 +627,14 @@ public:
     std::mt19937 rng;
     Model model;
     std::vector<Opening> openings;
+    /// The name that the last Load asked for.
+    std::string loaded;
     int made = 0;
 };
 
 TEST_F(RandomLevelWork, NoActOfTheDesignerOrFromOutsideLosesWork) {
     constexpr int kSequences = 16, kActs = 30;
-    constexpr std::array kWeights = {4, 2, 2, 1, 3, 1, 1, 3, 1};
+    constexpr std::array kWeights = {4, 2, 2, 1, 3, 1, 1, 3, 1, 1, 1, 1};
     for (unsigned seed = 1; seed <= kSequences; ++seed) {
         rng.seed(seed);
         made = 0;

@@ -1,6 +1,8 @@
 #include "devtools/forms/status_line.h"
 
+#include "engine/core/assets.h"
 #include "engine/core/files.h"
+#include "engine/core/text.h"
 #include "kit/kit.h"
 
 namespace devtools {
@@ -11,17 +13,24 @@ constexpr std::string_view kSaved = " saved to file: ";
 
 } // namespace
 
-void StatusLine::AddTo(ui::Box& screen) {
-    auto& status = screen.Node().Add<StatusLine>();
-    status._pill = kit::Pill(screen).Pin(ui::anchor::kBottom, {0, kit::kMargin}).MaxWidth(3000).Hidden();
-    status._text = kit::OnDark(kit::Label(status._pill)).Markup(false);
+ui::Image& StatusLine::AddTo(ui::Box& screen) {
+    return AddInto(screen).Pin(ui::anchor::kBottom, {0, kit::kMargin}).MaxWidth(3000);
+}
+
+ui::Image& StatusLine::AddInto(ui::Box& parent) {
+    auto& status = parent.Node().Add<StatusLine>();
+    status._pill = kit::Pill(parent).Hidden();
+    status._text = kit::OnDark(kit::Label(status._pill)).Markup(false).ShrinkFloor(1);
+    return *status._pill;
 }
 
 void StatusLine::OnLine(engine::LogLevel level, std::string_view line) {
     const bool failed = level == engine::LogLevel::Error || level == engine::LogLevel::Exception;
     if (!_pill || (!failed && line.find(kSaved) == line.npos)) return;
     _pill->SetColor(kit::FaceColor(failed ? kit::Tone::Danger : kit::Tone::Night)).SetActive(true);
-    _text->SetText(std::string(line.substr(0, line.find('\n'))));
+    // A file of the assets is named from their folder, which is the same for all of them.
+    _text->SetText(
+        engine::Replace(std::string(line.substr(0, line.find('\n'))), engine::Assets::Folder().string() + "/", ""));
 }
 
 namespace {
@@ -37,6 +46,15 @@ std::optional<std::string> Report(std::string_view what, const std::function<std
 }
 
 } // namespace
+
+std::string Listed(std::span<const std::string> items) {
+    std::string text;
+    for (size_t at = 0; at < items.size(); ++at) {
+        if (at > 0) text += at + 1 == items.size() ? " and " : ", ";
+        text += items[at];
+    }
+    return text;
+}
 
 bool ReportSaving(std::string_view what, const std::function<std::filesystem::path()>& write) {
     return !Report(what, write);

@@ -8,7 +8,10 @@ namespace devtools {
 /// Repeats the log's failures, and its reports of files saved, at the foot of an editor.
 class StatusLine final : public Component {
 public:
-    static void AddTo(ui::Box& screen);
+    /// At the foot of the screen, in its middle; gives the pill.
+    static ui::Image& AddTo(ui::Box& screen);
+    /// Where the caller places it; gives the pill, which shows itself with the first line.
+    static ui::Image& AddInto(ui::Box& parent);
 
 private:
     void OnCreate() override { Console::Written().Add(this, &StatusLine::OnLine); }
@@ -17,6 +20,9 @@ private:
     Ref<ui::Image> _pill;
     Ref<ui::Text> _text;
 };
+
+/// "a", "a and b", "a, b and c", as the notices name files and versions.
+std::string Listed(std::span<const std::string> items);
 
 /// Runs `write`, which gives the file's path, and logs how it went: "<what> saved to file: <path>" or the failure.
 bool ReportSaving(std::string_view what, const std::function<std::filesystem::path()>& write);

@@ -110,15 +110,19 @@ void LevelCatalogSaver::StepBiome(int delta) {
         MathExtentions::Normalized(_biomeIndex + delta, static_cast<int>(engine::EnumMembers<BiomeType>().size()));
 }
 
-bool LevelCatalogSaver::Store(const LevelData& level, const std::vector<Kept>& kept) {
+bool LevelCatalogSaver::Store(const std::optional<std::string>& file, const LevelData& level,
+                              const std::vector<Kept>& kept) {
     LevelCatalog& catalog = LevelCatalog::Instance();
-    const LevelCatalog::Unit* unit = catalog.Find(level.Name);
-    const std::string problem = unit ? unit->File : level.Name;
+    const std::string problem = file.value_or(level.Name);
     std::vector<Json> cells;
     for (const Kept& cell : kept) cells.push_back(cell.cell);
     return devtools::ReportSaving(level.Name, [&] {
         try {
-            catalog.Set(level, cells);
+            if (file) {
+                catalog.SetIn(*file, level, cells);
+            } else {
+                catalog.Set(level, cells);
+            }
         } catch (const LevelFileChanged& error) {
             _problems[problem] = Format(
                 "{0} is not saved: {1}. Save the board under a new name, or load the level "
@@ -130,35 +134,55 @@ bool LevelCatalogSaver::Store(const LevelData& level, const std::vector<Kept>& k
             throw;
         }
         _problems.erase(problem);
-        return engine::Assets::PathOf(catalog.Find(level.Name)->File);
+        return engine::Assets::PathOf(file.value_or(catalog.Find(level.Name)->File));
     });
 }
 
+LevelData LevelCatalogSaver::Board() const {
+    LevelData board = Level::Instance()->GetCurrentData();
+    board.BiomeType = Biome();
+    return board;
+}
+
 void LevelCatalogSaver::Save() {
-    LevelData level = Level::Instance()->GetCurrentData();
-    const bool intoItsOwnFile = level.Name == _inputField->GetText();
-    if (!intoItsOwnFile && LevelCatalog::Instance().Contains(_inputField->GetText())) return;
-    level.Name = _inputField->GetText();
-    level.BiomeType = Biome();
-    // What the board cannot show belongs to the file that it came from.
-    if (Store(level, intoItsOwnFile ? _kept : std::vector<Kept>{})) Open(level.Name);
+    const std::string name = _inputField->GetText();
+    LevelData level = Board();
+    // Into the file that the board came from, whatever other file bears its name.
+    if (name == level.Name) {
+        if (Store(_openFile, level, _kept)) Open(_openFile);
+        return;
+    }
+    if (LevelCatalog::Instance().Contains(name)) return;
+    level.Name = name;
+    if (Store(std::nullopt, level, {})) OpenNew(name);
 }
 
 void LevelCatalogSaver::Load(const std::string& name) {
-    if (!LevelCatalog::Instance().Contains(name)) return;
+    const std::vector<std::string> files = LevelCatalog::Instance().FilesNamed(name);
     // Loading the open level again shows its file as it is, which drops the board's changes.
-    if (name != Level::Instance()->LevelName() && !KeepChanges()) return;
-    Open(name);
+    if (std::ranges::find(files, _openFile) != files.end()) {
+        Open(_openFile);
+        return;
+    }
+    // Two files that bear the name are named on screen; neither is taken for the other.
+    if (files.size() != 1 || Refused(name + " is not loaded")) return;
+    Open(files.front());
 }
 
-bool LevelCatalogSaver::Open(const std::string& name) {
+bool LevelCatalogSaver::Refused(const std::string& what) {
+    if (!Unsaved()) return false;
+    _refusal = Format("{0}, so that the board's changes stay: save them, or load {1} again to drop them", what,
+                      Level::Instance()->LevelName());
+    return true;
+}
+
+bool LevelCatalogSaver::Open(const std::string& file) {
     LevelCatalog& catalog = LevelCatalog::Instance();
-    const LevelCatalog::Unit* unit = catalog.Find(name);
+    const LevelCatalog::Unit* unit = catalog.FindFile(file);
     if (!unit) return false;
-    const std::string file = unit->File;
     std::optional<ReadLevel> read;
     try {
-        catalog.Reload(name);
+        catalog.Reload(file);
         read = Read(unit->Data);
     } catch (const std::exception& error) {
         _problems[file] = Format("{0} cannot be read, so it is left as it is: {1}", FileName(file), error.what());
@@ -174,6 +198,7 @@ bool LevelCatalogSaver::Open(const std::string& name) {
     level.Init(read->level);
 
     _openFile = file;
+    _refusal.clear();
     _shown = ToJson(level.GetCurrentData());
     _kept.clear();
     for (const auto& [position, why] : read->unshown) _kept.push_back({position, read->cells[position], why});
@@ -190,15 +215,19 @@ bool LevelCatalogSaver::Open(const std::string& name) {
     return true;
 }
 
+void LevelCatalogSaver::OpenNew(const std::string& name) {
+    if (const LevelCatalog::Unit* unit = LevelCatalog::Instance().Find(name)) Open(unit->File);
+}
+
 bool LevelCatalogSaver::Unsaved() const {
     const Level& level = *Level::Instance();
-    return level.Inited() && ToJson(level.GetCurrentData()) != _shown;
+    return level.Inited() && ToJson(Board()) != _shown;
 }
 
 bool LevelCatalogSaver::KeepChanges() {
     if (!Unsaved()) return true;
-    const LevelData board = Level::Instance()->GetCurrentData();
-    if (!Store(board, _kept)) return false;
+    const LevelData board = Board();
+    if (!Store(_openFile, board, _kept)) return false;
     _shown = ToJson(board);
     return true;
 }
@@ -208,34 +237,65 @@ void LevelCatalogSaver::Create() {
     const std::string name = _inputField->GetText();
     const auto height = engine::ParseNumber<int>(engine::Trim(_yResolution->GetText()));
     if (LevelCatalog::Instance().Contains(name) || !height || *height < 1 ||
-        !Board::IsValidResolution({kWidth, *height}) || !KeepChanges())
+        !Board::IsValidResolution({kWidth, *height}) || Refused(name + " is not created"))
         return;
-    if (Store({.Name = name, .BoardResolution = {kWidth, *height}, .BiomeType = Biome()}, {})) Open(name);
+    if (Store(std::nullopt, {.Name = name, .BoardResolution = {kWidth, *height}, .BiomeType = Biome()}, {}))
+        OpenNew(name);
 }
 
 void LevelCatalogSaver::ResaveAll() {
-    // The board's changes live in the store that is wiped next.
+    // The board's changes live in the store that is wiped next; saving every level is what was asked.
     if (!KeepChanges()) return;
     engine::Preferences::DeleteAll();
-    const LevelCatalog& catalog = LevelCatalog::Instance();
-    std::vector<std::string> names;
-    std::string name = catalog.GetFirstName();
-    for (int left = catalog.LevelsCount(); left > 0; --left, name = catalog.GetNextName(name)) names.push_back(name);
-    // A file that cannot be read, or cannot be written, is named and left; the others are still saved.
-    for (const std::string& level : names) {
-        if (Open(level)) Store(Level::Instance()->GetCurrentData(), _kept);
+    LevelCatalog& catalog = LevelCatalog::Instance();
+    const std::vector<std::string> files = catalog.Files();
+    // Every name as it stands now, so that no level is written under a name that another file took meanwhile.
+    for (const std::string& file : files) {
+        try {
+            catalog.Reload(file);
+        } catch (const engine::FileError&) {
+            // Named when it is opened below.
+        }
+    }
+    // A file that cannot be read or written, or that bears another's name, is named and left; the others are saved.
+    for (const std::string& file : files) {
+        if (catalog.FilesNamed(catalog.FindFile(file)->Name).size() == 1 && Open(file))
+            Store(file, Level::Instance()->GetCurrentData(), _kept);
     }
 }
 
 std::string LevelCatalogSaver::Notices() const {
     std::vector<std::string> lines;
-    if (Unsaved()) lines.push_back(Format("The board has changes that {0} lacks", FileName(_openFile)));
+    const Level& level = *Level::Instance();
+    if (level.Inited()) {
+        const Json held = _shown["BiomeType"];
+        Json board = ToJson(Board());
+        if (board.Set("BiomeType", held) != _shown)
+            lines.push_back(Format("The board has changes that {0} lacks", FileName(_openFile)));
+        if (ToJson(Biome()) != held)
+            lines.push_back(Format("The biome chosen, {0}, is a change that {1} lacks: it holds {2}", ToText(Biome()),
+                                   FileName(_openFile), ToText(FromJson<BiomeType>(held))));
+    }
+    if (!_refusal.empty() && Unsaved()) lines.push_back(_refusal);
     if (!_kept.empty()) {
         lines.push_back(Format("{0} keeps {1} cells as they stand, which the board does not show:", FileName(_openFile),
                                _kept.size()));
         for (size_t index = 0; index < std::min(_kept.size(), kNamedCells); ++index)
             lines.push_back("  - " + _kept[index].why);
         if (_kept.size() > kNamedCells) lines.push_back(Format("  - and {0} more", _kept.size() - kNamedCells));
+    }
+    const LevelCatalog& catalog = LevelCatalog::Instance();
+    std::set<std::string> named;
+    for (const std::string& file : catalog.Files()) {
+        const std::string& name = catalog.FindFile(file)->Name;
+        const std::vector<std::string> twins = catalog.FilesNamed(name);
+        if (twins.size() < 2 || !named.insert(name).second) continue;
+        std::vector<std::string> shown;
+        for (const std::string& twin : twins) shown.push_back(FileName(twin));
+        lines.push_back(
+            Format("{0} bear one name, {1}: Load opens none of them but the level on the board, and Re-save "
+                   "all leaves them as they are, until each has a name of its own",
+                   devtools::Listed(shown), name));
     }
     for (const auto& [file, problem] : _problems) lines.push_back(Shortened(problem));
     return engine::Join(lines, "\n");

@@ -21,6 +21,9 @@ public:
     Ref<ui::Image> _notices;
     Ref<ui::Text> _noticeText;
 
+    /// The file that the board was read from.
+    const std::string& OpenFile() const { return _openFile; }
+
 private:
     /// A cell of the open level's file, as it stands there, that the board does not show.
     struct Kept {
@@ -38,14 +41,23 @@ private:
     void Load(const std::string& name);
     void Create();
     void ResaveAll();
-    /// Shows the level's file as it is now; false, with the reason on screen, when it cannot be read.
-    bool Open(const std::string& name);
-    /// Before the board is replaced: writes its changes to the open level's file. False when they are in no file.
+    /// The board with the biome chosen on the page.
+    LevelData Board() const;
+    /// Shows a file of the catalog as it is now; false, with the reason on screen, when it cannot be read.
+    bool Open(const std::string& file);
+    /// Shows the level just added under a name of its own.
+    void OpenNew(const std::string& name);
+    /// True, with the reason on screen, when the board has changes that the open level's file lacks, which `what`
+    /// would replace.
+    bool Refused(const std::string& what);
+    /// Before the board is wiped away with the store: writes its changes to the open level's file. False when they
+    /// are in no file.
     bool KeepChanges();
-    /// The board differs from what the open level's file holds.
+    /// The board, or the biome chosen, differs from what the open level's file holds.
     bool Unsaved() const;
-    /// False, after an error in the log and on screen, when the file could not be written or was left as it is.
-    bool Store(const LevelData& level, const std::vector<Kept>& kept);
+    /// Into a file of the catalog, or a new one. False, after an error in the log and on screen, when the file could
+    /// not be written or was left as it is.
+    bool Store(const std::optional<std::string>& file, const LevelData& level, const std::vector<Kept>& kept);
     std::string Notices() const;
 
     int _biomeIndex = 0;
@@ -53,6 +65,8 @@ private:
     /// The board as the open level's file holds it.
     Json _shown;
     std::vector<Kept> _kept;
+    /// Why the last Load or Create did nothing, while the board's changes that stopped it last.
+    std::string _refusal;
     /// Why a file, or a level without one, was not read or written, until it is.
     std::map<std::string, std::string> _problems;
 };

@@ -163,7 +163,8 @@ void BuildLevelDesignerScene() {
     auto& screen = form::Screen("Designer");
     AddTools(form::Sheet(screen, "Tools").Width(kSheetWidth).Pin(ui::anchor::kTopLeft, {40, -40}));
     AddSaver(form::Sheet(screen, "Level").Width(kSheetWidth).Pin(ui::anchor::kTopRight, {-40, -40}));
-    devtools::StatusLine::AddTo(screen);
+    // Under the tools, beside the board, so that it lies over no cell.
+    devtools::StatusLine::AddInto(screen).Pin(ui::anchor::kBottomLeft, {40, 40}).MaxWidth(kSheetWidth);
 }
 
 } // namespace Emberfold

@@ -19,6 +19,27 @@ constexpr std::pair<QuestTemplateType, Tone> kKinds[] = {{QuestTemplateType::mai
                                                          {QuestTemplateType::weekly, Tone::Premium},
                                                          {QuestTemplateType::monthly, Tone::Rare}};
 
+/// Ends the window onto the board above the pills at the foot of the screen, while the stage inside it keeps the
+/// whole screen, so that the board does not move when a pill comes or goes.
+class AboveFooter final : public Component {
+public:
+    std::vector<Ref<ui::Box>> _pills;
+    Ref<ui::Box> _window, _stage;
+
+private:
+    void OnLateUpdate() override {
+        float top = 0;
+        for (const auto& pill : _pills) {
+            if (pill->Node().IsActiveInHierarchy()) top = std::max(top, pill->ScreenRect().max.y);
+        }
+        const float scale = _window->Node().GetInParents<ui::Canvas>()->ScaleFactor();
+        const float height = top > 0 ? top / scale + kit::kMargin : 0;
+        if (std::abs(_window->GetStyle().margin.bottom - height) < 1) return;
+        _window->EditStyle().margin.bottom = height;
+        _stage->EditStyle().margin.bottom = -height;
+    }
+};
+
 void BuildNode(QuestDisplay& quest) {
     auto& box = ui::BoxOf(quest).Size(340, 250).Pin(ui::anchor::kCenter).CatchTouches();
     quest._node = quest.Node().Add<Node>();
@@ -50,10 +71,17 @@ void BuildArrow(DynamicPointer& arrow) {
     arrow._maxSize.x = 10;
 }
 
-/// Dragging the background pans the board, and the wheel zooms about the middle of the screen.
-Zoom& AddBoard(ui::Box& viewport, QuestsDisplay& display) {
-    auto& lens = kit::Stack(viewport).Size(0).Pin(ui::anchor::kCenter);
-    auto& board = kit::Stack(lens).Size(0).Pin(ui::anchor::kCenter, {-1000, 840});
+/// Dragging the background pans the board, and the wheel zooms about the middle of the screen. The board is seen
+/// only above the footer, so that nothing there lies over a quest.
+Zoom& AddBoard(ui::Box& viewport, QuestsDisplay& display, std::vector<Ref<ui::Box>> footer) {
+    auto& window = kit::Stack(viewport).Fill().Clip().Named("BoardWindow");
+    auto& stage = kit::Stack(window).Fill();
+    auto& above = window.Node().Add<AboveFooter>();
+    above._pills = std::move(footer);
+    above._window = window;
+    above._stage = stage;
+    auto& lens = kit::Stack(stage).Size(0).Pin(ui::anchor::kCenter);
+    auto& board = kit::Stack(lens).Size(0).Pin(ui::anchor::kCenter, {-1195, 1020});
     viewport.Node().Add<Node>()._moved = board;
     display._connectionsRoot = kit::Stack(board).Fill().Node();
     display._root = kit::Stack(board).Fill().Node();
@@ -61,7 +89,7 @@ Zoom& AddBoard(ui::Box& viewport, QuestsDisplay& display) {
     display._connectionTemplate = BuildArrow;
 
     auto& zoom = viewport.Node().Add<Zoom>();
-    zoom._scalable = lens.Node().SetLocalScale(0.88f);
+    zoom._scalable = lens.Node().SetLocalScale(0.74f);
     zoom._minScale = 0.25f;
     zoom._maxScale = 2.5f;
     zoom._changeFactor = 0.05f;
@@ -81,11 +109,12 @@ ui::Box& AddToolbar(ui::Box& screen, QuestsDisplay& display) {
 }
 
 /// Above the status line, while some work is in no file or a file is left as it is.
-void AddNotice(ui::Box& screen, QuestsDisplay& display) {
+ui::Box& AddNotice(ui::Box& screen, QuestsDisplay& display) {
     auto& pill =
         kit::Pill(screen, Tone::Danger).Pin(ui::anchor::kBottom, {0, 4 * kit::kMargin}).MaxWidth(3000).Hidden();
     display._notice = pill.Node();
-    display._noticeText = kit::OnDark(kit::Label(pill)).Markup(false);
+    display._noticeText = kit::OnDark(kit::Label(pill)).Markup(false).ShrinkFloor(1);
+    return pill;
 }
 
 } // namespace
@@ -106,13 +135,14 @@ void BuildQuestEditorScene(WebSocketExchangerConfig link, std::string deviceId) 
     auto& screen = form::Screen("Screen");
     auto& viewport = kit::Wallpaper(screen, kit::palette::kFog).CatchTouches();
     editor._display = viewport.Node().Add<QuestsDisplay>();
-    Zoom& zoom = AddBoard(viewport, *editor._display);
     editor._openDialogs = form::Button(AddToolbar(screen, *editor._display), Tone::Night, "Dialogues");
-    AddNotice(screen, *editor._display);
+    ui::Box& notice = AddNotice(screen, *editor._display);
     editor._editPopUp = AddQuestEditPopUp(screen, dialogs, editor._icons);
     editor._dialogs = AddDialogsDisplay(screen, dialogs);
+    // Over the pop-ups, which it reports on.
+    ui::Box& status = devtools::StatusLine::AddTo(screen);
+    Zoom& zoom = AddBoard(viewport, *editor._display, {notice, status});
     zoom._blockers = {editor._editPopUp->_root, editor._dialogs->_root};
-    devtools::StatusLine::AddTo(screen);
     editor._dialogs->Read();
 }
 

@@ -14,6 +14,10 @@ namespace fs = std::filesystem;
 constexpr std::string_view kTakenIn =
     "The quest file was changed outside the editor, and its content is the newest version now";
 
+constexpr std::string_view kOwnKinds =
+    "The kinds (types) in the quest file differ from the defaults, and the editor writes the default kinds: the next "
+    "edit replaces them there";
+
 fs::path HistoryPath() {
     return engine::Assets::PathOf(QuestsData::kAsset);
 }
@@ -42,12 +46,9 @@ std::variant<std::pair<QuestsData, std::optional<int>>, std::string> ReadHistory
 }
 
 std::string Listed(const std::vector<int>& numbers) {
-    std::string text;
-    for (size_t at = 0; at < numbers.size(); ++at) {
-        if (at > 0) text += at + 1 == numbers.size() ? " and " : ", ";
-        text += engine::ToText(numbers[at]);
-    }
-    return text;
+    std::vector<std::string> texts;
+    for (const int number : numbers) texts.push_back(engine::ToText(number));
+    return devtools::Listed(texts);
 }
 
 } // namespace
@@ -219,6 +220,14 @@ std::vector<int> QuestFiles::Unkept() const {
     return unkept;
 }
 
+std::vector<int> QuestFiles::OwnKinds() const {
+    std::vector<int> own;
+    for (int index = 0; index < _data->Total(); ++index) {
+        if (_data->HoldsOwnKinds(index)) own.push_back(index + 1);
+    }
+    return own;
+}
+
 std::string QuestFiles::Notice(int shown) const {
     std::vector<std::string> lines;
     if (_takenIn) lines.emplace_back(kTakenIn);
@@ -235,6 +244,15 @@ std::string QuestFiles::Notice(int shown) const {
     } else if (_questHolds && *_questHolds != _data->IdOf(shown) && !HistoryKeeps(*_questHolds)) {
         lines.emplace_back(
             "The quest file holds a version that the history lacks, so it takes only edits made on top of it");
+    }
+    if (_questFault.empty() && QuestsData::HasOwnKinds(_questContent)) {
+        lines.emplace_back(kOwnKinds);
+    } else if (std::vector<int> own = OwnKinds(); !own.empty()) {
+        const bool one = own.size() == 1;
+        lines.push_back(engine::Format(
+            "{0} {1} of {2} {3} kinds (types) that differ from the defaults, which the editor "
+            "does not write; the history keeps {4} until its limit steps past {4}",
+            one ? "Version" : "Versions", Listed(own), _data->Total(), one ? "holds" : "hold", one ? "it" : "them"));
     }
     std::vector<int> unkept = Unkept();
     for (int& index : unkept) ++index;

@@ -30,6 +30,8 @@ public:
     bool TookIn() const { return _takenIn; }
     /// The indices of the versions that no file holds, as themselves or inside one made on top of them.
     std::vector<int> Unkept() const;
+    /// The numbers, from 1, of the versions whose kinds differ from the defaults.
+    std::vector<int> OwnKinds() const;
     /// What is not kept, and why, with the version at `shown` on show; empty while everything is.
     std::string Notice(int shown) const;
 

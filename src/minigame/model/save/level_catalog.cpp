@@ -57,8 +57,17 @@ LevelData LevelCatalog::Get(std::string_view name) const {
 }
 
 void LevelCatalog::Set(const LevelData& level, std::span<const Json> kept) {
+    Write(IndexOf(level.Name), level, kept);
+}
+
+void LevelCatalog::SetIn(std::string_view file, const LevelData& level, std::span<const Json> kept) {
+    const auto index = IndexOfFile(file);
+    if (!index) throw engine::FileError(std::string(file) + " is not a level of the catalog");
+    Write(index, level, kept);
+}
+
+void LevelCatalog::Write(std::optional<int> index, const LevelData& level, std::span<const Json> kept) {
     if (!_writable) return;
-    const auto index = IndexOf(level.Name);
     Unit unit = index ? _levels[*index] : Unit{.File = FreeFile(level.Name)};
     const fs::path path = engine::Assets::PathOf(unit.File);
     const std::optional<std::string> held = index ? std::optional(unit.Data) : std::nullopt;
@@ -69,8 +78,8 @@ void LevelCatalog::Set(const LevelData& level, std::span<const Json> kept) {
     (index ? _levels[*index] : _levels.emplace_back()) = std::move(unit);
 }
 
-void LevelCatalog::Reload(std::string_view name) {
-    const auto index = IndexOf(name);
+void LevelCatalog::Reload(std::string_view file) {
+    const auto index = IndexOfFile(file);
     if (!index) return;
     Unit& unit = _levels[*index];
     std::string text = engine::Assets::ReadText(unit.File);
@@ -85,6 +94,30 @@ void LevelCatalog::Reload(std::string_view name) {
 const LevelCatalog::Unit* LevelCatalog::Find(std::string_view name) const {
     const auto index = IndexOf(name);
     return index ? &_levels[*index] : nullptr;
+}
+
+const LevelCatalog::Unit* LevelCatalog::FindFile(std::string_view file) const {
+    const auto index = IndexOfFile(file);
+    return index ? &_levels[*index] : nullptr;
+}
+
+std::vector<std::string> LevelCatalog::Files() const {
+    std::vector<std::string> files;
+    for (const Unit& unit : _levels) files.push_back(unit.File);
+    return files;
+}
+
+std::vector<std::string> LevelCatalog::FilesNamed(std::string_view name) const {
+    std::vector<std::string> files;
+    for (const Unit& unit : _levels) {
+        if (unit.Name == name) files.push_back(unit.File);
+    }
+    return files;
+}
+
+std::optional<int> LevelCatalog::IndexOfFile(std::string_view file) const {
+    const auto found = std::ranges::find(_levels, file, &Unit::File);
+    return found == _levels.end() ? std::nullopt : std::optional(static_cast<int>(found - _levels.begin()));
 }
 
 std::optional<int> LevelCatalog::IndexOf(std::string_view name) const {

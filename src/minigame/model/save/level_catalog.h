@@ -47,12 +47,24 @@ public:
     /// when that fails, and LevelFileChanged when the file does not hold what was last read from it or written to
     /// it: a file changed outside, or one that a new level would take, is left as it is.
     void Set(const LevelData& level, std::span<const Json> kept = {});
-    /// Takes in the level's file as it is now, whatever changed it. Throws FileError when it cannot be read.
-    void Reload(std::string_view name);
+    /// The same into a file of the catalog, whatever name the level bears.
+    void SetIn(std::string_view file, const LevelData& level, std::span<const Json> kept = {});
+    /// Takes in a file of the catalog as it is now, whatever changed it, its level's name too. Throws FileError
+    /// when it cannot be read.
+    void Reload(std::string_view file);
+    /// The first level of this name.
     const Unit* Find(std::string_view name) const;
+    const Unit* FindFile(std::string_view file) const;
+    /// In the order of play.
+    std::vector<std::string> Files() const;
+    /// The files whose levels bear the name, as last read.
+    std::vector<std::string> FilesNamed(std::string_view name) const;
 
 private:
     std::optional<int> IndexOf(std::string_view name) const;
+    std::optional<int> IndexOfFile(std::string_view file) const;
+    /// Writes the level into the file of the unit at `index`, or into a new one.
+    void Write(std::optional<int> index, const LevelData& level, std::span<const Json> kept);
     /// Numbered after every file of the folder, so that it is played last, and never one that exists.
     std::string FreeFile(std::string_view name) const;
 

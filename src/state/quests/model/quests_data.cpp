@@ -16,6 +16,21 @@ struct StoredHistory {
     engine::Json ToJson() const { return PresentFieldsOf(*this); }
 };
 
+std::optional<std::string> KindsOf(const std::string& json) {
+    try {
+        const Quests quests =
+            json.empty() ? Quests(std::vector<QuestTemplate>()) : engine::FromJson<Quests>(engine::Json::Parse(json));
+        return engine::ToJson(quests.types).Dump();
+    } catch (const engine::JsonError&) {
+        return std::nullopt;
+    }
+}
+
+const std::string& DefaultKinds() {
+    static const std::string kinds = engine::ToJson(TemplateType::CreateDefault()).Dump();
+    return kinds;
+}
+
 } // namespace
 
 QuestsData::QuestsData(std::vector<std::string> jsons, int historyLimit) : _historyLimit(std::max(historyLimit, 0)) {
@@ -43,10 +58,10 @@ int QuestsData::Commit(std::vector<QuestTemplate> templates, int base) {
     const Id made = IdOf(base);
     // A version ahead that holds a configuration taken in from outside, which the one on show lacks, stays.
     std::set<Id> shown;
-    Ancestry(made, shown);
+    Lineage(made, shown);
     for (int index = Total() - 1; index > base; --index) {
         std::set<Id> line;
-        Ancestry(_ids[index], line);
+        Lineage(_ids[index], line);
         if (std::ranges::none_of(line, [&](Id id) { return !_bases.at(id) && !shown.contains(id); })) {
             _jsons.erase(_jsons.begin() + index);
             _ids.erase(_ids.begin() + index);
@@ -68,18 +83,22 @@ void QuestsData::Store(std::string json, std::optional<Id> base, int index) {
     _ids.resize(index);
     _jsons.push_back(std::move(json));
     _ids.push_back(_nextId);
+    _kinds[_nextId] = KindsOf(_jsons.back());
     _bases[_nextId++] = base;
     _cashed.reset();
 }
 
 void QuestsData::Trim() {
-    // A version that another one was made on is in that one, and may go. Dropping it keeps the others' ancestry.
-    std::set<Id> heldLater;
+    // A version whose work another one holds may go. Dropping it keeps the others' ancestry.
+    std::set<Id> heldLater, madeOn;
     for (const Id id : _ids) {
-        if (const auto base = _bases.at(id)) Ancestry(*base, heldLater);
+        if (const auto base = HeldBase(id)) Ancestry(*base, heldLater);
+        if (const auto base = _bases.at(id)) Lineage(*base, madeOn);
     }
     for (int index = 0; Total() > _historyLimit && index < Total();) {
-        if (heldLater.contains(_ids[index])) {
+        // Kinds edited by hand, which no edit keeps, go only once the limit steps past them.
+        const bool steppedPast = madeOn.contains(_ids[index]) && index < Total() - _historyLimit;
+        if (heldLater.contains(_ids[index]) || steppedPast) {
             _jsons.erase(_jsons.begin() + index);
             _ids.erase(_ids.begin() + index);
         } else {
@@ -95,15 +114,38 @@ std::optional<int> QuestsData::IndexOf(Id id) const {
 }
 
 bool QuestsData::Descends(Id version, Id ancestor) const {
-    for (std::optional<Id> at = version; at; at = _bases.at(*at)) {
+    for (std::optional<Id> at = version; at; at = HeldBase(*at)) {
         if (*at == ancestor) return true;
     }
     return false;
 }
 
 void QuestsData::Ancestry(Id version, std::set<Id>& into) const {
+    for (std::optional<Id> at = version; at && into.insert(*at).second; at = HeldBase(*at)) {
+    }
+}
+
+void QuestsData::Lineage(Id version, std::set<Id>& into) const {
     for (std::optional<Id> at = version; at && into.insert(*at).second; at = _bases.at(*at)) {
     }
+}
+
+std::optional<QuestsData::Id> QuestsData::HeldBase(Id version) const {
+    const std::optional<Id> base = _bases.at(version);
+    if (!base) return std::nullopt;
+    const auto &own = _kinds.at(version), &of = _kinds.at(*base);
+    // A damaged version's kinds are unknown, and take nothing away.
+    return own && of && *own != *of ? std::nullopt : base;
+}
+
+bool QuestsData::HoldsOwnKinds(int historyIndex) const {
+    const auto& kinds = _kinds.at(IdOf(historyIndex));
+    return kinds && *kinds != DefaultKinds();
+}
+
+bool QuestsData::HasOwnKinds(const std::string& json) {
+    const auto kinds = KindsOf(json);
+    return kinds && *kinds != DefaultKinds();
 }
 
 QuestTemplate QuestsData::GetTemplate(int id) const {

@@ -40,11 +40,17 @@ public:
 
     Id IdOf(int historyIndex) const { return _ids.at(historyIndex); }
     std::optional<int> IndexOf(Id id) const;
-    /// Whether the version at `historyIndex` is `ancestor` or was made on top of it, directly or not.
+    /// Whether the version at `historyIndex` holds the work of `ancestor`: is it, or was made on top of it, directly or
+    /// not, keeping its kinds. An edit writes the default kinds, so one made on kinds edited by hand does not hold
+    /// them.
     bool Holds(int historyIndex, Id ancestor) const { return Descends(IdOf(historyIndex), ancestor); }
     bool Descends(Id version, Id ancestor) const;
-    /// Adds the version and every one it was made on top of.
+    /// Adds the version and every one whose work it holds.
     void Ancestry(Id version, std::set<Id>& into) const;
+    /// Whether the version's kinds (`types`) differ from the defaults that an edit writes.
+    bool HoldsOwnKinds(int historyIndex) const;
+    /// The same for a configuration as JSON; false for a damaged one.
+    static bool HasOwnKinds(const std::string& json);
 
     /// The stored form, naming the version at `written` as the one in the game's quest file.
     engine::Json ToJson(std::optional<int> written) const;
@@ -57,6 +63,10 @@ public:
 private:
     void Store(std::string json, std::optional<Id> base, int index);
     void Trim();
+    /// The version it was made on, where it keeps that one's kinds.
+    std::optional<Id> HeldBase(Id version) const;
+    /// Adds the version and every one it was made on top of, whatever their kinds.
+    void Lineage(Id version, std::set<Id>& into) const;
 
     int _historyLimit = 100;
     std::vector<std::string> _jsons;
@@ -65,6 +75,8 @@ private:
     std::vector<Id> _ids;
     /// The version that each one of this run was made on, for the dropped ones too.
     std::map<Id, std::optional<Id>> _bases;
+    /// The kinds of each version of this run in their stored form, none for a damaged version.
+    std::map<Id, std::optional<std::string>> _kinds;
     Id _nextId = 0;
 };
 
