@@ -12,6 +12,7 @@
 #include "minigame/model/gates/gate.h"
 #include "minigame/model/gates/gate_opened.h"
 #include "minigame/model/gates/giga_gate.h"
+#include "minigame/model/gates/giga_gate_opened.h"
 #include "minigame/model/mines/mine.h"
 #include "minigame/model/mines/mine_container.h"
 #include "minigame/model/save/level.h"
@@ -19,6 +20,7 @@
 #include "minigame/ui/audio/audio_settings.h"
 #include "minigame/ui/cards/cards_ui.h"
 #include "minigame/ui/cards/context_buy_window.h"
+#include "minigame/ui/chests/lootbox_open_window.h"
 #include "minigame/ui/hud/game_window.h"
 #include "minigame/ui/shuffle/shuffle_window.h"
 #include "minigame/ui/store/free_timeskip.h"
@@ -383,8 +385,13 @@ TEST_F(JourneyEmberfoldWindows, TheFinalGateLeadsOnAfterItsCardsAndChest) {
     Tap("Continue");
     Look("emberfold-new-cards");
     EXPECT_EQ(Game::CurrentLevelHumanIndex(), 1);
+    const auto chestShownAtClaim = std::make_shared<std::optional<bool>>();
+    GigaGateOpened::LevelClaimed().Add(
+        [chestShownAtClaim] { *chestShownAtClaim = UI::Window::Contains<LootboxOpenWindow>(); });
     TapThrough("GigaGateOpenedClaimWindow");
     EXPECT_EQ(Game::CurrentLevelHumanIndex(), 2);
+    // The castle is claimed once the final chest's window has closed.
+    EXPECT_EQ(*chestShownAtClaim, false);
     EXPECT_GT(CardsInventory::Instance()->FindedCardsCount(), 0);
 }
 
