@@ -196,7 +196,7 @@ Task<> Game::UploadUnsent(std::shared_ptr<DragonsSaveManager> save, int userId) 
 }
 
 void Game::OnUpdate() {
-    if (!_uploadAsked || *_uploadAsked >= Time::Frame()) return;
+    if (!_uploadAsked || *_uploadAsked >= Time::Frame() || !_inited) return;
     _uploadAsked.reset();
     SetSave().Detach();
 }
