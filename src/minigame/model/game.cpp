@@ -174,9 +174,7 @@ Task<> Game::SetSave() {
     // Stamped with this device's last change, so that a copy it did not change never wins over changes made since on
     // another device.
     const int64_t stamp = _localBackupTime.Value();
-    if (co_await _save->Set(_currentUserId, stamp, OverridePrefs<>::Collect()) && _userId.Value() == _currentUserId) {
-        _serverStamp.SetValue(stamp);
-    }
+    if (co_await _save->Set(_currentUserId, stamp, OverridePrefs<>::Collect())) _serverStamp.SetValue(stamp);
 }
 
 void Game::UploadSoon() {

@@ -68,8 +68,8 @@ public:
     /// Uploads the save in the next frame, once the frame's change is whole: what a payment bought reaches the server
     /// before another device's copy can replace it.
     static void UploadSoon();
-    /// Uploads what this user changed on the device and the server has not had, unless the server holds a newer copy.
-    /// For the moment before the user is left, when Emberfold is not running.
+    /// Uploads what this user changed on the device and the server has not had, unless the server's copy, as last read,
+    /// is newer. For the moment before the user is left, when Emberfold is not running.
     static Task<> UploadUnsent(std::shared_ptr<DragonsSaveManager> save, int userId);
 
 private:
