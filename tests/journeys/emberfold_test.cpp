@@ -410,34 +410,50 @@ TEST_F(JourneyEmberfold, AGuestsCastleOutlastsAMailAccountsVisitOnTheSameDevice)
     StartTown("laptop");
     EXPECT_EQ(Await(Service<PinRequestManager>()->Call(kAddress, PinRequestManager::PinType::Bind)), std::nullopt);
     EXPECT_EQ(Await(Service<LoginManager>()->BindEmail(kAddress, MailedPin(kAddress))), std::nullopt);
+    const auto playAsGuest = [&] {
+        EnterEmberfold();
+        // Within a quarter of an hour of the last upload, so that leaving uploads nothing.
+        GoToCastle(Game::CurrentLevelHumanIndex() + 1);
+        CardsInventory::Instance()->AddSubcards({CardType::DragonsDamage, CardRarity::Rare}, 8);
+        std::string cards = Cards();
+        LeaveEmberfold();
+        return cards;
+    };
+    const auto visitAsMail = [&] {
+        LogOut();
+        SignInByMail(kAddress);
+        EnterEmberfold();
+        EXPECT_EQ(Game::CurrentLevelHumanIndex(), 1);
+        LeaveEmberfold();
+        LogOut();
+        SignInAsGuest();
+        EnterEmberfold();
+    };
 
     StartEmberfold();
     GoToCastle(4);
     LeaveEmberfold();
-    EnterEmberfold();
-    // Within a quarter of an hour of that upload, so that leaving uploads nothing.
-    GoToCastle(5);
-    CardsInventory::Instance()->AddSubcards({CardType::DragonsDamage, CardRarity::Rare}, 8);
-    const std::string cards = Cards();
-    LeaveEmberfold();
-
-    LogOut();
-    SignInByMail(kAddress);
-    EnterEmberfold();
-    EXPECT_EQ(Game::CurrentLevelHumanIndex(), 1);
-    LeaveEmberfold();
-    LogOut();
-    SignInAsGuest();
-    EnterEmberfold();
+    const std::string cards = playAsGuest();
+    visitAsMail();
     EXPECT_EQ(Game::CurrentLevelHumanIndex(), 5);
     EXPECT_EQ(Cards(), cards);
-
     // The upload at the log-out brought it to the server.
     LeaveEmberfold();
     LaunchTablet();
     EnterEmberfold();
     EXPECT_EQ(Game::CurrentLevelHumanIndex(), 5);
     EXPECT_EQ(Cards(), cards);
+
+    // When nothing can reach the server at the log-out, the device keeps the guest's save aside.
+    LeaveEmberfold();
+    Launch("phone");
+    WaitForRegion();
+    const std::string moreCards = playAsGuest();
+    EndSessionUnnoticed();
+    log.Allow("setDragonsData");
+    visitAsMail();
+    EXPECT_EQ(Game::CurrentLevelHumanIndex(), 6);
+    EXPECT_EQ(Cards(), moreCards);
 }
 
 TEST_F(JourneyEmberfold, AFailedFetchLosesNothing) {
