@@ -152,7 +152,10 @@ void Bootstrapper::InitServices(DI::Context& context) {
     Build<TownhallPointer>(context, container);
 
     context.Register(_purchaser);
-    context.Register(container.Instantiate<ExternalPurchaser>())->LeaveToTheirOwner(EmberfoldProducts());
+    context.Register(container.Instantiate<ExternalPurchaser>())
+        ->LeaveToTheirOwner(EmberfoldProducts(), [](std::string, std::string receipt) {
+            return Emberfold::Purchaser::Settlement(std::move(receipt));
+        });
     context.Register(std::make_shared<AdDisplay>(_rewardedVideo, login, _analytics));
     RegisterViewFabrics(context, container);
 

@@ -3,10 +3,12 @@
 #include "engine/platform/database.h"
 #include "game_ui/dragons/dragons_reward_window.h"
 #include "minigame/model/camera/camera_mover.h"
+#include "minigame/model/cards/cards_inventory.h"
 #include "minigame/model/cards/player_stats.h"
 #include "minigame/model/dragons/destructable.h"
 #include "minigame/model/dragons/digger.h"
 #include "minigame/model/drops/currency_drop.h"
+#include "minigame/model/drops/timeskip_drop.h"
 #include "minigame/model/eggs/egg_spawner.h"
 #include "minigame/model/game.h"
 #include "minigame/model/gates/gate.h"
@@ -18,7 +20,9 @@
 #include "minigame/model/save/level.h"
 #include "minigame/model/spell/spell_caster.h"
 #include "minigame/ui/windows/window.h"
+#include "standins/server/player.h"
 #include "state/account/login_manager.h"
+#include "state/account/pin_request_manager.h"
 #include "state/dragons/dragons_save_manager.h"
 #include "support/emberfold_player.h"
 
@@ -76,6 +80,40 @@ protected:
         const std::string layout = Layout();
         LeaveEmberfold();
         return layout;
+    }
+
+    static std::string Cards() { return ToJson(CardsInventory::Instance()->GetData()).Dump(); }
+    static int Purse(Money::CurrencyType type) { return Currency::GetValue(type).ToInt(); }
+
+    /// The player switches away, which uploads the save unless that was done within a quarter of an hour.
+    void LoseFocus() {
+        engine::Application::SetFocused(false);
+        Run(0.5);
+        engine::Application::SetFocused(true);
+        Step();
+    }
+
+    /// Castles that the server has counted and no prize has paid for.
+    int CountedCastles() {
+        const int userId = Service<LoginManager>()->Login().Current().UserId;
+        const auto rows = engine::Database(folder.Path() / "server" / "server.db")
+                              .Run("SELECT json FROM records WHERE kind = 'player' AND id = ?", {userId});
+        return FromJson<standins::Player>(Json::Parse(std::get<std::string>(rows.at(0)[0]))).dragons.unclaimedLevels;
+    }
+
+    void BuySilverChest() {
+        Currency::AddTo(Money::CurrencyType::Crystals, 60);
+        Tap("emberfold_store");
+        Tap("Silver/Buy");
+        Tap("emberfold_buy");
+        WaitFor("LootboxOpenWindow");
+    }
+
+    /// From the region, by the settings window.
+    void LogOut() {
+        Tap("Settings");
+        Tap("SettingsWindow/ui_log_out");
+        Tap("ui_log_out_accept");
     }
 
     void SetServerSavesReadable(bool readable) {
@@ -273,6 +311,149 @@ TEST_F(JourneyEmberfold, ATabletThatOnlyLooksInDoesNotUndoThePhonesCastle) {
     EnterEmberfold();
     EXPECT_EQ(Game::CurrentLevelHumanIndex(), 5);
     EXPECT_EQ(cards(), phoneCards);
+}
+
+TEST_F(JourneyEmberfold, AShuffleCardUploadedDuringItsShowPaysOnlyOnThePhone) {
+    StartEmberfold();
+    GoToCastle(5);
+    Tap("emberfold_shuffle");
+    Tap("emberfold_spin_free");
+    WaitFor("Choose a card");
+    Tap("ShuffleCard");
+    // The upload carries the pick that waits for its reward.
+    const int pieces = Roster<CellObject>::Count();
+    LoseFocus();
+    WaitFor("AdSpin");
+    LeaveEmberfold();
+
+    LaunchTablet();
+    EnterEmberfold();
+    Run(2);
+    EXPECT_EQ(Purse(Money::CurrencyType::Crystals) + Purse(Money::CurrencyType::Scales), 0);
+    EXPECT_EQ(Roster<CellObject>::Count(), pieces);
+}
+
+TEST_F(JourneyEmberfold, AFinalChestUploadedDuringItsOpeningIsCreditedAndItsCastleCountedOnce) {
+    StartEmberfold();
+    Break(*CellObject::Find<GigaGate>()->_destructable);
+    const auto openFinalGate = [&] {
+        Tap("GigaGateOpenedUI");
+        Tap("emberfold_exit_go");
+        Tap("Close");
+    };
+    openFinalGate();
+    for (int taps = 0; !Shows("LootboxOpenWindow") && taps < 20; ++taps) {
+        Tap("Continue");
+        Run(0.5);
+    }
+    LoseFocus();
+    while (Shows("GigaGateOpenedClaimWindow")) {
+        if (Shows("Continue")) Tap("Continue");
+        Run(0.5);
+    }
+    ASSERT_EQ(Game::CurrentLevelHumanIndex(), 2);
+    const std::string cards = Cards();
+    LeaveEmberfold();
+    EXPECT_EQ(CountedCastles(), 1);
+
+    // The tablet takes the copy of the opening's frames: the chest is the phone's, and so is its count.
+    LaunchTablet();
+    EnterEmberfold();
+    Run(2);
+    EXPECT_FALSE(Shows("LootboxOpenWindow"));
+    ASSERT_EQ(Game::CurrentLevelHumanIndex(), 1);
+    EXPECT_EQ(Cards(), cards);
+    openFinalGate();
+    WaitFor("GigaGateOpenedClaimWindow");
+    for (int taps = 0; Shows("GigaGateOpenedClaimWindow") && taps < 20; ++taps) {
+        if (Shows("Continue")) Tap("Continue");
+        Run(0.5);
+    }
+    EXPECT_FALSE(Shows("LootboxOpenWindow"));
+    EXPECT_EQ(Game::CurrentLevelHumanIndex(), 2);
+    EXPECT_EQ(Cards(), cards);
+    LeaveEmberfold();
+    EXPECT_EQ(CountedCastles(), 1);
+}
+
+TEST_F(JourneyEmberfold, AChestBoughtWithCrystalsOutlastsTheTabletsNextUpload) {
+    StartEmberfold();
+    GoToCastle(4);
+    LeaveEmberfold();
+    EnterEmberfold();
+    // Within a quarter of an hour of that upload.
+    BuySilverChest();
+    while (Shows("LootboxOpenWindow")) {
+        Tap("Continue");
+        Run(0.5);
+    }
+    const std::string cards = Cards();
+    LeaveEmberfold();
+
+    LaunchTablet();
+    EnterEmberfold();
+    Currency::AddTo(Money::CurrencyType::Crystals, 15);
+    Tap("emberfold_store");
+    Tap("Small Hourglass/Buy");
+    Tap("emberfold_buy");
+    WaitUntilGone("StoreWindow");
+    LeaveEmberfold();
+
+    Launch("phone");
+    EnterEmberfold();
+    EXPECT_EQ(Cards(), cards);
+    EXPECT_TRUE(CellObject::Find<TimeskipDrop>());
+}
+
+TEST_F(JourneyEmberfold, AGuestsCastleOutlastsAMailAccountsVisitOnTheSameDevice) {
+    constexpr const char* kAddress = "cy@example.invalid";
+    StartTown("laptop");
+    EXPECT_EQ(Await(Service<PinRequestManager>()->Call(kAddress, PinRequestManager::PinType::Bind)), std::nullopt);
+    EXPECT_EQ(Await(Service<LoginManager>()->BindEmail(kAddress, MailedPin(kAddress))), std::nullopt);
+    const auto playAsGuest = [&] {
+        EnterEmberfold();
+        // Within a quarter of an hour of the last upload, so that leaving uploads nothing.
+        GoToCastle(Game::CurrentLevelHumanIndex() + 1);
+        CardsInventory::Instance()->AddSubcards({CardType::DragonsDamage, CardRarity::Rare}, 8);
+        std::string cards = Cards();
+        LeaveEmberfold();
+        return cards;
+    };
+    const auto visitAsMail = [&] {
+        LogOut();
+        SignInByMail(kAddress);
+        EnterEmberfold();
+        EXPECT_EQ(Game::CurrentLevelHumanIndex(), 1);
+        LeaveEmberfold();
+        LogOut();
+        SignInAsGuest();
+        EnterEmberfold();
+    };
+
+    StartEmberfold();
+    GoToCastle(4);
+    LeaveEmberfold();
+    const std::string cards = playAsGuest();
+    visitAsMail();
+    EXPECT_EQ(Game::CurrentLevelHumanIndex(), 5);
+    EXPECT_EQ(Cards(), cards);
+    // The upload at the log-out brought it to the server.
+    LeaveEmberfold();
+    LaunchTablet();
+    EnterEmberfold();
+    EXPECT_EQ(Game::CurrentLevelHumanIndex(), 5);
+    EXPECT_EQ(Cards(), cards);
+
+    // When nothing can reach the server at the log-out, the device keeps the guest's save aside.
+    LeaveEmberfold();
+    Launch("phone");
+    WaitForRegion();
+    const std::string moreCards = playAsGuest();
+    EndSessionUnnoticed();
+    log.Allow("setDragonsData");
+    visitAsMail();
+    EXPECT_EQ(Game::CurrentLevelHumanIndex(), 6);
+    EXPECT_EQ(Cards(), moreCards);
 }
 
 TEST_F(JourneyEmberfold, AFailedFetchLosesNothing) {

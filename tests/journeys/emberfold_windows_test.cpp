@@ -12,6 +12,7 @@
 #include "minigame/model/gates/gate.h"
 #include "minigame/model/gates/gate_opened.h"
 #include "minigame/model/gates/giga_gate.h"
+#include "minigame/model/gates/giga_gate_opened.h"
 #include "minigame/model/mines/mine.h"
 #include "minigame/model/mines/mine_container.h"
 #include "minigame/model/save/level.h"
@@ -19,6 +20,7 @@
 #include "minigame/ui/audio/audio_settings.h"
 #include "minigame/ui/cards/cards_ui.h"
 #include "minigame/ui/cards/context_buy_window.h"
+#include "minigame/ui/chests/lootbox_open_window.h"
 #include "minigame/ui/hud/game_window.h"
 #include "minigame/ui/shuffle/shuffle_window.h"
 #include "minigame/ui/store/free_timeskip.h"
@@ -66,18 +68,17 @@ protected:
         Step(2);
     }
 
-    /// Copies the phone's data folder as it stands at this moment, as a kill now would leave it.
-    void TakeKill() {
-        const std::string device = Format("kill{0}", kills.size());
-        std::filesystem::copy(folder.Path() / "phone", folder.Path() / device,
-                              std::filesystem::copy_options::recursive);
-        kills.push_back(device);
-    }
+    /// What a kill at this moment would leave: the phone's data folder and the server's world as they stand.
+    void TakeKill() { kills.push_back(Keep()); }
 
-    /// Starts that device again, with the store's payments delivered, and goes in.
-    void WakeFrom(const std::string& device) {
-        StopEngine();
-        Launch(device);
+    /// Starts the phone again, from such a moment or as it stands, with the store's payments delivered, and goes in.
+    void WakeFrom(const std::optional<Moment>& kill = {}) {
+        if (kill) {
+            Restore(*kill);
+        } else {
+            StopEngine();
+        }
+        Launch();
         WaitForRegion();
         WaitUntil("the store is ready", [&] { return Service<StorePurchaser>()->Inited(); });
         EnterEmberfold();
@@ -101,7 +102,7 @@ protected:
         return rocks;
     }
 
-    std::vector<std::string> kills;
+    std::vector<Moment> kills;
 };
 
 TEST_F(JourneyEmberfoldWindows, TheHudOpensItsFeaturesCastleByCastle) {
@@ -224,15 +225,15 @@ TEST_F(JourneyEmberfoldWindows, AKillInThePurchasesFramesNeitherLosesNorDoublesT
     ASSERT_EQ(kills.size(), 4);
     EXPECT_EQ(HeldPayments("phone"), 0);
 
-    for (const std::string& kill : kills) {
-        SCOPED_TRACE(kill);
-        WakeFrom(kill);
+    for (size_t kill = 0; kill < kills.size(); ++kill) {
+        SCOPED_TRACE(Format("kill {0}", kill));
+        WakeFrom(kills[kill]);
         EXPECT_EQ(Purse(Crystals), crystals + 300);
         EXPECT_EQ(Purse(Scales), scales + 1000);
         EXPECT_EQ(Roster<TimeskipDrop>::Count(), hourglasses + 1);
-        EXPECT_EQ(HeldPayments(kill), 0);
+        EXPECT_EQ(HeldPayments("phone"), 0);
         // Once is all.
-        WakeFrom(kill);
+        WakeFrom();
         EXPECT_EQ(Purse(Crystals), crystals + 300);
         EXPECT_EQ(Roster<TimeskipDrop>::Count(), hourglasses + 1);
     }
@@ -274,9 +275,9 @@ TEST_F(JourneyEmberfoldWindows, AnHourglassWithoutRoomWaitsByTheNestThroughAQuit
     EXPECT_FALSE(Shows("WaitingRewards"));
     ASSERT_EQ(kills.size(), 2);
 
-    for (const std::string& kill : kills) {
-        SCOPED_TRACE(kill);
-        WakeFrom(kill);
+    for (size_t kill = 0; kill < kills.size(); ++kill) {
+        SCOPED_TRACE(Format("kill {0}", kill));
+        WakeFrom(kills[kill]);
         const auto waiting = static_cast<int>(SaveLoadData::Level::Instance()->Waiting().size());
         EXPECT_EQ(Roster<TimeskipDrop>::Count() + waiting, hourglasses + 1);
         EXPECT_EQ(Shows("WaitingRewards"), waiting > 0);
@@ -383,8 +384,13 @@ TEST_F(JourneyEmberfoldWindows, TheFinalGateLeadsOnAfterItsCardsAndChest) {
     Tap("Continue");
     Look("emberfold-new-cards");
     EXPECT_EQ(Game::CurrentLevelHumanIndex(), 1);
+    const auto chestShownAtClaim = std::make_shared<std::optional<bool>>();
+    GigaGateOpened::LevelClaimed().Add(
+        [chestShownAtClaim] { *chestShownAtClaim = UI::Window::Contains<LootboxOpenWindow>(); });
     TapThrough("GigaGateOpenedClaimWindow");
     EXPECT_EQ(Game::CurrentLevelHumanIndex(), 2);
+    // The castle is claimed once the final chest's window has closed.
+    EXPECT_EQ(*chestShownAtClaim, false);
     EXPECT_GT(CardsInventory::Instance()->FindedCardsCount(), 0);
 }
 

@@ -604,15 +604,18 @@ TEST_F(EmberfoldRules, APaymentThatTheStoreStillHoldsIsGrantedOnceABoardIsThereA
     };
     const BigInteger crystals = Currency::GetValue(CurrencyType::Crystals);
     store.held = {{"cristalsset2", "held"}, {"gems_small", "the main game's"}};
+    const auto settled = Purchaser::Settlement("held");
 
     // Without a board it waits.
     level->Dispose();
     Purchaser::SettleHeld();
     EXPECT_EQ(Currency::GetValue(CurrencyType::Crystals), crystals);
     EXPECT_TRUE(store.confirmedWith.empty());
+    EXPECT_FALSE(settled.IsDone());
     level->Init({level->LevelName(), {9, 15}});
     EXPECT_EQ(Currency::GetValue(CurrencyType::Crystals), crystals + 450);
     ASSERT_EQ(store.confirmedWith.size(), 1);
+    EXPECT_EQ(settled.Result(), ReceiptValidationResult::Success);
 
     // The store did not hear of it, as when the game is killed right then: it is confirmed again, not granted.
     store.letsGo = false;
@@ -620,7 +623,9 @@ TEST_F(EmberfoldRules, APaymentThatTheStoreStillHoldsIsGrantedOnceABoardIsThereA
     reload();
     EXPECT_EQ(Currency::GetValue(CurrencyType::Crystals), crystals + 530);
     store.letsGo = true;
+    const auto confirmedOnly = Purchaser::Settlement("killed before confirming");
     reload();
+    EXPECT_EQ(confirmedOnly.Result(), ReceiptValidationResult::AlreadyPurchased);
     reload();
     EXPECT_EQ(Currency::GetValue(CurrencyType::Crystals), crystals + 530);
     EXPECT_EQ(store.held.size(), 1);

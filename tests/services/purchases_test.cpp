@@ -119,6 +119,27 @@ TEST_F(Purchases, ALeftoverPurchaseWaitsForTheShopAndGoesToItsOfferUnlessItsOwne
     EXPECT_EQ(store->PendingPurchases().front().receipt, "the owner's");
 }
 
+TEST_F(Purchases, ALeftoverPurchaseOfAnotherOwnerIsReportedOnceItsOwnerHasSettledIt) {
+    const Promise<ReceiptValidationResult> granted, confirmed;
+    std::vector<std::string> asked;
+    purchaser->LeaveToTheirOwner({"CristalsSet1"}, [&](std::string sku, std::string receipt) {
+        asked.push_back(sku + " " + receipt);
+        return (receipt == "new" ? granted : confirmed).GetTask();
+    });
+    store->ProcessPurchase({.id = "cristalsset1", .receipt = "new"});
+    store->ProcessPurchase({.id = "CristalsSet1", .receipt = "seen"});
+    Run(1);
+    EXPECT_THAT(asked, ElementsAre("cristalsset1 new", "CristalsSet1 seen"));
+    EXPECT_THAT(TakeReports(), IsEmpty());
+
+    confirmed.Set(ReceiptValidationResult::AlreadyPurchased);
+    granted.Set(ReceiptValidationResult::Success);
+    EXPECT_THAT(TakeReports(),
+                ElementsAre(R"(finishNonRequestedExternalPurchase {"sku":"CristalsSet1","result":"AlreadyPurchased"})",
+                            R"(finishNonRequestedExternalPurchase {"sku":"cristalsset1","result":"Success"})"));
+    EXPECT_THAT(server.TakeLabels(), IsEmpty());
+}
+
 TEST_F(Purchases, DisposalEndsTheWaitForTheShop) {
     store->ProcessPurchase(Gems("old"));
     purchaser->Dispose();

@@ -166,4 +166,31 @@ TEST_F(Account, ADragonsLevelIsClaimedOnceByThePlayerWhoReachedIt) {
     EXPECT_TRUE(!dragons->Status().Current().Ready(50) && dragons->Status().Current().Ready(51));
 }
 
+TEST_F(Account, AClaimWaitsForTheCastlesCountsOnTheirWay) {
+    const auto dragons = server.Make<DragonsSaveManager>();
+    server.Answer("getDragonsClaimStatus", R"({"isReady":true})");
+    server.Answer("claimDragonsPrize");
+    dragons->SetLevel(5, 3);
+    Step();
+    const auto claim = dragons->Claim();
+    Run(1);
+    auto sent = server.TakeSent();
+    ASSERT_EQ(sent.size(), 1);
+    EXPECT_EQ(sent[0].message.action, "incDragonsLevelsCounter");
+    EXPECT_FALSE(claim.IsDone());
+
+    server.Reply(sent[0], "null");
+    Run(1);
+    EXPECT_TRUE(claim.IsDone() && claim.Result());
+    EXPECT_THAT(server.TakeLabels(), ElementsAre("claimDragonsPrize", "getDragonsClaimStatus"));
+
+    // Two devices that claim one castle send one count.
+    dragons->SetLevel(5, 4, "castle-4");
+    dragons->SetLevel(5, 4, "castle-4");
+    Step();
+    sent = server.TakeSent();
+    ASSERT_EQ(sent.size(), 1);
+    EXPECT_EQ(sent[0].message.id, "castle-4");
+}
+
 } // namespace

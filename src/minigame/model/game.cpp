@@ -4,6 +4,7 @@
 #include "foundation/timing/time_utils.h"
 #include "game_ui/posters/posters_window.h"
 #include "minigame/model/gates/giga_gate_opened.h"
+#include "minigame/model/lootboxes/pending_lootboxes.h"
 #include "minigame/model/money/currency.h"
 #include "minigame/model/save/cards_inventory_save_load.h"
 #include "minigame/model/save/level.h"
@@ -13,6 +14,7 @@
 #include "minigame/ui/audio/audio_settings.h"
 #include "minigame/ui/services/ad.h"
 #include "minigame/ui/services/analytics_sender.h"
+#include "minigame/ui/shuffle/shuffle_picks.h"
 #include "minigame/ui/windows/plain_windows.h"
 #include "services/ads/mediation_rewarded_video.h"
 #include "services/analytics/analytics_sender.h"
@@ -104,22 +106,53 @@ Task<bool> Game::MergeWithCloud() {
     const auto cloud = co_await _save->Get(_currentUserId);
     if (!Exists()) co_return false;
     const bool userChanged = _userId.Value() != _currentUserId;
-    if (!cloud) co_return !userChanged;
+    if (!cloud) co_return !userChanged || SwitchUser();
 
     _cloudRead = true;
-    const bool localBackupDeprecated = cloud->Timestamp() > _localBackupTime.Value();
     Console::Info(Format(
         "userId:\nSave:{0}\nCurrent:{1}\nuserChanged: {2}\ntime:\nsave:{3}\nlocalBackup:{4}\nlocalBackupDeprecated:{5}",
         _userId.Value(), _currentUserId, userChanged, cloud->Timestamp(), _localBackupTime.Value(),
-        localBackupDeprecated));
-    if (userChanged || localBackupDeprecated) {
-        OverridePrefs<>::Override(cloud->Fields());
+        cloud->Timestamp() > _localBackupTime.Value()));
+    const bool ownSave = !userChanged || SwitchUser();
+    if (!ownSave || cloud->Timestamp() > _localBackupTime.Value()) {
+        TakeCopy(cloud->Fields(), ownSave);
         _localBackupTime.SetValue(cloud->Timestamp());
+        _serverStamp.SetValue(cloud->Timestamp());
         // The copy brought its own volumes.
         ApplyAudioFlags();
     }
     _userId.SetValue(_currentUserId);
     co_return true;
+}
+
+bool Game::SwitchUser() {
+    std::vector<UserSave> saves = _otherUsers.Value();
+    if (const int last = _userId.Value(); last != -1) {
+        std::erase_if(saves, [&](const UserSave& kept) { return kept.UserId == last; });
+        saves.push_back({last, _localBackupTime.Value(), _serverStamp.Value(), OverridePrefs<>::Collect()});
+    }
+    const auto own = std::ranges::find(saves, _currentUserId, &UserSave::UserId);
+    const bool found = own != saves.end();
+    if (found) {
+        OverridePrefs<>::Override(std::move(own->Fields));
+        _localBackupTime.SetValue(own->LocalBackupTime);
+        _serverStamp.SetValue(own->ServerStamp);
+        _userId.SetValue(_currentUserId);
+        saves.erase(own);
+        ApplyAudioFlags();
+    }
+    _otherUsers.SetValue(std::move(saves));
+    return found;
+}
+
+void Game::TakeCopy(const OverridePrefs<>::Map& copy, bool keepRecords) {
+    OverridePrefs<>::Map taken = copy;
+    for (const std::string_view key : {ShufflePicks::kSaveKey, PendingLootboxes::kSaveKey}) {
+        const std::string name(key);
+        taken.erase(name);
+        if (const Json* own = OverridePrefs<>(name).TryGetValue(); own && keepRecords) taken[name] = *own;
+    }
+    OverridePrefs<>::Override(std::move(taken));
 }
 
 void Game::StampLocalChange() {
@@ -140,7 +173,30 @@ Task<> Game::SetSave() {
     if (_level->Inited()) _level->Save();
     // Stamped with this device's last change, so that a copy it did not change never wins over changes made since on
     // another device.
-    co_await _save->Set(_currentUserId, _localBackupTime.Value(), OverridePrefs<>::Collect());
+    const int64_t stamp = _localBackupTime.Value();
+    if (co_await _save->Set(_currentUserId, stamp, OverridePrefs<>::Collect())) _serverStamp.SetValue(stamp);
+}
+
+void Game::UploadSoon() {
+    if (const auto game = Instance()) game->_uploadAsked = Time::Frame();
+}
+
+Task<> Game::UploadUnsent(std::shared_ptr<DragonsSaveManager> save, int userId) {
+    const CashedPrefs<int> owner{"Game_userId", -1};
+    const CashedPrefs<int64_t> localBackupTime{"Game_localBackupTime", 0};
+    CashedPrefs<int64_t> serverStamp{"Game_serverStamp", 0};
+    const int64_t stamp = localBackupTime.Value();
+    if (owner.Value() != userId || stamp <= serverStamp.Value()) co_return;
+    // A newer copy is another device's work, which this one has not seen.
+    const auto cloud = co_await save->Get(userId);
+    if (!cloud || cloud->Timestamp() > stamp) co_return;
+    if (co_await save->Set(userId, stamp, OverridePrefs<>::Collect())) serverStamp.SetValue(stamp);
+}
+
+void Game::OnUpdate() {
+    if (!_uploadAsked || *_uploadAsked >= Time::Frame() || !_inited) return;
+    _uploadAsked.reset();
+    SetSave().Detach();
 }
 
 void Game::Enable() {
@@ -180,12 +236,14 @@ void Game::LoadCurrentLevel() {
 
 void Game::MoveToNextLevel(bool loadQuorvane) {
     if (const auto gold = Currency::Get(CurrencyType::Gold)) gold->Clear();
-    const std::string next = LevelCatalog::Instance().GetNextName(_actualLevelName.Value());
+    const std::string previous = _actualLevelName.Value();
+    const std::string next = LevelCatalog::Instance().GetNextName(previous);
     _actualLevelName.SetValue(next);
 
     const int index = LevelCatalog::Instance().GetIndex(next);
     Analytics::AnalyticsSender::Send("dragons_progress", {{"level", ToText(index)}, {"status", next}});
-    _save->SetLevel(_userId.Value(), index);
+    // Every device that claims this castle from one copy of the save sends the same count.
+    _save->SetLevel(_userId.Value(), index, PendingLootboxes::TakeCountId(previous));
 
     if (loadQuorvane) {
         LoadRegion();

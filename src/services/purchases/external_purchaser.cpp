@@ -45,11 +45,17 @@ Task<ReceiptValidationResult> ExternalPurchaser::VerifyOnGameServer(std::string 
 }
 
 Task<> ExternalPurchaser::VerifyNonRequestedPurchase(std::string sku, std::string receipt) {
-    if (std::ranges::any_of(_ownedElsewhere,
-                            [&](const std::string& owned) { return engine::EqualIgnoringCase(owned, sku); }))
-        co_return;
-    while (!GetStatus()) co_await Delay(kCheckStatusDelayMs, _disposal.Token());
-    const ReceiptValidationResult result = co_await VerifyOnGameServer(sku, receipt);
+    const bool owned = std::ranges::any_of(
+        _ownedElsewhere, [&](const std::string& product) { return engine::EqualIgnoringCase(product, sku); });
+    if (owned && !_settleElsewhere) co_return;
+    ReceiptValidationResult result{};
+    if (owned) {
+        result = co_await _settleElsewhere(sku, receipt);
+        if (_disposal.IsCancelled()) co_return;
+    } else {
+        while (!GetStatus()) co_await Delay(kCheckStatusDelayMs, _disposal.Token());
+        result = co_await VerifyOnGameServer(sku, receipt);
+    }
     _analytics->Send(FinishNonRequestedExternalPurchase(sku, result));
 }
 

@@ -20,9 +20,15 @@ public:
                       std::shared_ptr<OffersManager> offers, std::shared_ptr<GameAnalytics> analytics);
 
     Task<ExternalPurchaseResult> Purchase(std::string sku, CancellationToken cancellation = {});
+    /// How a product's owner settles a payment that the store holds: it ends once the owner has granted it, or has
+    /// found it granted before, and only confirmed it.
+    using OwnerSettlement = std::function<Task<ReceiptValidationResult>(std::string sku, std::string receipt)>;
     /// Products that another part of the game grants and confirms itself. What the store still holds of them is left
-    /// pending for it, since the game server does not sell them.
-    void LeaveToTheirOwner(std::vector<std::string> skus) { _ownedElsewhere = std::move(skus); }
+    /// pending for it, since the game server does not sell them, and is reported once the owner has settled it.
+    void LeaveToTheirOwner(std::vector<std::string> skus, OwnerSettlement settle = {}) {
+        _ownedElsewhere = std::move(skus);
+        _settleElsewhere = std::move(settle);
+    }
 
     void Dispose() override;
 
@@ -39,6 +45,7 @@ private:
     Subscription _sub;
     CancellationSource _disposal;
     std::vector<std::string> _ownedElsewhere;
+    OwnerSettlement _settleElsewhere;
 };
 
 } // namespace IAP

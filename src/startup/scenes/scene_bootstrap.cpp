@@ -1,7 +1,9 @@
 #include "startup/scenes/scene_bootstrap.h"
 
+#include "minigame/model/game.h"
 #include "server/transport/connection.h"
 #include "state/account/login_manager.h"
+#include "state/dragons/dragons_save_manager.h"
 #include "windows/framework/windows_manager.h"
 
 DI::Context& SceneBootstrap::Enter(std::shared_ptr<SceneObjectDIContainer> container,
@@ -27,8 +29,14 @@ void SceneBootstrap::Restart() {
 }
 
 Task<> SceneBootstrap::LogOut() {
-    _container->CursedGet<LoginManager>()->ForgetToken();
+    const auto login = _container->CursedGet<LoginManager>();
+    login->ForgetToken();
     Leave();
+    // While the connection still holds the user's session, so that another device finds what was played here.
+    if (login->Login().Exists()) {
+        co_await Emberfold::Game::UploadUnsent(_container->CursedGet<DragonsSaveManager>(),
+                                               login->Login().Current().UserId);
+    }
     co_await _container->CursedGet<IConnection>()->Reconnect();
     if (Exists()) co_await SceneLoader::LoadSceneAsync(LoginArgs{_container});
 }

@@ -23,10 +23,11 @@ Task<bool> DragonsSaveManager::Set(int userId, int64_t timestamp, Save::Sections
     co_return reply.Success;
 }
 
-void DragonsSaveManager::SetLevel(int userId, int level) {
+void DragonsSaveManager::SetLevel(int userId, int level, std::string countId) {
     _claimData.SetValue({.UserId = userId, .Level = level});
+    if (countId.empty()) countId = engine::NewGuid();
     std::vector<UnsentLevel> unsent = _unsentLevels.Value();
-    unsent.push_back({userId, engine::NewGuid()});
+    if (std::ranges::find(unsent, countId, &UnsentLevel::Id) == unsent.end()) unsent.push_back({userId, countId});
     _unsentLevels.SetValue(std::move(unsent));
     SendLevels(userId).Detach();
 }
@@ -34,15 +35,19 @@ void DragonsSaveManager::SetLevel(int userId, int level) {
 Task<> DragonsSaveManager::SendLevels(int userId) {
     std::vector<Task<>> sendings;
     for (const UnsentLevel& level : _unsentLevels.Value()) {
-        if (level.UserId == userId && _sending.insert(level.Id).second) sendings.push_back(SendLevel(level.Id));
+        if (level.UserId != userId) continue;
+        auto sending = _sending.find(level.Id);
+        if (sending == _sending.end() || sending->second.IsDone()) {
+            sending = _sending.insert_or_assign(level.Id, SendLevel(level.Id)).first;
+        }
+        sendings.push_back(sending->second);
     }
-    for (Task<>& sending : sendings) co_await sending;
+    for (const Task<>& sending : sendings) co_await sending;
 }
 
 Task<> DragonsSaveManager::SendLevel(std::string id) {
     const auto reply = co_await Requester().Send(Message{std::string(kCountLevel.label), id}, kCountLevel.priority,
                                                  kCountLevel.repeatable);
-    _sending.erase(id);
     // Without the server's answer the count may or may not have been made, so the same id goes again.
     if (!reply.Success && (reply.TimedOut() || reply.Error->code == Error::ClientDisposedCode)) co_return;
     std::vector<UnsentLevel> unsent = _unsentLevels.Value();

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <set>
+#include <map>
 
 #include "foundation/storage/cashed_prefs.h"
 #include "state/manager_base.h"
@@ -70,7 +70,8 @@ public:
     Task<bool> Set(int userId, int64_t timestamp, Save::Sections fields);
 
     /// The count is kept until the server has answered it, and sent again whenever the player's save or status is read.
-    void SetLevel(int userId, int level);
+    /// Counts sent with one id count once, so two devices that claim one castle may share its id.
+    void SetLevel(int userId, int level, std::string countId = {});
     int CurrentLevel() const;
     bool CanClaim(int userId, int lastClaimedLevel) const;
     Task<bool> Claim();
@@ -80,7 +81,7 @@ public:
     Task<RewardStatus> UpdateStatus();
 
 private:
-    /// Sends each unsent count of the user that is not already on its way.
+    /// Sends each unsent count of the user that is not already on its way, and waits for all of them.
     Task<> SendLevels(int userId);
     /// Forgets the count once the server has answered it.
     Task<> SendLevel(std::string id);
@@ -89,7 +90,8 @@ private:
     Updatable<RewardStatus> _status;
     CashedPrefs<ClaimData> _claimData{"DragonsSaveManager_claimData", {}};
     CashedPrefs<std::vector<UnsentLevel>> _unsentLevels{"DragonsSaveManager_unsentLevels", {}};
-    std::set<std::string> _sending;
+    /// By id, the counts on their way.
+    std::map<std::string, Task<>> _sending;
 };
 
 STORED_TYPE_NAME(DragonsSaveManager::ClaimData, "ClaimData");

@@ -1,5 +1,6 @@
 #include "minigame/model/lootboxes/pending_lootboxes.h"
 
+#include "engine/core/random.h"
 #include "minigame/model/gates/giga_gate_opened.h"
 #include "minigame/model/lootboxes/lootbox.h"
 #include "minigame/model/money/currency.h"
@@ -10,7 +11,32 @@ namespace Emberfold::PendingLootboxes {
 namespace {
 
 OverridePrefs<std::vector<Entry>> Saved() {
-    return OverridePrefs<std::vector<Entry>>("LootboxOpenWindow_pending");
+    return OverridePrefs<std::vector<Entry>>(std::string(kSaveKey));
+}
+
+/// A castle whose final chest has been credited, on whichever device, and which has not been left yet. Unlike the
+/// records, these travel with the save, so that no device credits that chest again.
+struct CastleClaim {
+    std::string Castle;
+    std::string CountId;
+    JSON_FIELDS(CastleClaim, Castle, CountId)
+};
+
+OverridePrefs<std::vector<CastleClaim>> Claims() {
+    return OverridePrefs<std::vector<CastleClaim>>("LootboxOpenWindow_castleClaims");
+}
+
+bool Credited(const std::string& castle) {
+    const auto claims = Claims().Value();
+    return std::ranges::find(claims, castle, &CastleClaim::Castle) != claims.end();
+}
+
+/// While that castle is the one being played; a castle left already is forgotten.
+void ClaimCastle(const std::string& castle) {
+    const auto level = SaveLoadData::Level::Instance();
+    if (!level || !level->Inited()) return;
+    if (level->LevelName() == castle) return GigaGateOpened::LevelClaimed()();
+    TakeCountId(castle);
 }
 
 } // namespace
@@ -27,6 +53,10 @@ std::optional<Entry> Grant(const LootboxFactDrop& content, const std::string& cl
     if (!claimsLevel.empty()) {
         const auto waiting = std::ranges::find(entries, claimsLevel, &Entry::ClaimsLevel);
         if (waiting != entries.end()) return *waiting;
+        if (Credited(claimsLevel)) {
+            ClaimCastle(claimsLevel);
+            return std::nullopt;
+        }
     }
 
     Entry entry{.LootboxType = content.LootboxType, .Scales = content.Scales, .ClaimsLevel = claimsLevel};
@@ -36,6 +66,11 @@ std::optional<Entry> Grant(const LootboxFactDrop& content, const std::string& cl
 
     Lootbox::Claim(content);
     Saved().SetValue(std::move(entries));
+    if (!claimsLevel.empty()) {
+        auto claims = Claims().Value();
+        claims.push_back({claimsLevel, engine::NewGuid()});
+        Claims().SetValue(std::move(claims));
+    }
     return entry;
 }
 
@@ -50,9 +85,17 @@ void Seen(int64_t id) {
     const std::string claims = seen->ClaimsLevel;
     entries.erase(seen);
     Saved().SetValue(std::move(entries));
+    if (!claims.empty()) ClaimCastle(claims);
+}
 
-    const auto level = SaveLoadData::Level::Instance();
-    if (!claims.empty() && level && level->Inited() && level->LevelName() == claims) GigaGateOpened::LevelClaimed()();
+std::string TakeCountId(const std::string& castle) {
+    auto claims = Claims().Value();
+    const auto claim = std::ranges::find(claims, castle, &CastleClaim::Castle);
+    if (claim == claims.end()) return {};
+    std::string id = claim->CountId;
+    claims.erase(claim);
+    Claims().SetValue(std::move(claims));
+    return id;
 }
 
 } // namespace Emberfold::PendingLootboxes

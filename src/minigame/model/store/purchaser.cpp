@@ -3,6 +3,7 @@
 #include "engine/core/assets.h"
 #include "engine/platform/preferences.h"
 #include "foundation/storage/cashed_prefs.h"
+#include "minigame/model/game.h"
 #include "minigame/model/save/level.h"
 #include "minigame/model/store/purchase_applyer.h"
 #include "minigame/ui/services/analytics_sender.h"
@@ -23,6 +24,8 @@ struct PurchaserState {
     /// that a payment that the store still holds after a crash, or after a confirmation that did not reach it, is
     /// confirmed without being granted again. Kept for good, since the store may hold a payment for any time.
     CashedPrefs<std::vector<std::string>> granted{"Purchaser_granted"};
+    /// By digest, the settlements that someone waits for.
+    std::map<std::string, Promise<ReceiptValidationResult>> settlements;
 };
 
 PurchaserState& State() {
@@ -71,13 +74,17 @@ bool Holds(const Payment& payment) {
 void Settle(const IAPProduct& product, const Payment& payment) {
     if (!Holds(payment)) return;
     const std::string digest = Digest(payment.receipt);
+    auto result = ReceiptValidationResult::AlreadyPurchased;
     if (!Granted(digest)) {
         if (!CanGrant()) return;
         SetGranted(digest);
         Purchaser::Purchased()(product);
         CommitNow();
+        Game::UploadSoon();
+        result = ReceiptValidationResult::Success;
     }
     State().confirm(payment);
+    if (const auto waiting = State().settlements.extract(digest)) waiting.mapped().Set(result);
 }
 
 std::optional<IAPProduct> ProductOf(std::string_view productId) {
@@ -124,6 +131,10 @@ void Purchaser::SettleHeld() {
     for (const Payment& payment : State().held()) {
         if (const auto product = ProductOf(payment.productId)) Settle(*product, payment);
     }
+}
+
+Task<ReceiptValidationResult> Purchaser::Settlement(std::string receipt) {
+    return State().settlements[Digest(receipt)].GetTask();
 }
 
 std::optional<IAPPrice> Purchaser::GetProduct(IAPID id) {

@@ -3,6 +3,7 @@
 #include "engine/platform/sdk/store.h"
 #include "minigame/model/common/singleton.h"
 #include "services/purchases/iap_price.h"
+#include "state/market/receipt_validation_result.h"
 
 namespace Emberfold {
 
@@ -54,6 +55,9 @@ Task<> Buy(IAPID id);
 /// Grants each held payment for a listed product that has not been granted yet, and confirms each that has. Payments
 /// wait while no board is loaded.
 void SettleHeld();
+/// Ends once a payment that the store holds with this receipt has been settled here: with Success when it was granted
+/// then, with AlreadyPurchased when it had been granted before and was only confirmed.
+Task<ReceiptValidationResult> Settlement(std::string receipt);
 /// Empty for a product that the catalog does not list, and while the store names no price for it: before the store is
 /// ready, or when it does not know the product.
 std::optional<IAPPrice> GetProduct(IAPID id);

@@ -55,12 +55,16 @@ Routine LootboxOpenWindow::Process(PendingLootboxes::Entry entry) {
     for (;;) {
         Dress(entry.LootboxType);
         co_await PlayOpening(entry.Content());
+        // A castle is claimed only once the window of its final chest has closed, in the same frame; the chests that
+        // wait behind it are shown when the next castle has loaded.
+        if (!entry.ClaimsLevel.empty()) break;
         PendingLootboxes::Seen(entry.Id);
         const auto waiting = PendingLootboxes::All();
         if (waiting.empty()) break;
         entry = waiting.front();
     }
     Close();
+    if (!entry.ClaimsLevel.empty()) PendingLootboxes::Seen(entry.Id);
 }
 
 Routine LootboxOpenWindow::PlayOpening(LootboxFactDrop content) {

@@ -11,7 +11,7 @@ namespace {
 
 /// Places in the catalog's results, oldest pick first.
 OverridePrefs<std::vector<int>> Saved() {
-    return OverridePrefs<std::vector<int>>("ShuffleWindow_picks");
+    return OverridePrefs<std::vector<int>>(std::string(kSaveKey));
 }
 
 /// Rewards go to the purses and the castle's board, which are put away when the game stops.

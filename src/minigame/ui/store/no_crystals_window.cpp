@@ -1,5 +1,6 @@
 #include "minigame/ui/store/no_crystals_window.h"
 
+#include "minigame/model/game.h"
 #include "minigame/model/money/currency.h"
 #include "minigame/ui/store/store_window.h"
 
@@ -15,6 +16,8 @@ bool PayCrystals(const BigInteger& price, std::function<void()> onStoreGoing) {
     const auto crystals = Currency::Get(CurrencyType::Crystals);
     if (crystals && crystals->CanRemove(price)) {
         crystals->Remove(price);
+        // Crystals stay on the device, so what they buy must not be lost to another device's copy of the save.
+        Game::UploadSoon();
         return true;
     }
     OpenWindow<NoCrystalsWindow>(std::move(onStoreGoing));
