@@ -104,11 +104,14 @@ constexpr int kQuitStride = 8;
 constexpr int kQuitStride = 1;
 #endif
 
-/// Of the moments that a kill can find, every so many are also followed by a tablet that plays and by another account
-/// on the phone, the last always; under the sanitizers fewer.
+/// A focus loss uploads what the frame before wrote. Under the sanitizers the focus is lost only at the frames that
+/// write something new and at the last, and of the moments that a kill can find, only every so many, and the last,
+/// are also followed by a tablet that plays and by another account on the phone.
 #ifdef QUORVANE_SANITIZED
+constexpr bool kFocusLostAtEveryFrame = false;
 constexpr int kMomentStride = 6;
 #else
+constexpr bool kFocusLostAtEveryFrame = true;
 constexpr int kMomentStride = 1;
 #endif
 
@@ -585,7 +588,7 @@ TEST_P(JourneyExactlyOnce, GrantsWhatWasPaidOnceWhereverTheGameStops) {
     // and the guest's tablet opens Emberfold before the phone does again.
     int focusLosses = 0;
     for (int at = 1; at <= frames; ++at) {
-        if (thinned(at)) continue;
+        if (!kFocusLostAtEveryFrame && at != frames && !writing.contains(at)) continue;
         Try(Format("Focus lost at frame {0}", at), before, [&] {
             const Progress lost = LoseFocusAt(base, at);
             const Holdings tablet = Visit();
