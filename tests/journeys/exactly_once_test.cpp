@@ -1,10 +1,13 @@
 #include <regex>
 #include <set>
 
+#include "engine/platform/application.h"
+#include "foundation/storage/prefs_extra.h"
 #include "game_ui/dragons/dragons_reward_window.h"
 #include "minigame/model/cards/cards_inventory.h"
 #include "minigame/model/dragons/destructable.h"
 #include "minigame/model/drops/timeskip_drop.h"
+#include "minigame/model/eggs/egg_spawner.h"
 #include "minigame/model/game.h"
 #include "minigame/model/gates/gate.h"
 #include "minigame/model/gates/gate_opened.h"
@@ -13,11 +16,13 @@
 #include "minigame/model/lootboxes/lootbox.h"
 #include "minigame/model/mines/mine.h"
 #include "minigame/model/mines/mine_container.h"
+#include "minigame/model/save/level.h"
 #include "minigame/model/store/store_free_lootbox.h"
 #include "minigame/ui/services/ad.h"
 #include "minigame/ui/shuffle/shuffle_window.h"
 #include "minigame/ui/store/free_timeskip.h"
 #include "state/account/login_manager.h"
+#include "state/account/pin_request_manager.h"
 #include "state/building/pocket_manager.h"
 #include "support/emberfold_test.h"
 
@@ -99,6 +104,33 @@ constexpr int kQuitStride = 8;
 constexpr int kQuitStride = 1;
 #endif
 
+/// A focus loss uploads what the frame before wrote. Under the sanitizers the focus is lost only at the frames that
+/// write something new and at the last, and of the moments that a kill can find, only every so many, and the last,
+/// are also followed by a tablet that plays and by another account on the phone.
+#ifdef QUORVANE_SANITIZED
+constexpr bool kFocusLostAtEveryFrame = false;
+constexpr int kMomentStride = 6;
+#else
+constexpr bool kFocusLostAtEveryFrame = true;
+constexpr int kMomentStride = 1;
+#endif
+
+/// A payment's change of the save is on the server within this much of its being written: the time of a request.
+constexpr double kUploadSeconds = 0.5;
+
+/// The phone's other account, which signs in by mail.
+constexpr std::string_view kOtherAddress = "other@example.invalid";
+
+/// Purses that stay on their device, whoever plays there, and come with no save.
+bool DeviceOnly(const std::string& name) {
+    return name == "crystals" || name == "scales" || name == "gold";
+}
+
+Holdings Negated(Holdings holdings) {
+    for (auto& [name, amount] : holdings) amount = -amount;
+    return holdings;
+}
+
 class JourneyExactlyOnce;
 
 /// A way of paying for something, or of earning it, and what it gives.
@@ -149,6 +181,10 @@ public:
     BigInteger skippedGold;
     /// Dragons' eggs on the board, which only the shuffle's reward changes within one castle.
     bool countsEggs = false;
+    /// The phone's guest.
+    int guest = 0;
+    /// What the other account holds in Emberfold when nothing waits for it, counted on a device of its own.
+    Holdings otherBase;
     struct {
         int cards = 0, minScales = 0, maxScales = 0;
     } chest;
@@ -161,6 +197,10 @@ public:
     }
 
     const Flow& flow() const { return Flows().at(GetParam()); }
+    /// Played in Emberfold, whose save a second device and another account share with the phone.
+    bool InEmberfold() const { return flow().castle > 0 && !flow().inRegion; }
+
+    int UserId() const { return Service<LoginManager>()->Login().Current().UserId; }
 
     static int Purse(Money::CurrencyType type) { return Emberfold::Currency::GetValue(type).ToInt(); }
 
@@ -185,13 +225,20 @@ public:
         held["active bastions"] = Mine::GetActivatedCount();
         held["subcards"] = 0;
         for (const auto& card : CardsInventory::Instance()->GetData()) held["subcards"] += card.SubcardsCount;
-        for (const auto& piece : Roster<CellObject>::All()) {
-            if (piece->ContentType() == ContentType::TimeSkip) ++held["hourglasses"];
-            if (countsEggs && piece->ContentType() == ContentType::EggDragon) ++held["eggs"];
+        // On the board, and waiting by the nest for a cell.
+        std::vector<ContentType> pieces;
+        for (const auto& piece : Roster<CellObject>::All()) pieces.push_back(piece->ContentType());
+        for (const auto& waiting : SaveLoadData::Level::Instance()->Waiting()) pieces.push_back(waiting.ContentType);
+        for (const ContentType kind : pieces) {
+            if (kind == ContentType::TimeSkip) ++held["hourglasses"];
+            if (countsEggs && kind == ContentType::EggDragon) ++held["eggs"];
         }
         held.try_emplace("hourglasses", 0);
         if (countsEggs) held.try_emplace("eggs", 0);
         if (skippedGold > 0) held["gold"] = Gold().ToInt();
+        // The castles that the server has counted towards the player's prize.
+        if (InEmberfold())
+            held["castles counted"] = ServerRecord("player", UserId())["dragons"]["unclaimedLevels"].AsInt64();
         return held;
     }
 
@@ -211,6 +258,22 @@ public:
         Step(2);
     }
 
+    /// Taps through what Emberfold shows of itself, until it has been quiet for a while.
+    void ShowThrough() {
+        for (int quiet = 0; quiet < 15;) {
+            Step();
+            if (Shows("LootboxOpenWindow") || Shows("GigaGateOpenedClaimWindow")) {
+                Tap("Continue");
+            } else if (Shows("emberfold_collect")) {
+                Tap("emberfold_collect");
+            } else if (Shows("WaitingWindow")) {
+                quiet = 0;
+            } else {
+                ++quiet;
+            }
+        }
+    }
+
     /// What the next start shows again, tapped through; then what it holds.
     Holdings Settle() {
         if (flow().inRegion) {
@@ -224,18 +287,7 @@ public:
         } else {
             EnterEmberfold();
         }
-        for (int quiet = 0; quiet < 15;) {
-            Step();
-            if (Shows("LootboxOpenWindow") || Shows("GigaGateOpenedClaimWindow")) {
-                Tap("Continue");
-            } else if (Shows("emberfold_collect")) {
-                Tap("emberfold_collect");
-            } else if (Shows("WaitingWindow")) {
-                quiet = 0;
-            } else {
-                ++quiet;
-            }
-        }
+        ShowThrough();
         flow().makeRoom(*this);
         Run(1);
         return Held();
@@ -279,28 +331,46 @@ public:
         return Format("expected {0}{1}", Describe(Sum(flow().price, flow().grant)), paid ? "" : " or nothing");
     }
 
-    void Record(const std::string& where, const Progress& progress, const Holdings& before, const Holdings& after) {
-        const Holdings change = Change(before, after);
+    void Record(const std::string& where, const Progress& progress, const Holdings& change) {
         if (const std::string wrong = Judge(change, progress); !wrong.empty()) {
             _failures.emplace_back(where, Format("{0} changed by {1}; {2}", flow().name, Describe(change), wrong));
         }
     }
 
-    /// Stops the game as `stop` does, and then judges the next start. `stop` answers how far the game had gone.
-    void Try(const std::string& where, const Holdings& before, const std::function<Progress()>& stop) {
+    /// How far the game that stopped had gone, and what changed meanwhile on another device or account: the second
+    /// device's own purses, and the other account's save.
+    struct Outcome {
+        Progress progress;
+        Holdings elsewhere;
+    };
+
+    /// Stops the game as `stop` does, and then judges the next start, with what changed elsewhere added.
+    void Try(const std::string& where, const Holdings& before, const std::function<Outcome()>& stop) {
         try {
-            const Progress progress = stop();
-            Record(where, progress, before, Settle());
+            const Outcome outcome = stop();
+            Record(where, outcome.progress, Sum(Change(before, Settle()), outcome.elsewhere));
         } catch (const std::exception& error) {
             watchFrames = nullptr;
             _failures.emplace_back(where, error.what());
         }
     }
 
-    /// A new guest with what the flow needs, the save uploaded; the folders then.
+    /// A new guest with what the flow needs, the save uploaded; the folders then. For a flow in Emberfold the other
+    /// account is made first, and its save too.
     Moment Prepare() {
+        if (InEmberfold()) {
+            Launch("other");
+            SignInAsGuest();
+            Await(Service<PinRequestManager>()->Call(std::string(kOtherAddress), PinRequestManager::PinType::Bind));
+            Await(Service<LoginManager>()->BindEmail(std::string(kOtherAddress), MailedPin(kOtherAddress)));
+            EnterEmberfold();
+            ShowThrough();
+            otherBase = Held();
+            LeaveEmberfold();
+        }
         Launch();
         SignInAsGuest();
+        guest = UserId();
         if (flow().castle == 0) {
             WaitForRegion();
             flow().prepare(*this);
@@ -349,8 +419,43 @@ public:
         ADD_FAILURE() << _failures.size() << " stops fail, of " << samples << ":" << shown;
     }
 
-    /// A second device of the same guest opens Emberfold and leaves.
-    void Visit() {
+    /// Plays the flow again from the start with a focus loss at that frame, as when the player switches away and
+    /// back, and then to its end.
+    Progress LoseFocusAt(const Moment& base, int frame) {
+        LaunchFrom(base);
+        WaitForRegion();
+        // As if the last upload were long past, so that the focus loss uploads.
+        PrefsExtra::SetObject<int64_t>("Game_cloudBackupTime", 0);
+        Reach();
+        Progress progress;
+        watchFrames = [&, frames = 0](FramePoint point) mutable {
+            Follow(progress, point);
+            if (point != FramePoint::Between) return;
+            ++frames;
+            if (frames == frame || frames == frame + 1) engine::Application::SetFocused(frames != frame);
+        };
+        flow().pay(*this);
+        watchFrames = nullptr;
+        engine::Application::SetFocused(true);
+        Run(1);
+        return progress;
+    }
+
+    /// The purses that the save does not carry, as a device's folder holds them once no game runs there. Gold is left
+    /// out: it starts every castle at nothing, and the bastions earn it meanwhile.
+    Holdings DevicePurses(std::string_view device) const {
+        Holdings purses;
+        for (const auto& [name, key] : {std::pair{"crystals", "CrystalsCurrency"}, {"scales", "ScalesCurrency"}}) {
+            const std::string text = StoredPreference(device, PrefsExtra::GetTrueKey<BigInteger>(key));
+            if (!text.empty()) purses[name] = engine::Json::Parse(text).AsInt64();
+        }
+        return purses;
+    }
+
+    /// A second device of the same guest, new, opens Emberfold and leaves, which uploads its save. One that `plays`
+    /// taps through what Emberfold shows and buys an egg at the nest, with gold that it is given, which changes the
+    /// board (`TabletBuys`). What its purses gained.
+    Holdings Visit(bool plays = false) {
         const auto tablet = folder.Path() / "tablet";
         std::filesystem::remove_all(tablet);
         std::filesystem::create_directory(tablet);
@@ -360,8 +465,44 @@ public:
         WaitForRegion();
         RestTheButton();
         EnterEmberfold();
+        if (plays) {
+            ShowThrough();
+            flow().makeRoom(*this);
+            Emberfold::Currency::AddTo(Money::CurrencyType::Gold, CellObject::Find<EggSpawner>()->GetSpawnPrice());
+            Tap("BuyEgg");
+            Run(1);
+        }
         LeaveEmberfold();
         StopEngine();
+        return DevicePurses("tablet");
+    }
+
+    /// What the tablet's egg adds to what the phone counts.
+    Holdings TabletBuys() const { return countsEggs ? Holdings{{"eggs", 1}} : Holdings{}; }
+
+    /// On the phone, from the guest's town: the other account signs in by mail, opens Emberfold and leaves, and the
+    /// guest signs in again. What the other account's save gained: its purses are the phone's, counted with the guest.
+    Holdings VisitAsTheOtherAccount() {
+        WaitForRegion();
+        LogOut();
+        SignInByMail(kOtherAddress);
+        RestTheButton();
+        EnterEmberfold();
+        ShowThrough();
+        Holdings gained = Change(otherBase, Held());
+        std::erase_if(gained, [](const auto& entry) { return DeviceOnly(entry.first); });
+        LeaveEmberfold();
+        LogOut();
+        SignInAsGuest();
+        return gained;
+    }
+
+    /// The server holds the phone's last change of the save: its copy is stamped no earlier, as the folders hold them.
+    bool Reached() const {
+        const std::string local = StoredPreference("phone", PrefsExtra::GetTrueKey<int64_t>("Game_localBackupTime"));
+        const engine::Json copy = ServerDragonsSave(guest);
+        return !copy.IsNull() &&
+               copy["_timestamp"].AsInt64() >= (local.empty() ? 0 : engine::Json::Parse(local).AsInt64());
     }
 
     void TapThrough(std::string_view window) {
@@ -394,11 +535,17 @@ TEST_P(JourneyExactlyOnce, GrantsWhatWasPaidOnceWhereverTheGameStops) {
         std::string where;
         Progress progress;
         Moment moment;
+        int frame = 0;
+        /// The server held the phone's last change of the save.
+        bool reached = true;
+        /// The store had taken the money, or the phone's folder held a purse changed.
+        bool spent = false;
     };
     std::vector<Stop> moments;
     std::set<int> writing;
     int frames = 0;
     Progress progress;
+    const Holdings purses = DevicePurses("phone");
     watchFrames = [&](FramePoint point) {
         Follow(progress, point);
         if (point == FramePoint::Between) ++frames;
@@ -406,31 +553,84 @@ TEST_P(JourneyExactlyOnce, GrantsWhatWasPaidOnceWhereverTheGameStops) {
         if (!moments.empty() && moments.back().moment == moment) return;
         writing.insert(frames);
         const char* within = point == FramePoint::Between ? "" : ", before it was written";
-        moments.push_back({Format("frame {0}{1}", frames, within), progress, std::move(moment)});
+        moments.push_back({Format("frame {0}{1}", frames, within), progress, std::move(moment), frames,
+                           !InEmberfold() || Reached(), progress.paid || DevicePurses("phone") != purses});
     };
     flow().pay(*this);
     watchFrames = nullptr;
     Run(1);
     Launch();
-    Record("After the show and a quit", {.paid = true, .chosen = true}, before, Settle());
+    Record("After the show and a quit", {.paid = true, .chosen = true}, Change(before, Settle()));
 
+    const auto thinned = [&](int at) {
+        return at % kQuitStride != 0 && at != frames && !writing.contains(at) && !writing.contains(at + 1);
+    };
     int quits = 0;
     for (int at = 1; at <= frames; ++at) {
-        if (at % kQuitStride != 0 && at != frames && !writing.contains(at) && !writing.contains(at + 1)) continue;
-        Try(Format("Quit at frame {0}", at), before, [&] { return QuitAt(base, at); });
+        if (thinned(at)) continue;
+        Try(Format("Quit at frame {0}", at), before, [&] { return Outcome{QuitAt(base, at)}; });
         ++quits;
     }
     for (const bool visit : {false, true}) {
-        for (const auto& [where, progress, moment] : moments) {
-            Try(Format("{0} at {1}", visit ? "Visit" : "Kill", where), before, [&] {
-                Restore(moment);
-                if (visit) Visit();
+        for (const Stop& stop : moments) {
+            Try(Format("{0} at {1}", visit ? "Visit" : "Kill", stop.where), before, [&] {
+                Restore(stop.moment);
+                Holdings tablet;
+                if (visit) tablet = Visit();
                 Launch();
-                return progress;
+                return Outcome{stop.progress, tablet};
             });
         }
     }
-    Report(Format("{0} quits, {1} kills and as many visits", quits, moments.size()));
+    if (!InEmberfold()) return Report(Format("{0} quits, {1} kills and as many visits", quits, moments.size()));
+
+    // The phone switches away and back at a frame, which uploads the save; once the show has ended the player quits,
+    // and the guest's tablet opens Emberfold before the phone does again.
+    int focusLosses = 0;
+    for (int at = 1; at <= frames; ++at) {
+        if (!kFocusLostAtEveryFrame && at != frames && !writing.contains(at)) continue;
+        Try(Format("Focus lost at frame {0}", at), before, [&] {
+            const Progress lost = LoseFocusAt(base, at);
+            const Holdings tablet = Visit();
+            Launch();
+            return Outcome{lost, tablet};
+        });
+        ++focusLosses;
+    }
+
+    // After a kill the tablet plays and uploads, or another account opens Emberfold on the phone before the guest
+    // comes back. A tablet that plays on a copy which lacks the phone's last change replaces that change: whole
+    // copies cannot be merged, so such a stop is not judged, unless the phone paid, with money or crystals, more than
+    // the time of an upload before, since what a payment changes goes to the server at once.
+    const bool pays = flow().realMoney || flow().price.contains("crystals");
+    const auto unsent = std::ranges::find_if(moments, [](const Stop& stop) { return stop.spent && !stop.reached; });
+    const int uploadDue = unsent == moments.end() ? frames : unsent->frame + CeilToInt(kUploadSeconds / frameSeconds);
+    int plays = 0, conflicts = 0, accounts = 0;
+    for (size_t i = 0; i < moments.size(); ++i) {
+        if (i % kMomentStride != 0 && i + 1 != moments.size()) continue;
+        const Stop& stop = moments[i];
+        if (stop.reached || (pays && stop.frame > uploadDue)) {
+            Try(Format("Tablet plays after a kill at {0}", stop.where), before, [&] {
+                Restore(stop.moment);
+                const Holdings tablet = Visit(true);
+                Launch();
+                return Outcome{stop.progress, Sum(tablet, Negated(TabletBuys()))};
+            });
+            ++plays;
+        } else {
+            ++conflicts;
+        }
+        Try(Format("Another account after a kill at {0}", stop.where), before, [&] {
+            Restore(stop.moment);
+            Launch();
+            return Outcome{stop.progress, VisitAsTheOtherAccount()};
+        });
+        ++accounts;
+    }
+    Report(
+        Format("{0} quits, {1} kills and as many visits, {2} focus losses, {3} tablets that play and {4} kills "
+               "left to the tablet unjudged, the phone's change not yet on the server; {5} other accounts",
+               quits, moments.size(), focusLosses, plays, conflicts, accounts));
 }
 
 // Flows ------------------------------------------------------------------------------------------------------------
@@ -722,7 +922,7 @@ const std::vector<Flow>& Flows() {
                                test.TapThrough("GigaGateOpenedClaimWindow");
                                test.Run(1);
                            },
-                       .grant = {{"castle", 1}},
+                       .grant = {{"castle", 1}, {"castles counted", 1}},
                        .chest = true});
         all.push_back({.name = "CastlePrize",
                        .castle = 4,

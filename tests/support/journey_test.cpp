@@ -2,6 +2,7 @@
 
 #include "engine/core/files.h"
 #include "engine/core/text.h"
+#include "engine/platform/database.h"
 #include "engine/scene/runtime.h"
 #include "server/protocol/typed_requester.h"
 #include "startup/launch.h"
@@ -71,6 +72,12 @@ void JourneyTest::EndSessionUnnoticed() {
     Await(Service<ITypedRequester>()->Send("signOut", {}, IConnection::kOrdinaryPriority, false));
 }
 
+void JourneyTest::LogOut() {
+    Tap("Settings");
+    Tap("SettingsWindow/ui_log_out");
+    Tap("ui_log_out_accept");
+}
+
 std::string JourneyTest::MailedPin(std::string_view address) {
     const auto newest = [&] {
         std::string pin;
@@ -89,6 +96,15 @@ std::string JourneyTest::MailedPin(std::string_view address) {
 namespace {
 
 namespace fs = std::filesystem;
+
+/// The JSON in the first column of the query's first row, or a null.
+engine::Json StoredJson(const fs::path& file, const std::string& sql,
+                        std::initializer_list<engine::Database::Value> key) {
+    if (!fs::exists(file)) return {};
+    engine::Database database(file);
+    const auto rows = database.Run(sql, key);
+    return rows.empty() ? engine::Json() : engine::Json::Parse(std::get<std::string>(rows.front().front()));
+}
 
 /// SQLite's shared-memory index is left out: the first connection to open a database builds it afresh from the log.
 void Read(const fs::path& folder, const fs::path& under, JourneyTest::Moment& moment) {
@@ -111,6 +127,24 @@ void Write(const JourneyTest::Moment& moment, const fs::path& under, const fs::p
 }
 
 } // namespace
+
+engine::Json JourneyTest::ServerRecord(std::string_view kind, int id) const {
+    return StoredJson(folder.Path() / "server" / "server.db", "SELECT json FROM records WHERE kind = ? AND id = ?",
+                      {std::string(kind), int64_t{id}});
+}
+
+engine::Json JourneyTest::ServerDragonsSave(int userId) const {
+    return StoredJson(folder.Path() / "server" / "server.db", "SELECT json FROM dragons_saves WHERE user = ?",
+                      {int64_t{userId}});
+}
+
+std::string JourneyTest::StoredPreference(std::string_view device, std::string_view key) const {
+    const fs::path file = folder.Path() / device / "preferences.db";
+    if (!fs::exists(file)) return {};
+    engine::Database database(file);
+    const auto rows = database.Run("SELECT value FROM preferences WHERE key = ?", {std::string(key)});
+    return rows.empty() ? std::string() : std::get<std::string>(rows.front().front());
+}
 
 JourneyTest::Moment JourneyTest::Keep(std::string_view device) const {
     Moment moment{.unixMs = wallClock.UnixMs()};

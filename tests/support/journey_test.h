@@ -37,6 +37,8 @@ public:
 
     /// The PIN in the newest mail to this address.
     std::string MailedPin(std::string_view address);
+    /// From the region, through the settings, back to the first screen.
+    void LogOut();
 
     /// The server refuses every request from now on, while the game still takes itself for signed in.
     void EndSessionUnnoticed();
@@ -65,6 +67,13 @@ public:
         Restore(moment, device);
         Launch(device);
     }
+
+    /// What the server has written down: a record of its world by kind ("player") and id, or a player's Emberfold
+    /// save; a JSON null when it holds none.
+    engine::Json ServerRecord(std::string_view kind, int id) const;
+    engine::Json ServerDragonsSave(int userId) const;
+    /// The text that a device's preference store has written under this key, read from its folder; empty when none.
+    std::string StoredPreference(std::string_view device, std::string_view key) const;
 
     /// Where in the run of frames `watchFrames` is called.
     enum class FramePoint {
