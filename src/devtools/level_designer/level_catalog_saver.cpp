@@ -278,11 +278,12 @@ std::string LevelCatalogSaver::Notices() const {
     }
     if (!_refusal.empty() && Unsaved()) lines.push_back(_refusal);
     if (!_kept.empty()) {
-        lines.push_back(Format("{0} keeps {1} cells as they stand, which the board does not show:", FileName(_openFile),
-                               _kept.size()));
+        std::vector<std::string> kept{Format(
+            "{0} keeps {1} cells as they stand, which the board does not show:", FileName(_openFile), _kept.size())};
         for (size_t index = 0; index < std::min(_kept.size(), kNamedCells); ++index)
-            lines.push_back("  - " + _kept[index].why);
-        if (_kept.size() > kNamedCells) lines.push_back(Format("  - and {0} more", _kept.size() - kNamedCells));
+            kept.push_back("  - " + _kept[index].why);
+        if (_kept.size() > kNamedCells) kept.push_back(Format("  - and {0} more", _kept.size() - kNamedCells));
+        lines.push_back(engine::Join(kept, "\n"));
     }
     const LevelCatalog& catalog = LevelCatalog::Instance();
     std::set<std::string> named;
@@ -298,7 +299,8 @@ std::string LevelCatalogSaver::Notices() const {
                    devtools::Listed(shown), name));
     }
     for (const auto& [file, problem] : _problems) lines.push_back(Shortened(problem));
-    return engine::Join(lines, "\n");
+    // A blank line between notices, since a long one wraps.
+    return engine::Join(lines, "\n\n");
 }
 
 } // namespace Emberfold
