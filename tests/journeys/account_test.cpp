@@ -127,16 +127,12 @@ TEST_F(JourneyAccount, AGuestsTownOutlastsAMailSignInOnItsDevice) {
 
     Launch("phone");
     WaitForRegion();
-    Tap("Settings");
-    Tap("SettingsWindow/ui_log_out");
-    Tap("ui_log_out_accept");
+    LogOut();
     SignInByMail(kAddress);
     WaitForRegion();
     EXPECT_EQ(Player().UserId, mail);
 
-    Tap("Settings");
-    Tap("SettingsWindow/ui_log_out");
-    Tap("ui_log_out_accept");
+    LogOut();
     SignInAsGuest();
     WaitForRegion();
     EXPECT_EQ(Player().UserId, guest);

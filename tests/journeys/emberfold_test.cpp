@@ -109,13 +109,6 @@ protected:
         WaitFor("LootboxOpenWindow");
     }
 
-    /// From the region, by the settings window.
-    void LogOut() {
-        Tap("Settings");
-        Tap("SettingsWindow/ui_log_out");
-        Tap("ui_log_out_accept");
-    }
-
     void SetServerSavesReadable(bool readable) {
         engine::Database(folder.Path() / "server" / "server.db")
             .Run(readable ? "ALTER TABLE hidden RENAME TO dragons_saves"
