@@ -13,7 +13,7 @@ using Tools::QuestFiles;
 
 /// The editors are driven through their files by a designer who also edits those files by hand, blocks and damages
 /// them, and closes the editor at any moment. After every step, all that the designer made must be in a file, or be
-/// named on the editor's screen as kept nowhere.
+/// named on the editor's screen as kept nowhere, or have gone from the quest history at its limit.
 class EditorFiles : public EngineTest {
 protected:
     EditorFiles() {
@@ -84,14 +84,14 @@ public:
 
     /// One random step, then the rule.
     void Step() {
-        const int kind = _random.Range(0, 21);
+        const int kind = _random.Range(0, 23);
         if (kind < 6) {
             Edit();
         } else if (kind < 9) {
             Move(-_random.Range(1, 3));
         } else if (kind < 11) {
             Move(_random.Range(1, 3));
-        } else if (kind < 19) {
+        } else if (kind < 19 || kind >= 21) {
             const std::vector<Content> before = InFiles();
             const std::function<void()> byHand[] = {[&] { HandEdit(); },
                                                     [&] { HandKinds(); },
@@ -101,28 +101,37 @@ public:
                                                     [&] { DamageHistory(); },
                                                     [&] { RepairHistory(); },
                                                     [&] { DamageQuestFile(); }};
-            byHand[kind - 11]();
+            byHand[kind < 19 ? kind - 11 : 1]();
             ReleaseWhatTheDesignerDestroyed(before);
             // The editor can tell only once it next looks at the files.
             _looked = false;
-            const auto quest = Read(_quests);
-            _questBefore = quest ? ContentOf(*quest) : std::nullopt;
+            _questBefore = QuestFile();
+            // Kinds edited by hand, then more edits than a short history holds, each held to the rule.
+            if (kind >= 21) {
+                const int run = _limit <= 3 ? _limit + _random.Range(1, 4) : 1;
+                for (int edit = 0; edit < run && !testing::Test::HasFatalFailure(); ++edit) {
+                    Edit();
+                    if (!testing::Test::HasFatalFailure()) Check();
+                }
+            }
         } else {
             Close();
             Reopen();
         }
-        if (_looked) Check();
+        if (_looked && !testing::Test::HasFatalFailure()) Check();
     }
 
 private:
     void Reopen() {
         _trace += "open; ";
         _historyRefused = _damagedHistory.has_value();
+        ExpectOpening();
         _data = std::make_shared<QuestsData>();
         _files.emplace(_data);
         _index = _files->Open();
         _looked = true;
-        _ownKinds.clear();
+        _editorSaw = QuestFile();
+        ExpectTheHistory(static_cast<int>(_expected.size()) - 1);
         if (_damagedHistory) {
             EXPECT_THAT(_files->Notice(_index), testing::HasSubstr("The quest history")) << _trace;
         }
@@ -158,16 +167,108 @@ private:
         std::vector<QuestTemplate> templates;
         for (const int id : made) templates.push_back({.id = id, .questType = QuestTemplateType::main});
         _mustKeep.insert(made);
+        const auto seen = QuestFile();
+        const int base = _index;
         _index = _files->Commit(templates, _index);
         _looked = true;
+        ExpectCommit(made, base);
+        ExpectTakenIn(seen);
+        ExpectTheHistory(static_cast<int>(_expected.size()) - 1);
     }
 
     void Move(int delta) {
         const int target = std::clamp(_index + delta, 0, _data->Total() - 1);
         if (target == _index) return;
         _trace += engine::Format("show {0}; ", target);
+        const auto seen = QuestFile();
         _index = _files->Show(target);
         _looked = true;
+        ExpectTheHistory(ExpectTakenIn(seen) ? static_cast<int>(_expected.size()) - 1 : target);
+    }
+
+    // The history as the designer expects it. Each version belongs to the line of the configuration that it, or the
+    // versions it was made on, took in from outside. An edit drops the versions ahead of the one on show that are of
+    // its line, and a configuration that the editor has not seen in the quest file is taken in as the newest version,
+    // on a line of its own. Only the newest versions, up to the limit, stay.
+
+    struct Expected {
+        Content content;
+        int line;
+    };
+
+    std::optional<Content> QuestFile() const {
+        const auto text = Read(_quests);
+        return text ? ContentOf(*text) : std::nullopt;
+    }
+
+    /// What the editor reads from the files as it opens.
+    void ExpectOpening() {
+        _expected.clear();
+        _trimmed.clear();
+        _expectedLimit = 100;
+        _editorSaw.reset();
+        std::optional<int> written;
+        try {
+            const Json history = Json::Parse(Read(_history).value_or(""));
+            const Json::Array& versions = history["_jsons"].Items();
+            const Json& bases = history["_bases"];
+            std::vector<Expected> read;
+            bool whole = true;
+            for (int index = 0; whole && index < static_cast<int>(versions.size()); ++index) {
+                const auto content = ContentOf(versions[index].AsString());
+                // A damaged version leaves the whole history unread.
+                if (!(whole = content.has_value())) break;
+                const int base = bases.IsNull() || index >= static_cast<int>(bases.Items().size())
+                                     ? index - 1
+                                     : static_cast<int>(bases.Items()[index].AsInt64());
+                read.push_back({*content, base >= 0 && base < index ? read[base].line : _lines++});
+            }
+            if (whole) {
+                _expectedLimit = static_cast<int>(history["_historyLimit"].AsInt64());
+                if (!history["_written"].IsNull()) written = static_cast<int>(history["_written"].AsInt64());
+                _expected = std::move(read);
+            }
+        } catch (const engine::JsonError&) {
+        }
+        if (const auto quest = QuestFile()) {
+            bool held = false;
+            for (int index = 0; index < static_cast<int>(_expected.size()); ++index)
+                held = held || ((!written || *written == index) && _expected[index].content == *quest);
+            if (!held) ExpectNewest({*quest, _lines++});
+        }
+        if (_expected.empty()) _expected.push_back({{}, _lines++});
+    }
+
+    void ExpectCommit(const Content& made, int base) {
+        const int line = _expected.at(base).line;
+        for (int ahead = static_cast<int>(_expected.size()) - 1; ahead > base; --ahead) {
+            if (_expected[ahead].line == line) _expected.erase(_expected.begin() + ahead);
+        }
+        ExpectNewest({made, line});
+    }
+
+    /// Gives whether the quest file, as it was before the editor looked, was taken in.
+    bool ExpectTakenIn(const std::optional<Content>& seen) {
+        const bool taken = seen && seen != _editorSaw;
+        if (taken) ExpectNewest({*seen, _lines++});
+        if (auto now = QuestFile()) _editorSaw = std::move(now);
+        return taken;
+    }
+
+    void ExpectNewest(Expected version) {
+        _expected.push_back(std::move(version));
+        while (static_cast<int>(_expected.size()) > _expectedLimit) {
+            _trimmed.push_back(_expected.front().content);
+            _expected.erase(_expected.begin());
+        }
+    }
+
+    void ExpectTheHistory(int index) {
+        std::vector<Content> versions, expected;
+        for (int at = 0; at < _data->Total(); ++at) versions.push_back(*ContentOf(_data->GetRaw(at)));
+        for (const Expected& version : _expected) expected.push_back(version.content);
+        ASSERT_EQ(versions, expected) << "The history is not its newest versions up to its limit: " << _trace;
+        ASSERT_EQ(_index, index) << _trace;
     }
 
     void HandEdit() {
@@ -301,38 +402,22 @@ private:
                       [&](const Content& work) { return Kept(work, before) && !Kept(work, after) && !InEditor(work); });
     }
 
-    /// A version whose kinds were edited by hand stays in the history until the limit steps past it, and the notice
-    /// says that the editor writes the default kinds.
+    /// While the quest file or a version holds kinds edited by hand, the notice says that the editor writes the default
+    /// kinds; once neither does, it says nothing of kinds.
     void CheckOwnKinds() {
-        const QuestsData::Id newest = _data->IdOf(_data->Total() - 1);
-        for (auto kept = _ownKinds.begin(); kept != _ownKinds.end();) {
-            if (_data->IndexOf(kept->first)) {
-                ++kept;
-                continue;
-            }
-            ASSERT_GE(newest - kept->first, _limit)
-                << "A version with kinds edited by hand went before the limit stepped past it: " << _trace;
-            _mustKeep.erase(kept->second);
-            kept = _ownKinds.erase(kept);
-        }
-        bool anyOwn = false;
-        for (int index = 0; index < _data->Total(); ++index) {
-            const Content content = *ContentOf(_data->GetRaw(index));
-            if (content.empty() || *content.begin() >= 0) continue;
-            anyOwn = true;
-            _ownKinds.emplace(_data->IdOf(index), content);
-        }
-        const auto quest = Read(_quests);
-        const auto now = quest ? ContentOf(*quest) : std::nullopt;
+        const auto own = [](const Content& content) { return !content.empty() && *content.begin() < 0; };
+        const auto now = QuestFile();
         const std::string notice = _files->Notice(_index);
-        if (now && !now->empty() && *now->begin() < 0) {
+        if (now && own(*now)) {
             ASSERT_THAT(notice, testing::HasSubstr("The kinds (types) in the quest file differ from the defaults, and "
                                                    "the editor writes the default kinds"))
                 << _trace;
-        } else if (anyOwn) {
+        } else if (std::ranges::any_of(_expected, own, &Expected::content)) {
             ASSERT_THAT(notice, testing::HasSubstr("kinds (types) that differ from the defaults, which the editor does "
                                                    "not write"))
                 << _trace;
+        } else {
+            ASSERT_THAT(notice, testing::Not(testing::HasSubstr("kinds (types)"))) << _trace;
         }
     }
 
@@ -344,11 +429,14 @@ private:
         const std::vector<Content> files = InFiles();
         const std::vector<int> unkept = _files->Unkept();
         // While the history lacks what the quest file held, that file only moves forward.
-        const auto quest = Read(_quests);
-        const auto now = quest ? ContentOf(*quest) : std::nullopt;
+        const auto now = QuestFile();
         if (_questBefore && now && !Holds(*now, *_questBefore))
             ASSERT_TRUE(Kept(*_questBefore, InHistory())) << "The quest file moved back: " << _trace;
         _questBefore = now;
+        // What only versions beyond the limit held has gone with them.
+        std::erase_if(_mustKeep, [&](const Content& work) {
+            return !Kept(work, files) && !InEditor(work) && Kept(work, _trimmed);
+        });
         const bool historyWritable =
             !_historyRefused && !fs::is_directory(_history) && !fs::exists(_history.string() + ".new");
         for (const Content& work : _mustKeep) {
@@ -377,8 +465,13 @@ private:
 
     engine::Random _random;
     int _limit;
-    /// The versions of this opening whose kinds were edited by hand, with their contents.
-    std::map<QuestsData::Id, Content> _ownKinds;
+    std::vector<Expected> _expected;
+    int _expectedLimit = 100;
+    int _lines = 0;
+    /// The versions of this opening that went at the limit.
+    std::vector<Content> _trimmed;
+    /// The quest file as the editor last read or wrote it; none while it has not read one since it opened.
+    std::optional<Content> _editorSaw;
     const fs::path _quests = engine::Assets::PathOf(Core::Quests::Quests::kAsset);
     const fs::path _history = engine::Assets::PathOf(QuestsData::kAsset);
     std::shared_ptr<QuestsData> _data;
@@ -398,7 +491,7 @@ private:
 };
 
 TEST_F(EditorFiles, TheQuestEditorKeepsEveryVersionAndEveryQuestFileThroughRandomSequences) {
-    for (const int limit : {1, 2, 100}) {
+    for (const int limit : {1, 2, 3, 100}) {
         for (uint64_t seed = 1; seed <= 40; ++seed) {
             fs::remove_all(folder.Path() / "quests");
             fs::create_directories(folder.Path() / "quests");
@@ -407,6 +500,45 @@ TEST_F(EditorFiles, TheQuestEditorKeepsEveryVersionAndEveryQuestFileThroughRando
             ASSERT_FALSE(HasFatalFailure()) << "limit " << limit << ", seed " << seed;
         }
     }
+}
+
+TEST_F(EditorFiles, TheQuestHistoryKeepsItsNewestVersionsPastKindsEditedByHand) {
+    const fs::path quests = engine::Assets::PathOf(Core::Quests::Quests::kAsset);
+    engine::WriteFileAtomically(quests, TextOf({1}, true));
+    engine::WriteFileAtomically(engine::Assets::PathOf(QuestsData::kAsset),
+                                Json::MakeObject({{"_historyLimit", 3}, {"_jsons", Json::MakeArray()}}).Pretty());
+    const auto data = std::make_shared<QuestsData>();
+    QuestFiles files(data);
+    const auto versions = [&] {
+        std::vector<Content> contents;
+        for (int index = 0; index < data->Total(); ++index) contents.push_back(*ContentOf(data->GetRaw(index)));
+        return contents;
+    };
+    int shown = files.Open();
+
+    // The daily kind's limit, edited by hand, is taken in; four edits follow.
+    engine::WriteFileAtomically(quests, TextOf({-6, 1}, true));
+    shown = files.Show(shown);
+    ASSERT_EQ(versions(), (std::vector<Content>{{1}, {-6, 1}}));
+    const struct {
+        std::vector<Content> history;
+        bool handKinds;
+    } afterEach[] = {
+        {{{1}, {-6, 1}, {1, 2}}, true},
+        {{{-6, 1}, {1, 2}, {1, 2, 3}}, true},
+        {{{1, 2}, {1, 2, 3}, {1, 2, 3, 4}}, false},
+        {{{1, 2, 3}, {1, 2, 3, 4}, {1, 2, 3, 4, 5}}, false},
+    };
+    std::vector<QuestTemplate> templates = {{.id = 1, .questType = QuestTemplateType::main}};
+    for (const auto& [history, handKinds] : afterEach) {
+        templates.push_back({.id = static_cast<int>(templates.size()) + 1, .questType = QuestTemplateType::main});
+        shown = files.Commit(templates, shown);
+        EXPECT_EQ(shown, 2);
+        EXPECT_EQ(versions(), history) << templates.size() << " templates";
+        EXPECT_EQ(files.Notice(shown).find("kinds (types) that differ") != std::string::npos, handKinds)
+            << files.Notice(shown);
+    }
+    EXPECT_EQ(ContentOf(*Read(quests)), (Content{1, 2, 3, 4, 5}));
 }
 
 // ---- The dialogue editor

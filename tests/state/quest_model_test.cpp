@@ -58,7 +58,7 @@ TEST(QuestModel, HistoryIsPaddedCutAndLimited) {
     EXPECT_EQ(history.Total(), 1);
 }
 
-TEST(QuestModel, AnEditKeepsEveryVersionWhoseWorkNoOtherHolds) {
+TEST(QuestModel, AStepBackKeepsWhatCameFromOutsideAndTheLimitKeepsTheNewest) {
     const auto ids = [](const QuestsData& history) {
         std::vector<std::vector<int>> versions;
         for (int index = 0; index < history.Total(); ++index) {
@@ -73,11 +73,11 @@ TEST(QuestModel, AnEditKeepsEveryVersionWhoseWorkNoOtherHolds) {
     history.Commit({{.id = 1}}, 0);
     EXPECT_EQ(ids(history), (Versions{{1}}));
 
-    // A configuration from outside holds none of the edit, which stays beside it beyond the limit.
+    // A configuration from outside holds none of the edit, which goes all the same: the limit keeps the newest.
     const int outside = history.TakeIn(ToJson(Quests({{.id = 7}})).Dump());
-    EXPECT_EQ(ids(history), (Versions{{1}, {7}}));
+    EXPECT_EQ(ids(history), (Versions{{7}}));
     history.Commit({{.id = 7}, {.id = 8}}, outside);
-    EXPECT_EQ(ids(history), (Versions{{1}, {7, 8}}));
+    EXPECT_EQ(ids(history), (Versions{{7, 8}}));
 
     // A step back and an edit drop the editor's own versions ahead, but not one that holds what came from outside.
     QuestsData wide({""}, 100);

@@ -48,10 +48,7 @@ void QuestsData::Set(std::vector<QuestTemplate> templates, int index) {
     while (Total() < index) Store("", _ids.empty() ? std::nullopt : std::optional(_ids.back()), Total());
     Store(engine::ToJson(Quests(std::move(templates))).Dump(),
           index > 0 ? std::optional(_ids[index - 1]) : std::nullopt, index);
-    if (Total() > _historyLimit) {
-        _jsons.erase(_jsons.begin(), _jsons.end() - _historyLimit);
-        _ids.erase(_ids.begin(), _ids.end() - _historyLimit);
-    }
+    Trim();
 }
 
 int QuestsData::Commit(std::vector<QuestTemplate> templates, int base) {
@@ -89,21 +86,10 @@ void QuestsData::Store(std::string json, std::optional<Id> base, int index) {
 }
 
 void QuestsData::Trim() {
-    // A version whose work another one holds may go. Dropping it keeps the others' ancestry.
-    std::set<Id> heldLater, madeOn;
-    for (const Id id : _ids) {
-        if (const auto base = HeldBase(id)) Ancestry(*base, heldLater);
-        if (const auto base = _bases.at(id)) Lineage(*base, madeOn);
-    }
-    for (int index = 0; Total() > _historyLimit && index < Total();) {
-        // Kinds edited by hand, which no edit keeps, go only once the limit steps past them.
-        const bool steppedPast = madeOn.contains(_ids[index]) && index < Total() - _historyLimit;
-        if (heldLater.contains(_ids[index]) || steppedPast) {
-            _jsons.erase(_jsons.begin() + index);
-            _ids.erase(_ids.begin() + index);
-        } else {
-            ++index;
-        }
+    // Only the newest versions stay, whatever they hold or were made on.
+    if (Total() > _historyLimit) {
+        _jsons.erase(_jsons.begin(), _jsons.end() - _historyLimit);
+        _ids.erase(_ids.begin(), _ids.end() - _historyLimit);
     }
     _cashed.reset();
 }

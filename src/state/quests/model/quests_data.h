@@ -7,10 +7,10 @@
 
 namespace Core::Quests {
 
-/// Every saved version of the quest configuration, oldest first. An index out of range throws.
+/// Every saved version of the quest configuration, oldest first, up to the limit. An index out of range throws.
 ///
-/// Each version knows the one it was made on, if any, so that the history never forgets work that no later version
-/// holds: a version taken in from outside the editor was made on none of them.
+/// Each version knows the one it was made on, if any, so that a step back never drops work that came from outside:
+/// a version taken in from outside the editor was made on none of them.
 class QuestsData {
 public:
     /// The file beside the game's quest file that keeps the versions between openings of the editor.
@@ -33,9 +33,10 @@ public:
 
     /// An edit made on the version at `base`, stored as the newest; gives its index. As with Set, the versions after
     /// `base` are dropped, except those that hold a configuration taken in from outside which `base` lacks: they stay
-    /// just before it. The oldest go while more remain than the limit, except one whose work no later version holds.
+    /// just before it. The oldest go while more remain than the limit.
     int Commit(std::vector<QuestTemplate> templates, int base);
-    /// A configuration that the editor did not make, stored as the newest on top of none; gives its index.
+    /// A configuration that the editor did not make, stored as the newest on top of none; gives its index. The oldest
+    /// go while more remain than the limit.
     int TakeIn(std::string json);
 
     Id IdOf(int historyIndex) const { return _ids.at(historyIndex); }
