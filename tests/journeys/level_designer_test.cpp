@@ -10,6 +10,7 @@
 #include "minigame/model/board/board.h"
 #include "minigame/model/board/content_factory.h"
 #include "minigame/model/save/level.h"
+#include "minigame/model/save/level_catalog.h"
 #include "startup/launch.h"
 #include "support/emberfold_test.h"
 #include "support/shown_widgets.h"
@@ -75,6 +76,16 @@ std::optional<Json> Parsed(const std::string& text) {
     } catch (const engine::JsonError&) {
     }
     return std::nullopt;
+}
+
+/// A level that the board can take: a biome that is a number or a known name, and a board of at most 500 rows.
+bool Readable(const std::string& text) {
+    const auto level = Parsed(text);
+    if (!level) return false;
+    const Json& biome = (*level)["BiomeType"];
+    const Json& rows = (*level)["BoardResolution"]["y"];
+    return (!biome.IsString() || engine::ParseEnum<BiomeType>(biome.AsString())) &&
+           (!rows.IsNumber() || rows.AsInt64() <= 500);
 }
 
 bool SameHeading(const Json& after, const Json& before) {
@@ -323,7 +334,7 @@ TEST_F(JourneyLevelDesigner, ALevelRenamedOutsideIsWrittenOnlyToItsOwnFileAndThe
     Load("Crowfield");
     EXPECT_TRUE(At<CellObject>(painted));
 
-    // A biome chosen is a change too: Load names it, and saving all writes it before it goes past both files.
+    // A biome chosen is a change too, which Load names; saving all goes past both files.
     Tap("Next biome");
     EXPECT_TRUE(Reads("The biome chosen, Amethyst, is a change that 03_antler_wood.json lacks: it holds Emerald"));
     Load("Meadowgate");
@@ -332,10 +343,112 @@ TEST_F(JourneyLevelDesigner, ALevelRenamedOutsideIsWrittenOnlyToItsOwnFileAndThe
     Look("level-designer-one-name");
     const std::string last = std::prev(Folder().end())->first;
     Tap("Re-save all");
-    EXPECT_EQ(Level(third)["BiomeType"], ToJson(BiomeType::Amethyst));
+    EXPECT_EQ(Level(third)["BiomeType"], ToJson(BiomeType::Emerald));
     EXPECT_EQ(Text(second), crowfield);
     EXPECT_EQ(OpenLevel(), Level(last)["Name"].AsString());
     EXPECT_TRUE(Reads("Load opens none of them but the level on the board, and Re-save all leaves them as they are"));
+}
+
+TEST_F(JourneyLevelDesigner, AFileThatTheBoardCannotReadIsLeftAsItIsAndTheBoardsChangesStayUnsaved) {
+    const std::string third = "03_antler_wood.json";
+    const std::vector<std::pair<std::string, Json>> unreadable = {
+        {"BiomeType", Json("Topaz")}, {"BoardResolution", Json::MakeObject({{"x", 9}, {"y", 600}})}};
+    for (const auto& [field, value] : unreadable) {
+        SCOPED_TRACE(field);
+        Open();
+        Load("Antler Wood");
+        const Vec2i painted = FreeCell();
+        ASSERT_TRUE(Paint(ContentType::Coin, painted));
+
+        // Outside, the open level's file gets one more cell and a field that the board cannot take.
+        Json level = Level(third);
+        CellList(level).push_back(Cell(ContentType::Rock1x1V1, {4, 1}));
+        Write(third, level.Set(field, value));
+        const std::string outside = Text(third);
+        Tap("Save");
+        EXPECT_TRUE(Reads("Antler Wood is not saved"));
+        Load("Antler Wood");
+        EXPECT_TRUE(Reads("03_antler_wood.json cannot be read, so it is left as it is"));
+        EXPECT_TRUE(At<CellObject>(painted));
+
+        // Neither saving the board nor saving every level writes it over.
+        Tap("Save");
+        EXPECT_EQ(Text(third), outside);
+        EXPECT_TRUE(Reads("Save the board under a new name, or mend the file and load the level to take it in"));
+        EXPECT_TRUE(Reads("The board has changes that 03_antler_wood.json lacks"));
+        if (field == "BiomeType") Look("level-designer-unreadable");
+        Tap("Re-save all");
+        EXPECT_EQ(Text(third), outside);
+        EXPECT_EQ(OpenLevel(), "Antler Wood");
+        EXPECT_TRUE(Reads("The board has changes that 03_antler_wood.json lacks"));
+    }
+}
+
+TEST_F(JourneyLevelDesigner, ABiomeThatThePageCannotShowStaysInItsFileUntilAnotherIsChosen) {
+    Open();
+    const std::string third = "03_antler_wood.json";
+    Write(third, Level(third).Set("BiomeType", 2));
+    const size_t cells = CellsOf(Level(third)).size();
+    Load("Antler Wood");
+    EXPECT_TRUE(
+        Reads("03_antler_wood.json holds the biome 2, which this page cannot show: saving keeps it, unless another "
+              "biome is chosen"));
+    EXPECT_FALSE(Reads("The biome chosen"));
+
+    // Painted, then saved alone or with every level, it keeps its biome.
+    ASSERT_TRUE(Paint(ContentType::Coin, FreeCell()));
+    Tap("Save");
+    EXPECT_EQ(Level(third)["BiomeType"], Json(2));
+    Look("level-designer-biome-unnamed");
+    ASSERT_TRUE(Paint(ContentType::Coin, FreeCell()));
+    Tap("Re-save all");
+    EXPECT_EQ(Level(third)["BiomeType"], Json(2));
+    EXPECT_EQ(CellsOf(Level(third)).size(), cells + 2);
+
+    // A biome chosen is a change, which saving writes.
+    Load("Antler Wood");
+    Tap("Next biome");
+    EXPECT_TRUE(Reads("The biome chosen, Emerald, is a change that 03_antler_wood.json lacks: it holds 2"));
+    EXPECT_FALSE(Reads("which this page cannot show"));
+    Tap("Save");
+    EXPECT_EQ(Level(third)["BiomeType"], ToJson(BiomeType::Emerald));
+}
+
+TEST_F(JourneyLevelDesigner, CreateTakesTheBiomeChosenOnThePage) {
+    Open();
+    Tap("Next biome");
+    Type("Name", "Goose Green");
+    Type("Rows", "12");
+    Tap("Create");
+    ASSERT_TRUE(fs::exists(PathOf("11_goose_green.json")));
+    EXPECT_EQ(Level("11_goose_green.json")["BiomeType"], ToJson(BiomeType::Amethyst));
+    EXPECT_EQ(OpenLevel(), "Goose Green");
+
+    // Only the board's own changes stop it.
+    ASSERT_TRUE(Paint(ContentType::Coin, FreeCell()));
+    Tap("Previous biome");
+    Type("Name", "Goose Grey");
+    Tap("Create");
+    EXPECT_EQ(OpenLevel(), "Goose Green");
+    EXPECT_TRUE(Reads("Goose Grey is not created, so that the board's changes stay"));
+}
+
+TEST_F(JourneyLevelDesigner, ReSaveAllKeepsEachLevelsBiomeAndNamesTheOneChosen) {
+    Open();
+    const std::string first = "01_meadowgate.json";
+    const Json biome = Level(first)["BiomeType"];
+    ASSERT_EQ(biome, ToJson(BiomeType::Emerald));
+    const Vec2i painted = FreeCell();
+    ASSERT_TRUE(Paint(ContentType::Coin, painted));
+    Tap("Next biome");
+    Tap("Re-save all");
+    EXPECT_EQ(Level(first)["BiomeType"], biome);
+    EXPECT_TRUE(std::ranges::any_of(CellsOf(Level(first)),
+                                    [&](const Json& cell) { return Keeps(cell, Cell(ContentType::Coin, painted)); }));
+    EXPECT_TRUE(
+        Reads("Re-save all keeps each level's biome: the biome chosen, Amethyst, is not written to "
+              "01_meadowgate.json, which holds Emerald"));
+    Look("level-designer-biome-left");
 }
 
 /// What the designer made, and what the files are held to.
@@ -361,18 +474,35 @@ struct Opening {
 
 class RandomLevelWork : public JourneyLevelDesigner {
 public:
-    enum class Act { Place, Remove, Save, SaveAs, Load, Create, ResaveAll, Outside, Stray, Rename, Twin, Biome };
+    enum class Act {
+        Place,
+        Remove,
+        Save,
+        SaveAs,
+        Load,
+        Create,
+        ResaveAll,
+        Outside,
+        Stray,
+        Rename,
+        Twin,
+        Biome,
+        Retake
+    };
 
-    /// What a tap on a shown, interactable button does, without a tap's pauses.
-    void Press(std::string_view caption) {
+    /// What a tap on a shown, interactable button does, without a tap's pauses. False when there is none.
+    bool TryPress(std::string_view caption) {
         for (const auto& box : FindAll(caption)) {
             const auto button = box->Node().GetInParents<ui::Button>();
             if (!button || !button->AcceptsInput()) continue;
             button->onClick();
             Step();
-            return;
+            return true;
         }
-        throw std::runtime_error(Format("No {0} to press", caption));
+        return false;
+    }
+    void Press(std::string_view caption) {
+        if (!TryPress(caption)) throw std::runtime_error(Format("No {0} to press", caption));
     }
     void Enter(std::string_view field, std::string text) {
         for (const auto& box : FindAll(field)) {
@@ -399,30 +529,38 @@ public:
         TakeOpening();
     }
 
-    /// The board with the biome chosen on the page, which saving writes.
+    /// The board with the biome shown on the page, which saving writes: a name, or the number of one without.
     static Json Board() {
         const std::string biome = engine::Scenes::Find<LevelCatalogSaver>()->_currentBiome->GetText();
+        const auto named = engine::ParseEnum<BiomeType>(biome);
         return JourneyLevelDesigner::Board().Set(
-            "BiomeType",
-            ToJson(
-                engine::FindBy(engine::EnumMembers<BiomeType>(), &engine::EnumMember<BiomeType>::name, biome)->value));
+            "BiomeType", named ? ToJson(*named) : Json(engine::ParseNumber<int>(biome).value()));
     }
 
-    /// Files of the catalog that bear one name, by that name.
+    static bool Named(const Json& biome) {
+        return std::ranges::any_of(engine::EnumMembers<BiomeType>(),
+                                   [&](const auto& member) { return ToJson(member.value) == biome; });
+    }
+
+    /// Files of the catalog that bear one name, by that name. A file without one is known by the name that it
+    /// bore when it was last read.
     std::map<std::string, std::vector<std::string>> Twins(const std::map<std::string, std::string>& folder) const {
         std::map<std::string, std::vector<std::string>> byName;
         for (const auto& [file, level] : model.names) {
-            if (const auto text = Parsed(folder.at(file))) byName[(*text)["Name"].AsString()].push_back(file);
+            const auto text = Parsed(folder.at(file));
+            byName[text ? (*text)["Name"].AsString()
+                        : LevelCatalog::Instance().FindFile(Format("{0}/{1}", kLevels, file))->Name]
+                .push_back(file);
         }
         std::erase_if(byName, [](const auto& entry) { return entry.second.size() < 2; });
         return byName;
     }
 
-    /// A file of the catalog that holds a level.
+    /// A file of the catalog that holds a level that the board can take.
     std::optional<std::string> AnyLevel() {
         std::vector<std::string> levels;
         for (const auto& [file, name] : model.names) {
-            if (Parsed(Text(file))) levels.push_back(file);
+            if (Readable(Text(file))) levels.push_back(file);
         }
         if (levels.empty()) return std::nullopt;
         return levels[rng() % levels.size()];
@@ -464,6 +602,13 @@ public:
                 break;
             default: cells.push_back(Cell(kPieces[rng() % kPieces.size()], cell));
         }
+        // Fields that the board cannot take, and a biome that the page has no name for.
+        switch (rng() % 6) {
+            case 0: level->Set("BiomeType", "Topaz"); break;
+            case 1: level->Set("BoardResolution", Json::MakeObject({{"x", 9}, {"y", 600}})); break;
+            case 2: level->Set("BiomeType", 2); break;
+            default: break;
+        }
         return level->Dump();
     }
 
@@ -484,15 +629,24 @@ public:
                 Enter("Name", OpenLevel());
                 Press("Save");
                 return {};
+            case Act::Retake:
+                // As a change outside asks: the open level's file taken in again, and the board saved at once.
+                loaded = OpenLevel();
+                Enter("Name", loaded);
+                TryPress("Load");
+                Enter("Name", OpenLevel());
+                Press("Save");
+                return {};
             case Act::SaveAs:
                 ++made;
                 Enter("Name", NextName());
                 Press("Save");
                 return NextName();
             case Act::Load: {
-                auto level = std::next(model.names.begin(), static_cast<long>(rng() % model.names.size()));
-                loaded = level->second;
-                Enter("Name", level->second);
+                // The level on the board as often as all the others, as after a change outside.
+                loaded = std::next(model.names.begin(), static_cast<long>(rng() % model.names.size()))->second;
+                if (rng() % 2 && model.names.contains(model.openFile)) loaded = model.names.at(model.openFile);
+                Enter("Name", loaded);
                 Press("Load");
                 return {};
             }
@@ -504,8 +658,10 @@ public:
                 return NextName();
             case Act::ResaveAll: Press("Re-save all"); return {};
             case Act::Outside: {
+                // The open level's file as often as all the others.
                 const std::string file =
-                    std::next(model.names.begin(), static_cast<long>(rng() % model.names.size()))->first;
+                    rng() % 2 ? model.openFile
+                              : std::next(model.names.begin(), static_cast<long>(rng() % model.names.size()))->first;
                 Write(file, ChangedOutside(file));
                 model.files[file] = Text(file);
                 return {};
@@ -539,6 +695,9 @@ public:
     void Check(Act act, const std::optional<std::string>& madeName, const Json& before, const std::string& trace) {
         const Model held = model;
         const auto folder = Folder();
+        // The board's own changes, which a biome chosen is not.
+        const bool ownChanges = Json(before).Set("BiomeType", held.atOpen["BiomeType"]) != held.atOpen;
+        bool made = false;
         for (const auto& [file, text] : held.files) ASSERT_TRUE(folder.contains(file)) << file << " is gone" << trace;
         for (const auto& [file, text] : folder) {
             if (held.files.contains(file)) continue;
@@ -547,15 +706,22 @@ public:
             ASSERT_TRUE(level && (*level)["Name"].AsString() == *madeName) << text << trace;
             EXPECT_TRUE(act == Act::Create ? CellsOf(*level).empty() : SameCells(CellsOf(*level), CellsOf(before)))
                 << text << trace;
+            EXPECT_EQ((*level)["BiomeType"], before["BiomeType"]) << "Not the biome on the page: " << text << trace;
             model.files[file] = text;
             model.names[file] = *madeName;
+            made = true;
         }
+        if (act == Act::Create && !ownChanges) EXPECT_TRUE(made) << *madeName << " was not created" << trace;
         for (const auto& [file, text] : folder) {
             if (!held.files.contains(file) || text == held.files.at(file)) continue;
             const auto old = Parsed(held.files.at(file)), now = Parsed(text);
             ASSERT_TRUE(old && now) << file << " was written over:\n" << held.files.at(file) << trace;
             const bool resaved = SameHeading(*now, *old) && SameCells(CellsOf(*now), CellsOf(*old));
-            const bool onTop = file == held.openFile && held.files.at(file) == held.base && SameHeading(*now, before) &&
+            // Saving every level keeps each one's biome, the open one's too.
+            const Json written =
+                act == Act::ResaveAll ? Json(before).Set("BiomeType", held.atOpen["BiomeType"]) : before;
+            const bool onTop = file == held.openFile && held.files.at(file) == held.base &&
+                               SameHeading(*now, written) &&
                                SameCells(CellsOf(*now), Joined(CellsOf(before), held.kept));
             EXPECT_TRUE(resaved || onTop) << file << " lost what it held:\n"
                                           << held.files.at(file) << "\nnow\n"
@@ -574,16 +740,30 @@ public:
         const Json board = Board();
         // Painting carries the board's changes on; loading the open level again drops them, as the designer asks.
         const bool painting = act == Act::Place || act == Act::Remove || act == Act::Biome;
-        const bool reverted = act == Act::Load && loaded == before["Name"].AsString() && opened;
+        const bool reverted = (act == Act::Load || act == Act::Retake) && loaded == before["Name"].AsString() && opened;
         const bool biomeChosen = before["BiomeType"] != held.atOpen["BiomeType"];
-        if ((before["Cells"] != held.atOpen["Cells"] || biomeChosen) && !painting && !reverted) {
+        // A biome chosen goes to a new level, and saving every level leaves it out, saying so.
+        const bool biomeMayGo = act == Act::Create || act == Act::ResaveAll;
+        if ((before["Cells"] != held.atOpen["Cells"] || (biomeChosen && !biomeMayGo)) && !painting && !reverted) {
             const bool kept = board == before || std::ranges::any_of(folder, [&](const auto& file) {
                                   const auto level = Parsed(file.second);
-                                  return level && (*level)["BiomeType"] == before["BiomeType"] &&
+                                  return level && (biomeMayGo || (*level)["BiomeType"] == before["BiomeType"]) &&
                                          (SameCells(CellsOf(*level), Joined(CellsOf(before), held.kept)) ||
                                           SameCells(CellsOf(*level), CellsOf(before)));
                               });
             EXPECT_TRUE(kept) << "The board's changes are in no file" << trace;
+        }
+        if (act == Act::ResaveAll && opened && biomeChosen) {
+            EXPECT_TRUE(Reads(Format("the biome chosen, {0}, is not written to {1}",
+                                     FromJson<BiomeType>(before["BiomeType"]), held.openFile)))
+                << trace;
+        }
+        // A level opens with the biome that its file holds, named on the page or not.
+        if (opened) EXPECT_EQ(board["BiomeType"], model.atOpen["BiomeType"]) << "The page shows another biome" << trace;
+        if (!Named(board["BiomeType"])) {
+            EXPECT_TRUE(Reads(Format("{0} holds the biome {1}, which this page cannot show", model.openFile,
+                                     board["BiomeType"].Dump())))
+                << trace;
         }
         const auto file = Parsed(folder.at(model.openFile));
         const bool changed = board["Cells"] != model.atOpen["Cells"];
@@ -608,7 +788,7 @@ public:
             }
             for (const auto& [levelFile, name] : model.names) {
                 const auto level = Parsed(folder.at(levelFile));
-                if (level && !twins.contains((*level)["Name"].AsString()))
+                if (level && Readable(folder.at(levelFile)) && !twins.contains((*level)["Name"].AsString()))
                     EXPECT_TRUE(openedNames.contains((*level)["Name"].AsString()))
                         << levelFile << " was not saved again" << trace;
             }
@@ -617,7 +797,10 @@ public:
             EXPECT_TRUE(Reads(Format("{0} keeps {1} cells", model.openFile, model.kept.size()))) << trace;
         if (act == Act::ResaveAll && opened) {
             for (const auto& [name, text] : model.names) {
-                if (!Parsed(folder.at(name))) EXPECT_TRUE(Reads(name + " cannot be read")) << trace;
+                const bool twin = std::ranges::any_of(twins, [&](const auto& entry) {
+                    return std::ranges::find(entry.second, name) != entry.second.end();
+                });
+                if (!Readable(folder.at(name)) && !twin) EXPECT_TRUE(Reads(name + " cannot be read")) << trace;
             }
         }
     }
@@ -634,7 +817,7 @@ public:
 
 TEST_F(RandomLevelWork, NoActOfTheDesignerOrFromOutsideLosesWork) {
     constexpr int kSequences = 16, kActs = 30;
-    constexpr std::array kWeights = {4, 2, 2, 1, 3, 1, 1, 3, 1, 1, 1, 1};
+    constexpr std::array kWeights = {4, 2, 2, 1, 3, 1, 1, 3, 1, 1, 1, 1, 1};
     for (unsigned seed = 1; seed <= kSequences; ++seed) {
         rng.seed(seed);
         made = 0;

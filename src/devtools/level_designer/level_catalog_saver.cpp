@@ -32,13 +32,23 @@ std::string Where(const CellData& cell) {
     return Format("{0} at {1}", cell.ContentType, cell.BoardOrigin.ToString());
 }
 
+/// A field of the level's heading; what cannot be read is named by the field.
+template <class T>
+T Heading(const Json& file, const char* field) {
+    try {
+        return FromJson<T>(file[field]);
+    } catch (const engine::JsonError& error) {
+        throw engine::JsonError(Format("{0}: {1}", field, error.what()));
+    }
+}
+
 /// Throws JsonError when the file is not a level at all.
 ReadLevel Read(const std::string& text) {
     const Json file = Json::Parse(text);
     ReadLevel read;
-    read.level.Name = FromJson<std::string>(file["Name"]);
-    read.level.BoardResolution = FromJson<V2>(file["BoardResolution"]);
-    read.level.BiomeType = FromJson<BiomeType>(file["BiomeType"]);
+    read.level.Name = Heading<std::string>(file, "Name");
+    read.level.BoardResolution = Heading<V2>(file, "BoardResolution");
+    read.level.BiomeType = Heading<BiomeType>(file, "BiomeType");
     if (!Board::IsValidResolution(read.level.BoardResolution))
         throw engine::JsonError("a board cannot be " + read.level.BoardResolution.ToString());
     for (const Json& cell : file["Cells"].Items()) read.cells.push_back(cell);
@@ -57,6 +67,23 @@ ReadLevel Read(const std::string& text) {
         }
     }
     return read;
+}
+
+/// Whether the file can be read as a level now.
+bool Readable(const std::string& file) {
+    try {
+        Read(engine::Assets::ReadText(file));
+        return true;
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+/// The position among the biomes that the page names.
+std::optional<int> BiomeIndexOf(BiomeType biome) {
+    const auto& biomes = engine::EnumMembers<BiomeType>();
+    const auto found = std::ranges::find(biomes, biome, &engine::EnumMember<BiomeType>::value);
+    return found == biomes.end() ? std::nullopt : std::optional(static_cast<int>(found - biomes.begin()));
 }
 
 /// Why the board refused the cell.
@@ -105,9 +132,14 @@ void LevelCatalogSaver::OnUpdate() {
     _noticeText->SetText(notices);
 }
 
+BiomeType LevelCatalogSaver::Biome() const {
+    return _biomeIndex ? engine::EnumMembers<BiomeType>()[*_biomeIndex].value : Level::Instance()->Biome();
+}
+
 void LevelCatalogSaver::StepBiome(int delta) {
-    _biomeIndex =
-        MathExtentions::Normalized(_biomeIndex + delta, static_cast<int>(engine::EnumMembers<BiomeType>().size()));
+    // From a biome without a name, the next is the first and the previous the last.
+    _biomeIndex = MathExtentions::Normalized(_biomeIndex.value_or(delta > 0 ? -1 : 0) + delta,
+                                             static_cast<int>(engine::EnumMembers<BiomeType>().size()));
 }
 
 bool LevelCatalogSaver::Store(const std::optional<std::string>& file, const LevelData& level,
@@ -124,10 +156,11 @@ bool LevelCatalogSaver::Store(const std::optional<std::string>& file, const Leve
                 catalog.Set(level, cells);
             }
         } catch (const LevelFileChanged& error) {
+            // Loading a file that cannot be read would leave the board as it is.
+            const bool unreadable = file && !Readable(*file);
             _problems[problem] = Format(
-                "{0} is not saved: {1}. Save the board under a new name, or load the level "
-                "to take in its file",
-                level.Name, error.what());
+                "{0} is not saved: {1}. Save the board under a new name, or {2}", level.Name, error.what(),
+                unreadable ? "mend the file and load the level to take it in" : "load the level to take in its file");
             throw;
         } catch (const engine::FileError& error) {
             _problems[problem] = Format("{0} is not saved: {1}", level.Name, error.what());
@@ -165,12 +198,13 @@ void LevelCatalogSaver::Load(const std::string& name) {
         return;
     }
     // Two files that bear the name are named on screen; neither is taken for the other.
-    if (files.size() != 1 || Refused(name + " is not loaded")) return;
+    if (files.size() != 1 || Refused(name + " is not loaded", true)) return;
     Open(files.front());
 }
 
-bool LevelCatalogSaver::Refused(const std::string& what) {
-    if (!Unsaved()) return false;
+bool LevelCatalogSaver::Refused(const std::string& what, bool biomeToo) {
+    if (!(biomeToo ? Unsaved() : Changed())) return false;
+    _refusedForBiome = biomeToo;
     _refusal = Format("{0}, so that the board's changes stay: save them, or load {1} again to drop them", what,
                       Level::Instance()->LevelName());
     return true;
@@ -182,8 +216,8 @@ bool LevelCatalogSaver::Open(const std::string& file) {
     if (!unit) return false;
     std::optional<ReadLevel> read;
     try {
-        catalog.Reload(file);
-        read = Read(unit->Data);
+        // A text that the board cannot take is not taken in, so that saving still finds the file changed.
+        catalog.Reload(file, [&](const std::string& text) { read = Read(text); });
     } catch (const std::exception& error) {
         _problems[file] = Format("{0} cannot be read, so it is left as it is: {1}", FileName(file), error.what());
         Console::Error(Format("Cannot load {0}: {1}", file, error.what()));
@@ -199,6 +233,7 @@ bool LevelCatalogSaver::Open(const std::string& file) {
 
     _openFile = file;
     _refusal.clear();
+    _biomeLeft.clear();
     _shown = ToJson(level.GetCurrentData());
     _kept.clear();
     for (const auto& [position, why] : read->unshown) _kept.push_back({position, read->cells[position], why});
@@ -208,9 +243,8 @@ bool LevelCatalogSaver::Open(const std::string& file) {
     }
     std::ranges::sort(_kept, {}, &Kept::position);
 
-    // So that saving keeps both unless the designer changes them.
-    _biomeIndex = 0;
-    StepBiome(static_cast<int>(level.Biome()));
+    // So that saving keeps both unless the designer changes them, a biome without a name too.
+    _biomeIndex = BiomeIndexOf(level.Biome());
     _inputField->SetText(level.LevelName());
     return true;
 }
@@ -219,14 +253,19 @@ void LevelCatalogSaver::OpenNew(const std::string& name) {
     if (const LevelCatalog::Unit* unit = LevelCatalog::Instance().Find(name)) Open(unit->File);
 }
 
+bool LevelCatalogSaver::Changed() const {
+    const Level& level = *Level::Instance();
+    return level.Inited() && ToJson(level.GetCurrentData()) != _shown;
+}
+
 bool LevelCatalogSaver::Unsaved() const {
     const Level& level = *Level::Instance();
     return level.Inited() && ToJson(Board()) != _shown;
 }
 
 bool LevelCatalogSaver::KeepChanges() {
-    if (!Unsaved()) return true;
-    const LevelData board = Board();
+    if (!Changed()) return true;
+    const LevelData board = Level::Instance()->GetCurrentData();
     if (!Store(_openFile, board, _kept)) return false;
     _shown = ToJson(board);
     return true;
@@ -237,13 +276,21 @@ void LevelCatalogSaver::Create() {
     const std::string name = _inputField->GetText();
     const auto height = engine::ParseNumber<int>(engine::Trim(_yResolution->GetText()));
     if (LevelCatalog::Instance().Contains(name) || !height || *height < 1 ||
-        !Board::IsValidResolution({kWidth, *height}) || Refused(name + " is not created"))
+        !Board::IsValidResolution({kWidth, *height}) || Refused(name + " is not created", false))
         return;
     if (Store(std::nullopt, {.Name = name, .BoardResolution = {kWidth, *height}, .BiomeType = Biome()}, {}))
         OpenNew(name);
 }
 
 void LevelCatalogSaver::ResaveAll() {
+    // Every level is saved again without a new biome, the open one too.
+    const Level& level = *Level::Instance();
+    std::string biomeLeft;
+    if (level.Inited() && Biome() != level.Biome())
+        biomeLeft = Format(
+            "Re-save all keeps each level's biome: the biome chosen, {0}, is not written to {1}, which "
+            "holds {2}",
+            ToText(Biome()), FileName(_openFile), ToText(level.Biome()));
     // The board's changes live in the store that is wiped next; saving every level is what was asked.
     if (!KeepChanges()) return;
     engine::Preferences::DeleteAll();
@@ -252,8 +299,8 @@ void LevelCatalogSaver::ResaveAll() {
     // Every name as it stands now, so that no level is written under a name that another file took meanwhile.
     for (const std::string& file : files) {
         try {
-            catalog.Reload(file);
-        } catch (const engine::FileError&) {
+            catalog.Reload(file, [](const std::string& text) { Read(text); });
+        } catch (const std::exception&) {
             // Named when it is opened below.
         }
     }
@@ -262,6 +309,7 @@ void LevelCatalogSaver::ResaveAll() {
         if (catalog.FilesNamed(catalog.FindFile(file)->Name).size() == 1 && Open(file))
             Store(file, Level::Instance()->GetCurrentData(), _kept);
     }
+    _biomeLeft = std::move(biomeLeft);
 }
 
 std::string LevelCatalogSaver::Notices() const {
@@ -269,14 +317,18 @@ std::string LevelCatalogSaver::Notices() const {
     const Level& level = *Level::Instance();
     if (level.Inited()) {
         const Json held = _shown["BiomeType"];
-        Json board = ToJson(Board());
-        if (board.Set("BiomeType", held) != _shown)
-            lines.push_back(Format("The board has changes that {0} lacks", FileName(_openFile)));
+        if (Changed()) lines.push_back(Format("The board has changes that {0} lacks", FileName(_openFile)));
         if (ToJson(Biome()) != held)
             lines.push_back(Format("The biome chosen, {0}, is a change that {1} lacks: it holds {2}", ToText(Biome()),
                                    FileName(_openFile), ToText(FromJson<BiomeType>(held))));
+        if (!_biomeIndex)
+            lines.push_back(
+                Format("{0} holds the biome {1}, which this page cannot show: saving keeps it, unless "
+                       "another biome is chosen",
+                       FileName(_openFile), ToText(level.Biome())));
     }
-    if (!_refusal.empty() && Unsaved()) lines.push_back(_refusal);
+    if (!_refusal.empty() && (_refusedForBiome ? Unsaved() : Changed())) lines.push_back(_refusal);
+    if (!_biomeLeft.empty()) lines.push_back(_biomeLeft);
     if (!_kept.empty()) {
         std::vector<std::string> kept{Format(
             "{0} keeps {1} cells as they stand, which the board does not show:", FileName(_openFile), _kept.size())};

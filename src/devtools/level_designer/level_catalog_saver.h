@@ -35,7 +35,8 @@ private:
     void OnStart() override;
     void OnUpdate() override;
 
-    BiomeType Biome() const { return engine::EnumMembers<BiomeType>()[_biomeIndex].value; }
+    /// The biome chosen on the page, or else the open level's own, which the page may have no name for.
+    BiomeType Biome() const;
     void StepBiome(int delta);
     void Save();
     void Load(const std::string& name);
@@ -48,11 +49,13 @@ private:
     /// Shows the level just added under a name of its own.
     void OpenNew(const std::string& name);
     /// True, with the reason on screen, when the board has changes that the open level's file lacks, which `what`
-    /// would replace.
-    bool Refused(const std::string& what);
-    /// Before the board is wiped away with the store: writes its changes to the open level's file. False when they
-    /// are in no file.
+    /// would replace; with `biomeToo`, a biome chosen counts as such a change.
+    bool Refused(const std::string& what, bool biomeToo);
+    /// Before the board is wiped away with the store: writes its changes, not the biome chosen, to the open level's
+    /// file. False when they are in no file.
     bool KeepChanges();
+    /// The board itself differs from what the open level's file holds.
+    bool Changed() const;
     /// The board, or the biome chosen, differs from what the open level's file holds.
     bool Unsaved() const;
     /// Into a file of the catalog, or a new one. False, after an error in the log and on screen, when the file could
@@ -60,13 +63,17 @@ private:
     bool Store(const std::optional<std::string>& file, const LevelData& level, const std::vector<Kept>& kept);
     std::string Notices() const;
 
-    int _biomeIndex = 0;
+    /// Empty while the open level's biome is one that the page has no name for and none has been chosen.
+    std::optional<int> _biomeIndex = 0;
     std::string _openFile;
     /// The board as the open level's file holds it.
     Json _shown;
     std::vector<Kept> _kept;
     /// Why the last Load or Create did nothing, while the board's changes that stopped it last.
     std::string _refusal;
+    bool _refusedForBiome = false;
+    /// The biome chosen that the last "Re-save all" did not write, until a level is opened.
+    std::string _biomeLeft;
     /// Why a file, or a level without one, was not read or written, until it is.
     std::map<std::string, std::string> _problems;
 };

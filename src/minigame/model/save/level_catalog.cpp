@@ -78,13 +78,14 @@ void LevelCatalog::Write(std::optional<int> index, const LevelData& level, std::
     (index ? _levels[*index] : _levels.emplace_back()) = std::move(unit);
 }
 
-void LevelCatalog::Reload(std::string_view file) {
+void LevelCatalog::Reload(std::string_view file, const std::function<void(const std::string& text)>& check) {
     const auto index = IndexOfFile(file);
     if (!index) return;
     Unit& unit = _levels[*index];
     std::string text = engine::Assets::ReadText(unit.File);
     try {
         unit.Name = Json::Parse(text)["Name"].AsString();
+        if (check) check(text);
     } catch (const engine::JsonError& error) {
         throw engine::FileError(Format("{0}: {1}", engine::Assets::PathOf(unit.File).string(), error.what()));
     }

@@ -50,8 +50,9 @@ public:
     /// The same into a file of the catalog, whatever name the level bears.
     void SetIn(std::string_view file, const LevelData& level, std::span<const Json> kept = {});
     /// Takes in a file of the catalog as it is now, whatever changed it, its level's name too. Throws FileError
-    /// when it cannot be read.
-    void Reload(std::string_view file);
+    /// when it cannot be read, or when `check` refuses its text by throwing: the text then counts as not read, and
+    /// what was last read from the file stands, but for the name that it bears now.
+    void Reload(std::string_view file, const std::function<void(const std::string& text)>& check = {});
     /// The first level of this name.
     const Unit* Find(std::string_view name) const;
     const Unit* FindFile(std::string_view file) const;
