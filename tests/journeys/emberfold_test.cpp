@@ -369,6 +369,67 @@ TEST_F(JourneyEmberfold, AFinalChestUploadedDuringItsOpeningIsCreditedAndItsCast
     EXPECT_EQ(CountedCastles(), 1);
 }
 
+TEST_F(JourneyEmberfold, APrizeCollectedOnThePhoneLeavesTheTabletFreeToPlayAndTheNextPrizeToWhoeverComes) {
+    const auto gems = [&] { return Service<LoginManager>()->Wallet().Current().diamond; };
+    const auto collect = [&] {
+        WaitForRegion();
+        const auto before = gems();
+        Tap("ui_hud_emberfold");
+        WaitFor("DragonsRewardWindow");
+        Tap("ui_reward_collect");
+        WaitUntilGone("DragonsRewardWindow");
+        WaitUntil("the prize is paid", [&] { return gems() != before; });
+    };
+    // At the first tap, whatever this device's own castles say.
+    const auto tapStraightIn = [&](std::string_view device, std::string_view shot = {}) {
+        Launch(device);
+        WaitForRegion();
+        // To the end of the rest that follows a prize, which the button may have counted down from its start.
+        Pass(120);
+        Run(1);
+        if (!shot.empty()) Screenshot(shot);
+        Tap("ui_hud_emberfold");
+        Run(1);
+        ASSERT_FALSE(Shows("DragonsRewardWindow")) << device << " offers a prize that is no longer there";
+        WaitForEmberfold();
+    };
+
+    StartEmberfold();
+    GoToCastle(4);
+    LeaveEmberfold();
+    LaunchTablet();
+    EnterEmberfold();
+    ASSERT_EQ(Game::CurrentLevelHumanIndex(), 4);
+    GoToCastle(5);
+    LeaveEmberfold();
+
+    Launch("phone");
+    WaitForRegion();
+    const auto start = gems();
+    collect();
+    EXPECT_EQ(gems() - start, DragonsRewardWindow::kGemsAmount);
+
+    // The tablet took a castle that this prize paid for; so it is let in, restart after restart.
+    for (int launch = 0; launch < 2; ++launch) {
+        ASSERT_NO_FATAL_FAILURE(tapStraightIn("tablet", launch == 0 ? "hud-tablet-after-phones-prize" : ""));
+        LeaveEmberfold();
+    }
+
+    // The phone's next castle earns a prize that the tablet, which never collected, is offered and collects.
+    Launch("phone");
+    EnterEmberfold();
+    GoToCastle(Game::CurrentLevelHumanIndex() + 1);
+    LeaveEmberfold();
+    Launch("tablet");
+    collect();
+    EXPECT_EQ(gems() - start, 2 * DragonsRewardWindow::kGemsAmount);
+
+    // The phone, whose own castle that was, is not offered it again.
+    ASSERT_NO_FATAL_FAILURE(tapStraightIn("phone"));
+    LeaveEmberfold();
+    EXPECT_EQ(gems() - start, 2 * DragonsRewardWindow::kGemsAmount);
+}
+
 TEST_F(JourneyEmberfold, AChestBoughtWithCrystalsOutlastsTheTabletsNextUpload) {
     StartEmberfold();
     GoToCastle(4);

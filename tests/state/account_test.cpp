@@ -1,4 +1,5 @@
 #include "engine/platform/preferences.h"
+#include "foundation/timing/time_utils.h"
 #include "server/device/ios_device_id.h"
 #include "server/device/replaceble_device_id.h"
 #include "state/account/server_time_mamager.h"
@@ -150,7 +151,7 @@ TEST_F(Account, AFailedReadOfTheDragonsSaveIsNotAnEmptySave) {
 
 TEST_F(Account, ADragonsLevelIsClaimedOnceByThePlayerWhoReachedIt) {
     const auto dragons = server.Make<DragonsSaveManager>();
-    server.Answer("getDragonsClaimStatus", R"({"nextClaim":50,"isReady":false})");
+    server.Answer("getDragonsClaimStatus", R"({"nextClaim":50,"isReady":true,"userId":5})");
     dragons->SetLevel(5, 2);
     EXPECT_FALSE(dragons->CanClaim(5, -1));
     dragons->SetLevel(5, 3);
@@ -163,7 +164,35 @@ TEST_F(Account, ADragonsLevelIsClaimedOnceByThePlayerWhoReachedIt) {
     Await(dragons->Claim());
     EXPECT_FALSE(server.Make<DragonsSaveManager>()->CanClaim(5, -1));
     EXPECT_TRUE(dragons->CanClaim(5, 4));
-    EXPECT_TRUE(!dragons->Status().Current().Ready(50) && dragons->Status().Current().Ready(51));
+    const DragonsSaveManager::RewardStatus resting{.NextClaim = 50};
+    EXPECT_TRUE(!resting.Ready(50) && resting.Ready(51));
+}
+
+TEST_F(Account, ADragonsLevelIsNotClaimedOnceTheServerHasSaidThatNoPrizeWaits) {
+    using Status = DragonsSaveManager::RewardStatus;
+    const int64_t now = TimeUtils::UnixNowMs();
+    const struct {
+        std::optional<Status> heard;
+        bool claimable;
+        const char* meaning;
+    } cases[] = {
+        {{}, true, "nothing heard yet"},
+        {Status{.NextClaim = now, .IsReady = true, .UserId = 5}, true, "a prize waits"},
+        {Status{.NextClaim = now, .UserId = 5}, false,
+         "the claim time has come and no castle waits: paid on another device"},
+        {Status{.NextClaim = now + 60'000, .UserId = 5}, true, "heard while resting, before the castles could count"},
+        {Status{.NextClaim = now, .UserId = 6}, true, "heard for another player"},
+    };
+    for (const auto& [heard, claimable, meaning] : cases) {
+        const auto dragons = server.Make<DragonsSaveManager>();
+        dragons->SetLevel(5, 3);
+        if (heard) {
+            server.Answer("getDragonsClaimStatus", ToJson(*heard).Dump());
+            Await(dragons->UpdateStatus());
+        }
+        EXPECT_EQ(dragons->CanClaim(5, -1), claimable) << meaning;
+        EXPECT_EQ(dragons->CanClaim(5, 4), claimable) << meaning << ", after a claim at a later level";
+    }
 }
 
 TEST_F(Account, AClaimWaitsForTheCastlesCountsOnTheirWay) {

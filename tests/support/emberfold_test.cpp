@@ -35,6 +35,10 @@ void EmberfoldTest::EnterEmberfold() {
         CollectPrize();
         Tap("ui_hud_emberfold");
     }
+    WaitForEmberfold();
+}
+
+void EmberfoldTest::WaitForEmberfold() {
     WaitUntil("the scene is built", [] { return SceneLoader::Current().Current() == SceneType::Emberfold; });
     if (!tutorials) {
         if (Game::Instance()->Inited()) Screens::Instance()->DisableTutorials();

@@ -13,6 +13,8 @@ public:
     void StartEmberfold();
     /// By the HUD's button, from the region or from a launch that is on its way there.
     void EnterEmberfold();
+    /// From the tap that leads in, until the board is free to play.
+    void WaitForEmberfold();
     void LeaveEmberfold();
     /// In the open window of a castle's prize.
     void CollectPrize();

@@ -14,8 +14,12 @@ void DragonsButton::Construct(std::shared_ptr<LoginManager> login, std::shared_p
     const auto& status = _save->Status();
     _sub.Dispose();
     _sub = status.Subscribe(this, &DragonsButton::OnStatusChanged);
-    if (status.Exists() && status.Current().UserId == _userId) return OnStatusChanged(status.Current());
-    SetState(State::Disabled);
+    if (status.Exists() && status.Current().UserId == _userId) {
+        OnStatusChanged(status.Current());
+    } else {
+        SetState(State::Disabled);
+    }
+    // Another device may have taken castles or their prize since the status was read.
     _save->UpdateStatus().Detach();
 }
 
@@ -37,7 +41,10 @@ void DragonsButton::OnUpdate() {
     const int64_t remaining = *_nextClaimMs - TimeUtils::UnixNowMs();
     if (std::exchange(_minutes, remaining / 60'000) == remaining / 60'000) return;
     _time->SetText(engine::FormatDuration(remaining, "hh':'mm"));
-    if (remaining < 0) OnStatusChanged(_save->Status().Current());
+    if (remaining >= 0) return;
+    OnStatusChanged(_save->Status().Current());
+    // That status was read before its claim time, so it cannot tell whether a castle waits.
+    _save->UpdateStatus().Detach();
 }
 
 void DragonsButton::Press() {

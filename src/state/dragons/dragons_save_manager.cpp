@@ -1,6 +1,7 @@
 #include "state/dragons/dragons_save_manager.h"
 
 #include "engine/core/random.h"
+#include "foundation/timing/time_utils.h"
 
 namespace {
 
@@ -62,6 +63,10 @@ int DragonsSaveManager::CurrentLevel() const {
 bool DragonsSaveManager::CanClaim(int userId, int lastClaimedLevel) const {
     const ClaimData reached = _claimData.Value();
     if (reached.UserId != userId || reached.Level < MinRewardLevel) return false;
+    // A status asked for before its claim time says nothing of the castles counted since; once that time had come, one
+    // that is not ready means that no castle waits.
+    const RewardStatus& heard = _status.Current();
+    if (_status.Exists() && heard.UserId == userId && !heard.IsReady && heard.NextClaim <= _statusAskedMs) return false;
     return reached.Level < lastClaimedLevel || !reached.Claimed;
 }
 
@@ -78,8 +83,10 @@ Task<bool> DragonsSaveManager::Claim() {
 }
 
 Task<DragonsSaveManager::RewardStatus> DragonsSaveManager::UpdateStatus() {
+    const int64_t asked = TimeUtils::UnixNowMs();
     const auto reply = co_await Send<RewardStatus>(Action::Repeatable("getDragonsClaimStatus"));
     if (reply.Success) {
+        _statusAskedMs = asked;
         _status.Update(reply.Result);
         SendLevels(reply.Result.UserId).Detach();
     }

@@ -73,6 +73,8 @@ public:
     /// Counts sent with one id count once, so two devices that claim one castle may share its id.
     void SetLevel(int userId, int level, std::string countId = {});
     int CurrentLevel() const;
+    /// A level reached here that the device has not seen claimed, unless the server has since said that no prize waits:
+    /// a prize collected on another device is marked on no record of this one.
     bool CanClaim(int userId, int lastClaimedLevel) const;
     Task<bool> Claim();
 
@@ -88,6 +90,8 @@ private:
 
     std::optional<Save> _save;
     Updatable<RewardStatus> _status;
+    /// When the last status was asked for, by the corrected clock.
+    int64_t _statusAskedMs = 0;
     CashedPrefs<ClaimData> _claimData{"DragonsSaveManager_claimData", {}};
     CashedPrefs<std::vector<UnsentLevel>> _unsentLevels{"DragonsSaveManager_unsentLevels", {}};
     /// By id, the counts on their way.

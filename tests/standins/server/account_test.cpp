@@ -149,8 +149,10 @@ TEST_F(ServedAccount, TheMiniGameKeepsItsNumbersAndEarnsOnePrize) {
     EXPECT_TRUE(Await(dragons->Set(ann.UserId(), 5, sections)));
     EXPECT_EQ(Await(ann.Make<DragonsSaveManager>()->Get(ann.UserId()))->Fields().at("wallet"), sections["wallet"]);
 
-    EXPECT_TRUE(Await(dragons->UpdateStatus()).IsReady);
+    // Ready only once a castle waits for its prize.
+    EXPECT_FALSE(Await(dragons->UpdateStatus()).IsReady);
     dragons->SetLevel(ann.UserId(), 3);
+    EXPECT_TRUE(Await(dragons->UpdateStatus()).IsReady);
     EXPECT_TRUE(Await(dragons->Claim()));
     EXPECT_EQ(ann.Money().diamond, 45);
     Wait(3600);

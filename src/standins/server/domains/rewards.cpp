@@ -37,7 +37,9 @@ void SetDragonsData(Call& call, const DragonsSaveManager::Request& request) {
 
 DragonsSaveManager::RewardStatus GetDragonsClaimStatus(Call& call) {
     const DragonsPrize& prize = call.Me().dragons;
-    return {prize.claimed, prize.nextClaim, prize.nextClaim <= call.realm.Now(), call.Me().userId};
+    // Ready when a claim would pay: its time has come and a castle waits for its prize.
+    return {prize.claimed, prize.nextClaim, prize.nextClaim <= call.realm.Now() && prize.unclaimedLevels > 0,
+            call.Me().userId};
 }
 
 void CountDragonsLevel(Call& call) {
@@ -47,7 +49,7 @@ void CountDragonsLevel(Call& call) {
 
 void ClaimDragonsPrize(Call& call) {
     Realm& realm = call.realm;
-    Require(GetDragonsClaimStatus(call).IsReady && call.Me().dragons.unclaimedLevels > 0, ERR_NOT_READY);
+    Require(GetDragonsClaimStatus(call).IsReady, ERR_NOT_READY);
     call.EditMe().dragons = {0, realm.Now(), realm.Now() + realm.world.rules.dragonsPrizeSeconds * kSecondMs};
     GrantWhole(realm, call.Me(), realm.world.rules.dragonsPrize);
 }
