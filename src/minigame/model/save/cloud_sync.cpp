@@ -27,14 +27,14 @@ struct UserSave {
 /// What the device knows of the road; read again at each entry.
 struct Stored {
     /// Unix milliseconds of the synced map's last change, or of the server's copy last taken.
-    CashedPrefs<int64_t> localBackupTime{"Game_localBackupTime", 0};
+    CashedPrefs<int64_t> _localBackupTime{"Game_localBackupTime", 0};
     /// Whose save the device holds.
-    CashedPrefs<int> userId{"Game_userId", -1};
+    CashedPrefs<int> _userId{"Game_userId", -1};
     /// Of the last ordinary backup's try.
-    CashedPrefs<int64_t> cloudBackupTime{"Game_cloudBackupTime", 0};
+    CashedPrefs<int64_t> _cloudBackupTime{"Game_cloudBackupTime", 0};
     /// The stamp of the copy that the server was last known to hold: the one taken from it or uploaded to it.
-    CashedPrefs<int64_t> serverStamp{"Game_serverStamp", 0};
-    CashedPrefs<std::vector<UserSave>> otherUsers{"Game_otherUsers"};
+    CashedPrefs<int64_t> _serverStamp{"Game_serverStamp", 0};
+    CashedPrefs<std::vector<UserSave>> _otherUsers{"Game_otherUsers"};
 };
 
 struct Road {
@@ -45,7 +45,7 @@ struct Road {
     std::optional<int64_t> failedAt;
     bool uploading = false;
 
-    bool Newer() const { return stored.localBackupTime.Value() > stored.serverStamp.Value(); }
+    bool Newer() const { return stored._localBackupTime.Value() > stored._serverStamp.Value(); }
 };
 
 Road& State() {
@@ -56,19 +56,19 @@ Road& State() {
 
 CloudSync::CloudSync(const Object& owner, std::shared_ptr<DragonsSaveManager> save, int userId,
                      std::function<void()> commit)
-    : _owner(owner), _save(std::move(save)), _userId(userId), _commit(std::move(commit)) {}
+    : _owner(owner), _save(std::move(save)), _currentUserId(userId), _commit(std::move(commit)) {}
 
 int CloudSync::Owner() {
-    return State().stored.userId.Value();
+    return State().stored._userId.Value();
 }
 
 Task<CloudSync::Entry> CloudSync::Merge() {
     State().stored = {};
-    const auto cloud = co_await _save->Get(_userId);
+    const auto cloud = co_await _save->Get(_currentUserId);
     if (!_owner) co_return Entry::Unplayable;
     Road& road = State();
     Stored& stored = road.stored;
-    const bool userChanged = stored.userId.Value() != _userId;
+    const bool userChanged = stored._userId.Value() != _currentUserId;
     if (userChanged) road.owedSince.reset();
     if (!cloud) {
         if (!userChanged) co_return Entry::Kept;
@@ -78,17 +78,17 @@ Task<CloudSync::Entry> CloudSync::Merge() {
     _read = true;
     Console::Info(Format(
         "userId:\nSave:{0}\nCurrent:{1}\nuserChanged: {2}\ntime:\nsave:{3}\nlocalBackup:{4}\nlocalBackupDeprecated:{5}",
-        stored.userId.Value(), _userId, userChanged, cloud->Timestamp(), stored.localBackupTime.Value(),
-        cloud->Timestamp() > stored.localBackupTime.Value()));
+        stored._userId.Value(), _currentUserId, userChanged, cloud->Timestamp(), stored._localBackupTime.Value(),
+        cloud->Timestamp() > stored._localBackupTime.Value()));
     const bool ownSave = !userChanged || SwitchUser();
     Entry entry = userChanged ? Entry::Replaced : Entry::Kept;
-    if (!ownSave || cloud->Timestamp() > stored.localBackupTime.Value()) {
+    if (!ownSave || cloud->Timestamp() > stored._localBackupTime.Value()) {
         TakeCopy(cloud->Fields(), ownSave);
-        stored.localBackupTime.SetValue(cloud->Timestamp());
-        stored.serverStamp.SetValue(cloud->Timestamp());
+        stored._localBackupTime.SetValue(cloud->Timestamp());
+        stored._serverStamp.SetValue(cloud->Timestamp());
         entry = Entry::Replaced;
     }
-    stored.userId.SetValue(_userId);
+    stored._userId.SetValue(_currentUserId);
     // A copy kept that the server has not acknowledged goes up at once: it may hold a payment whose upload failed.
     if (road.Newer() && !road.owedSince) road.owedSince = Time::Frame();
     co_return entry;
@@ -96,21 +96,22 @@ Task<CloudSync::Entry> CloudSync::Merge() {
 
 bool CloudSync::SwitchUser() {
     Stored& stored = State().stored;
-    std::vector<UserSave> saves = stored.otherUsers.Value();
-    if (const int last = stored.userId.Value(); last != -1) {
+    std::vector<UserSave> saves = stored._otherUsers.Value();
+    if (const int last = stored._userId.Value(); last != -1) {
         std::erase_if(saves, [&](const UserSave& kept) { return kept.UserId == last; });
-        saves.push_back({last, stored.localBackupTime.Value(), stored.serverStamp.Value(), OverridePrefs<>::Collect()});
+        saves.push_back(
+            {last, stored._localBackupTime.Value(), stored._serverStamp.Value(), OverridePrefs<>::Collect()});
     }
-    const auto own = std::ranges::find(saves, _userId, &UserSave::UserId);
+    const auto own = std::ranges::find(saves, _currentUserId, &UserSave::UserId);
     const bool found = own != saves.end();
     if (found) {
         OverridePrefs<>::Override(std::move(own->Fields));
-        stored.localBackupTime.SetValue(own->LocalBackupTime);
-        stored.serverStamp.SetValue(own->ServerStamp);
-        stored.userId.SetValue(_userId);
+        stored._localBackupTime.SetValue(own->LocalBackupTime);
+        stored._serverStamp.SetValue(own->ServerStamp);
+        stored._userId.SetValue(_currentUserId);
         saves.erase(own);
     }
-    stored.otherUsers.SetValue(std::move(saves));
+    stored._otherUsers.SetValue(std::move(saves));
     return found;
 }
 
@@ -126,8 +127,8 @@ void CloudSync::TakeCopy(const OverridePrefs<>::Map& copy, bool keepRecords) {
 
 void CloudSync::StampLocalChange() {
     if (!_started || OverridePrefs<>::ClockWork::Running()) return;
-    State().stored.localBackupTime.SetValue(TimeUtils::UnixNowMs());
-    State().stored.userId.SetValue(_userId);
+    State().stored._localBackupTime.SetValue(TimeUtils::UnixNowMs());
+    State().stored._userId.SetValue(_currentUserId);
 }
 
 void CloudSync::Update() {
@@ -142,16 +143,16 @@ Task<> CloudSync::Backup() {
     if (!_started) co_return;
     Road& road = State();
     if (!road.owedSince) {
-        if (TimeUtils::UnixNowMs() - kCloudBackupDelay < road.stored.cloudBackupTime.Value()) co_return;
+        if (TimeUtils::UnixNowMs() - kCloudBackupDelay < road.stored._cloudBackupTime.Value()) co_return;
         // Before the upload, so that a failed one waits its turn too.
-        road.stored.cloudBackupTime.SetValue(TimeUtils::UnixNowMs());
+        road.stored._cloudBackupTime.SetValue(TimeUtils::UnixNowMs());
     }
     co_await Upload();
 }
 
 Task<bool> CloudSync::Upload() {
     Road& road = State();
-    if (!_read || road.stored.userId.Value() != _userId) co_return false;
+    if (!_read || road.stored._userId.Value() != _currentUserId) co_return false;
     if (_commit) _commit();
     if (!_save->Reachable()) {
         if (road.Newer() && !road.owedSince) road.owedSince = Time::Frame();
@@ -161,13 +162,13 @@ Task<bool> CloudSync::Upload() {
     road.uploading = true;
     // Stamped with this device's last change, so that a copy it did not change never wins over changes made since on
     // another device.
-    const int64_t stamp = road.stored.localBackupTime.Value();
-    const bool landed = co_await _save->Set(_userId, stamp, OverridePrefs<>::Collect());
+    const int64_t stamp = road.stored._localBackupTime.Value();
+    const bool landed = co_await _save->Set(_currentUserId, stamp, OverridePrefs<>::Collect());
     Road& after = State();
     after.uploading = false;
     if (landed) {
         after.failedAt.reset();
-        if (after.stored.userId.Value() == _userId) after.stored.serverStamp.SetValue(stamp);
+        if (after.stored._userId.Value() == _currentUserId) after.stored._serverStamp.SetValue(stamp);
     } else {
         after.failedAt = TimeUtils::UnixNowMs();
         if (!after.owedSince) after.owedSince = Time::Frame();
@@ -182,8 +183,8 @@ void CloudSync::UploadSoon() {
 Task<> CloudSync::UploadUnsent(std::shared_ptr<DragonsSaveManager> save, int userId) {
     State().stored = {};
     const Stored& stored = State().stored;
-    const int64_t stamp = stored.localBackupTime.Value();
-    if (stored.userId.Value() != userId || stamp <= stored.serverStamp.Value() || !save->Reachable()) co_return;
+    const int64_t stamp = stored._localBackupTime.Value();
+    if (stored._userId.Value() != userId || stamp <= stored._serverStamp.Value() || !save->Reachable()) co_return;
     CancellationSource late;
     co_await WhenAny(SendUnsent(std::move(save), userId, stamp, late.Token()), engine::Delay(kLogOutPatience));
     late.Cancel();
@@ -197,7 +198,7 @@ Task<bool> CloudSync::SendUnsent(std::shared_ptr<DragonsSaveManager> save, int u
     if (!co_await save->Set(userId, stamp, OverridePrefs<>::Collect(), DragonsSaveManager::Patience::Once)) {
         co_return false;
     }
-    if (State().stored.userId.Value() == userId) State().stored.serverStamp.SetValue(stamp);
+    if (State().stored._userId.Value() == userId) State().stored._serverStamp.SetValue(stamp);
     co_return true;
 }
 

@@ -66,7 +66,7 @@ private:
 
     Ref<const Object> _owner;
     std::shared_ptr<DragonsSaveManager> _save;
-    int _userId = 0;
+    int _currentUserId = 0;
     std::function<void()> _commit;
     bool _started = false;
     /// Until the server's copy has been read at this entry, an upload might overwrite a newer one.
