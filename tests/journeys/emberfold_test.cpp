@@ -34,6 +34,8 @@ using SaveLoadData::Level;
 constexpr double kHour = 3600;
 
 class JourneyEmberfold : public EmberfoldTest {
+    bool _drop = false;
+
 protected:
     /// What stands where and at what level, without what the passing of time brings.
     static std::string Layout() {
@@ -83,6 +85,14 @@ protected:
     }
 
     static std::string Cards() { return ToJson(CardsInventory::Instance()->GetData()).Dump(); }
+
+    /// The device goes in and finds this castle and these cards.
+    void ExpectOn(std::string_view device, int castle, const std::string& cards) {
+        Launch(device);
+        EnterEmberfold();
+        EXPECT_EQ(Game::CurrentLevelHumanIndex(), castle) << device;
+        EXPECT_EQ(Cards(), cards) << device;
+    }
     static int Purse(Money::CurrencyType type) { return Currency::GetValue(type).ToInt(); }
 
     /// The player switches away, which uploads the save unless that was done within a quarter of an hour.
@@ -107,6 +117,44 @@ protected:
         Tap("Silver/Buy");
         Tap("emberfold_buy");
         WaitFor("LootboxOpenWindow");
+    }
+
+    /// Puts a save into the server's store, as another device's upload would.
+    void WriteServerDragonsSave(int userId, const Json& save) {
+        engine::Database(folder.Path() / "server" / "server.db")
+            .Run("REPLACE INTO dragons_saves VALUES (?, ?)", {int64_t{userId}, save.Dump()});
+    }
+
+    int UserId() const { return Service<LoginManager>()->Login().Current().UserId; }
+
+    /// How the link fails while the player leaves.
+    enum class Link {
+        Lost,
+        /// The server answers all but the save's requests.
+        Slow,
+        /// The same, and the game asks for a restart meanwhile.
+        SlowAndRestarted,
+        /// Cut as the upload is answered.
+        DroppedInMidUpload,
+    };
+
+    void Fail(Link link) {
+        if (link == Link::Lost) {
+            StopServer();
+            Run(1);
+            return;
+        }
+        server->SetInterference([this, link](std::string text, standins::LocalServer::Send send) {
+            const std::string action = Json::Parse(text)["action"].AsString();
+            if (action != "getDragonsData" && action != "setDragonsData") return send(std::move(text));
+            if (link == Link::DroppedInMidUpload && action == "getDragonsData") return send(std::move(text));
+            if (link == Link::DroppedInMidUpload) _drop = true;
+        });
+    }
+
+    void BeforeFrame() override {
+        EmberfoldTest::BeforeFrame();
+        if (server && std::exchange(_drop, false)) server->DropConnections();
     }
 
     void SetServerSavesReadable(bool readable) {
@@ -292,18 +340,12 @@ TEST_F(JourneyEmberfold, ATabletThatOnlyLooksInDoesNotUndoThePhonesCastle) {
     Run(10);
     LeaveEmberfold();
 
-    Launch("phone");
-    EnterEmberfold();
-    EXPECT_EQ(Game::CurrentLevelHumanIndex(), 5);
-    EXPECT_EQ(cards(), phoneCards);
+    ExpectOn("phone", 5, phoneCards);
 
     // Once the phone has uploaded them, the tablet takes them.
     Pass(15 * 60);
     LeaveEmberfold();
-    Launch("tablet");
-    EnterEmberfold();
-    EXPECT_EQ(Game::CurrentLevelHumanIndex(), 5);
-    EXPECT_EQ(cards(), phoneCards);
+    ExpectOn("tablet", 5, phoneCards);
 }
 
 TEST_F(JourneyEmberfold, AShuffleCardUploadedDuringItsShowPaysOnlyOnThePhone) {
@@ -554,6 +596,116 @@ TEST_F(JourneyEmberfold, PausesUploadAtMostOnceInAQuarterOfAnHour) {
     EXPECT_EQ(uploadedOnPause(), first);
     Pass(60);
     EXPECT_GT(uploadedOnPause(), first);
+}
+
+TEST_F(JourneyEmberfold, APhoneLeftRunningTakesTheTabletsUploadAtItsNextEntry) {
+    // Short of the castles that earn a prize in the town.
+    StartEmberfold();
+    GoToCastle(2);
+    LeaveEmberfold();
+    const int userId = UserId();
+    const Json phones = ServerDragonsSave(userId);
+
+    // The tablet's visit, kept aside until the phone's game has read the server's copy.
+    LaunchTablet();
+    EnterEmberfold();
+    GoToCastle(3);
+    CardsInventory::Instance()->AddSubcards({CardType::DragonsDamage, CardRarity::Rare}, 8);
+    const std::string tablets = Cards();
+    LeaveEmberfold();
+    const Json tabletsUpload = ServerDragonsSave(userId);
+    WriteServerDragonsSave(userId, phones);
+
+    Launch("phone");
+    EnterEmberfold();
+    ASSERT_EQ(Game::CurrentLevelHumanIndex(), 2);
+    LeaveEmberfold();
+    // The phone is put down with its game running, and the tablet uploads.
+    WriteServerDragonsSave(userId, tabletsUpload);
+    Pass(60);
+
+    EnterEmberfold();
+    EXPECT_EQ(Game::CurrentLevelHumanIndex(), 3);
+    EXPECT_EQ(Cards(), tablets);
+    // What the phone changes next goes up over the tablet's copy, and must carry it.
+    CardsInventory::Instance()->AddSubcards({CardType::DragonsDamage, CardRarity::Rare}, 2);
+    const std::string cards = Cards();
+    Pass(15 * 60);
+    LeaveEmberfold();
+    ExpectOn("tablet", 3, cards);
+}
+
+TEST_F(JourneyEmberfold, AChestWhoseUploadFailedGoesUpAtTheNextEntry) {
+    log.Allow("ConnectFailed");
+    StartEmberfold();
+    GoToCastle(4);
+    LeaveEmberfold();
+    EnterEmberfold();
+    StopServer();
+    Run(1);
+    BuySilverChest();
+    while (Shows("LootboxOpenWindow")) {
+        Tap("Continue");
+        Run(0.5);
+    }
+    const std::string cards = Cards();
+    Run(25);
+
+    // Back with a link, the player restarts, looks in and leaves within a quarter of an hour.
+    StartServer();
+    ExpectOn("phone", 4, cards);
+    Run(2);
+    LeaveEmberfold();
+    LaunchTablet();
+    EnterEmberfold();
+    EXPECT_EQ(Cards(), cards);
+}
+
+TEST_F(JourneyEmberfold, ALogOutWithAnUnsentChangeNeitherWaitsNorCrashesWithoutALink) {
+    log.Allow("ConnectFailed");
+    log.Allow("getDragonsData");
+    log.Allow("setDragonsData");
+    log.Allow("No response on id");
+    log.Allow("WebSocket");
+    for (const Link link : {Link::Lost, Link::Slow, Link::SlowAndRestarted, Link::DroppedInMidUpload}) {
+        SCOPED_TRACE(Format("link {0}", static_cast<int>(link)));
+        StartEmberfold();
+        GoToCastle(4);
+        LeaveEmberfold();
+        // Within a quarter of an hour of that upload, so that leaving uploads nothing.
+        EnterEmberfold();
+        GoToCastle(5);
+        LeaveEmberfold();
+
+        Fail(link);
+        LogOut();
+        const auto signInLoads = [] { return SceneLoader::Current().Current() == SceneType::Login; };
+        if (link == Link::SlowAndRestarted) {
+            Run(1);
+            Service<ISceneLoader>()->Load(SceneType::Init);
+        }
+        EXPECT_TRUE(RunUntil(signInLoads, 4)) << "the sign-in screen is kept waiting";
+        if (link != Link::Lost) {
+            EXPECT_FALSE(RunUntil([&] { return Shows("LostConnectionWindow"); }, 25));
+        }
+
+        // The device keeps the guest's castle, and it goes up when the guest is back with a link.
+        if (link == Link::Lost) StartServer();
+        server->SetInterference(nullptr);
+        Run(1);
+        if (Shows("LostConnectionWindow")) Tap("ui_restart");
+        SignInAsGuest();
+        EnterEmberfold();
+        EXPECT_EQ(Game::CurrentLevelHumanIndex(), 5);
+        Run(2);
+        Kill();
+        LaunchTablet();
+        EnterEmberfold();
+        EXPECT_EQ(Game::CurrentLevelHumanIndex(), 5);
+        StopEngine();
+        std::filesystem::remove_all(folder.Path() / "phone");
+        std::filesystem::remove_all(folder.Path() / "tablet");
+    }
 }
 
 } // namespace

@@ -145,8 +145,21 @@ TEST_F(Account, AFailedReadOfTheDragonsSaveIsNotAnEmptySave) {
     server.Refuse("setDragonsData");
     EXPECT_FALSE(Await(dragons->Set(7, 10, {})));
     server.TakeSent();
-    EXPECT_EQ(Await(dragons->Get(7)).value().Timestamp(), 9);
-    EXPECT_THAT(server.TakeLabels(), IsEmpty());
+    // Every read asks the server, which another device may have written to since.
+    server.Answer("getDragonsData", R"({"userId":7,"data":{"_userId":7,"_timestamp":11}})");
+    EXPECT_EQ(Await(dragons->Get(7)).value().Timestamp(), 11);
+    EXPECT_THAT(server.TakeLabels(), ElementsAre("getDragonsData"));
+}
+
+TEST_F(Account, AnImpatientUploadTriesOnceAndOpensNoWindow) {
+    const auto dragons = server.Make<DragonsSaveManager>();
+    server.Ignore("setDragonsData");
+    EXPECT_FALSE(Await(dragons->Set(7, 10, {}, DragonsSaveManager::Patience::Once)));
+    EXPECT_THAT(server.TakeLabels(), ElementsAre("setDragonsData"));
+    EXPECT_EQ(server.lostConnections, 0);
+    EXPECT_FALSE(Await(dragons->Set(7, 10, {})));
+    EXPECT_THAT(server.TakeLabels(), ElementsAre("setDragonsData", "setDragonsData", "setDragonsData"));
+    EXPECT_EQ(server.lostConnections, 1);
 }
 
 TEST_F(Account, ADragonsLevelIsClaimedOnceByThePlayerWhoReachedIt) {

@@ -1,12 +1,12 @@
 #include "minigame/model/game.h"
 
 #include "foundation/di/container.h"
-#include "foundation/timing/time_utils.h"
 #include "game_ui/posters/posters_window.h"
 #include "minigame/model/gates/giga_gate_opened.h"
 #include "minigame/model/lootboxes/pending_lootboxes.h"
 #include "minigame/model/money/currency.h"
 #include "minigame/model/save/cards_inventory_save_load.h"
+#include "minigame/model/save/cloud_sync.h"
 #include "minigame/model/save/level.h"
 #include "minigame/model/save/level_catalog.h"
 #include "minigame/model/screens.h"
@@ -14,7 +14,6 @@
 #include "minigame/ui/audio/audio_settings.h"
 #include "minigame/ui/services/ad.h"
 #include "minigame/ui/services/analytics_sender.h"
-#include "minigame/ui/shuffle/shuffle_picks.h"
 #include "minigame/ui/windows/plain_windows.h"
 #include "services/ads/mediation_rewarded_video.h"
 #include "services/analytics/analytics_sender.h"
@@ -28,8 +27,6 @@ namespace {
 
 using AudioSettings::MixerGroup;
 using UI::Windows::SplashScreenWindow;
-
-constexpr int64_t kCloudBackupDelay = 900'000;
 
 struct CurrentLevel {
     int index = 0;
@@ -74,6 +71,10 @@ void Game::Construct(std::shared_ptr<Core::Analytics::AnalyticsSender> quorvaneA
     LetPurchaserUse(this, std::move(purchaser));
     _save = std::move(save);
     _currentUserId = login->Login().Current().UserId;
+    // The board is written into the save only when it is left, so each upload writes it first.
+    _cloud = std::make_shared<CloudSync>(*this, _save, _currentUserId, [level = _level] {
+        if (level && level->Inited()) level->Save();
+    });
     _windows = std::move(windows);
     _ad = std::move(ad);
     _music = std::move(music);
@@ -99,104 +100,34 @@ Task<> Game::Enter(EmberfoldArgs args) {
     Enable();
     UI::Window::Destroy<SplashScreenWindow>();
     _inited = true;
+    _cloud->Start();
     Analytics::AnalyticsSender::Send("dragons_start");
 }
 
 Task<bool> Game::MergeWithCloud() {
-    const auto cloud = co_await _save->Get(_currentUserId);
+    const CloudSync::Entry entry = co_await _cloud->Merge();
     if (!Exists()) co_return false;
-    const bool userChanged = _userId.Value() != _currentUserId;
-    if (!cloud) co_return !userChanged || SwitchUser();
-
-    _cloudRead = true;
-    Console::Info(Format(
-        "userId:\nSave:{0}\nCurrent:{1}\nuserChanged: {2}\ntime:\nsave:{3}\nlocalBackup:{4}\nlocalBackupDeprecated:{5}",
-        _userId.Value(), _currentUserId, userChanged, cloud->Timestamp(), _localBackupTime.Value(),
-        cloud->Timestamp() > _localBackupTime.Value()));
-    const bool ownSave = !userChanged || SwitchUser();
-    if (!ownSave || cloud->Timestamp() > _localBackupTime.Value()) {
-        TakeCopy(cloud->Fields(), ownSave);
-        _localBackupTime.SetValue(cloud->Timestamp());
-        _serverStamp.SetValue(cloud->Timestamp());
-        // The copy brought its own volumes.
-        ApplyAudioFlags();
-    }
-    _userId.SetValue(_currentUserId);
-    co_return true;
-}
-
-bool Game::SwitchUser() {
-    std::vector<UserSave> saves = _otherUsers.Value();
-    if (const int last = _userId.Value(); last != -1) {
-        std::erase_if(saves, [&](const UserSave& kept) { return kept.UserId == last; });
-        saves.push_back({last, _localBackupTime.Value(), _serverStamp.Value(), OverridePrefs<>::Collect()});
-    }
-    const auto own = std::ranges::find(saves, _currentUserId, &UserSave::UserId);
-    const bool found = own != saves.end();
-    if (found) {
-        OverridePrefs<>::Override(std::move(own->Fields));
-        _localBackupTime.SetValue(own->LocalBackupTime);
-        _serverStamp.SetValue(own->ServerStamp);
-        _userId.SetValue(_currentUserId);
-        saves.erase(own);
-        ApplyAudioFlags();
-    }
-    _otherUsers.SetValue(std::move(saves));
-    return found;
-}
-
-void Game::TakeCopy(const OverridePrefs<>::Map& copy, bool keepRecords) {
-    OverridePrefs<>::Map taken = copy;
-    for (const std::string_view key : {ShufflePicks::kSaveKey, PendingLootboxes::kSaveKey}) {
-        const std::string name(key);
-        taken.erase(name);
-        if (const Json* own = OverridePrefs<>(name).TryGetValue(); own && keepRecords) taken[name] = *own;
-    }
-    OverridePrefs<>::Override(std::move(taken));
+    // The copy brought its own volumes.
+    if (entry == CloudSync::Entry::Replaced) ApplyAudioFlags();
+    co_return entry != CloudSync::Entry::Unplayable;
 }
 
 void Game::StampLocalChange() {
-    if (!_inited || OverridePrefs<>::ClockWork::Running()) return;
-    _localBackupTime.SetValue(TimeUtils::UnixNowMs());
-    _userId.SetValue(_currentUserId);
+    if (_inited && _cloud) _cloud->StampLocalChange();
 }
 
 Task<> Game::Backup() {
-    if (!_inited || !_cloudRead || TimeUtils::UnixNowMs() - kCloudBackupDelay < _cloudBackupTime.Value()) co_return;
-    // Before the upload, so that a failed one waits its turn too.
-    _cloudBackupTime.SetValue(TimeUtils::UnixNowMs());
-    co_await SetSave();
+    if (!_inited) co_return;
+    co_await _cloud->Backup();
 }
 
 Task<> Game::SetSave() {
-    if (!_cloudRead) co_return;
-    if (_level->Inited()) _level->Save();
-    // Stamped with this device's last change, so that a copy it did not change never wins over changes made since on
-    // another device.
-    const int64_t stamp = _localBackupTime.Value();
-    if (co_await _save->Set(_currentUserId, stamp, OverridePrefs<>::Collect())) _serverStamp.SetValue(stamp);
-}
-
-void Game::UploadSoon() {
-    if (const auto game = Instance()) game->_uploadAsked = Time::Frame();
-}
-
-Task<> Game::UploadUnsent(std::shared_ptr<DragonsSaveManager> save, int userId) {
-    const CashedPrefs<int> owner{"Game_userId", -1};
-    const CashedPrefs<int64_t> localBackupTime{"Game_localBackupTime", 0};
-    CashedPrefs<int64_t> serverStamp{"Game_serverStamp", 0};
-    const int64_t stamp = localBackupTime.Value();
-    if (owner.Value() != userId || stamp <= serverStamp.Value()) co_return;
-    // A newer copy is another device's work, which this one has not seen.
-    const auto cloud = co_await save->Get(userId);
-    if (!cloud || cloud->Timestamp() > stamp) co_return;
-    if (co_await save->Set(userId, stamp, OverridePrefs<>::Collect())) serverStamp.SetValue(stamp);
+    if (!_cloud) co_return;
+    co_await _cloud->Upload();
 }
 
 void Game::OnUpdate() {
-    if (!_uploadAsked || *_uploadAsked >= Time::Frame() || !_inited) return;
-    _uploadAsked.reset();
-    SetSave().Detach();
+    if (_inited) _cloud->Update();
 }
 
 void Game::Enable() {
@@ -243,7 +174,7 @@ void Game::MoveToNextLevel(bool loadQuorvane) {
     const int index = LevelCatalog::Instance().GetIndex(next);
     Analytics::AnalyticsSender::Send("dragons_progress", {{"level", ToText(index)}, {"status", next}});
     // Every device that claims this castle from one copy of the save sends the same count.
-    _save->SetLevel(_userId.Value(), index, PendingLootboxes::TakeCountId(previous));
+    _save->SetLevel(CloudSync::Owner(), index, PendingLootboxes::TakeCountId(previous));
 
     if (loadQuorvane) {
         LoadRegion();

@@ -2,7 +2,6 @@
 
 #include "foundation/prelude.h"
 #include "foundation/scenes/scene_loader.h"
-#include "foundation/storage/cashed_prefs.h"
 #include "minigame/model/common/singleton.h"
 #include "minigame/model/save/override_prefs.h"
 #include "services/settings/settings_data.h"
@@ -26,6 +25,7 @@ class StorePurchaser;
 namespace Emberfold {
 
 class CardsInventorySaveLoad;
+class CloudSync;
 class Currency;
 namespace SaveLoadData {
 class Level;
@@ -61,16 +61,10 @@ public:
     void MoveToNextLevel() { MoveToNextLevel(CurrentLevelHumanIndex() > 2); }
     void MoveToNextLevel(bool loadQuorvane);
 
-    /// Uploads the save, at most once in a quarter of an hour.
+    /// Uploads the save, at most once in a quarter of an hour unless the device owes the server.
     Task<> Backup();
     /// Uploads it now.
     Task<> SetSave();
-    /// Uploads the save in the next frame, once the frame's change is whole: what a payment bought reaches the server
-    /// before another device's copy can replace it.
-    static void UploadSoon();
-    /// Uploads what this user changed on the device and the server has not had, unless the server's copy, as last read,
-    /// is newer. For the moment before the user is left, when Emberfold is not running.
-    static Task<> UploadUnsent(std::shared_ptr<DragonsSaveManager> save, int userId);
 
 private:
     void Construct(std::shared_ptr<Core::Analytics::AnalyticsSender> quorvaneAnalytics,
@@ -91,12 +85,6 @@ private:
     Task<> Enter(EmberfoldArgs args);
     /// False when there is no save that this player may safely play.
     Task<bool> MergeWithCloud();
-    /// Puts the save of the user who played last aside on the device, and brings back the signed-in user's, if the
-    /// device holds one. False when it holds none, and the save still belongs to the other user.
-    bool SwitchUser();
-    /// Replaces the save by the server's copy, but for the records that only this device acts on: those stay this
-    /// device's own, or none when the save belonged to another user.
-    void TakeCopy(const OverridePrefs<>::Map& copy, bool keepRecords);
     void StampLocalChange();
     void Enable();
     void Disable();
@@ -106,30 +94,12 @@ private:
     void WriteBackAudioFlags();
 
     OverridePrefs<std::string> _actualLevelName{"Game_actualLevelName"};
-    CashedPrefs<int64_t> _localBackupTime{"Game_localBackupTime", 0};
-    /// Whose save the device holds.
-    CashedPrefs<int> _userId{"Game_userId", -1};
-    CashedPrefs<int64_t> _cloudBackupTime{"Game_cloudBackupTime", 0};
-    /// The stamp of the copy that the server was last known to hold: the one taken from it or uploaded to it.
-    CashedPrefs<int64_t> _serverStamp{"Game_serverStamp", 0};
-
-    /// A save that the device keeps for a user who is not playing now.
-    struct UserSave {
-        int UserId = 0;
-        int64_t LocalBackupTime = 0;
-        int64_t ServerStamp = 0;
-        OverridePrefs<>::Map Fields;
-        JSON_FIELDS(UserSave, UserId, LocalBackupTime, ServerStamp, Fields)
-    };
-    CashedPrefs<std::vector<UserSave>> _otherUsers{"Game_otherUsers"};
+    /// The save's road to the server, with the stamps and the device's other users' saves.
+    std::shared_ptr<CloudSync> _cloud;
 
     bool _inited = false;
     bool _running = false;
-    /// Until the server's copy has been read, an upload might overwrite a newer one.
-    bool _cloudRead = false;
     bool _applyingAudioFlags = false;
-    /// The frame in which an upload was asked for.
-    std::optional<int64_t> _uploadAsked;
 
     std::shared_ptr<SceneObjectDIContainer> _container;
     std::shared_ptr<DI::Context> _context;

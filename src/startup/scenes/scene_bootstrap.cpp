@@ -1,6 +1,6 @@
 #include "startup/scenes/scene_bootstrap.h"
 
-#include "minigame/model/game.h"
+#include "minigame/model/save/cloud_sync.h"
 #include "server/transport/connection.h"
 #include "state/account/login_manager.h"
 #include "state/dragons/dragons_save_manager.h"
@@ -29,15 +29,18 @@ void SceneBootstrap::Restart() {
 }
 
 Task<> SceneBootstrap::LogOut() {
+    // Before any wait: a restart meanwhile disposes the services.
     const auto login = _container->CursedGet<LoginManager>();
+    const auto connection = _container->CursedGet<IConnection>();
+    const auto save = _container->CursedGet<DragonsSaveManager>();
+    const std::optional<int> userId =
+        login->Login().Exists() ? std::optional(login->Login().Current().UserId) : std::nullopt;
     login->ForgetToken();
     Leave();
     // While the connection still holds the user's session, so that another device finds what was played here.
-    if (login->Login().Exists()) {
-        co_await Emberfold::Game::UploadUnsent(_container->CursedGet<DragonsSaveManager>(),
-                                               login->Login().Current().UserId);
-    }
-    co_await _container->CursedGet<IConnection>()->Reconnect();
+    if (userId) co_await Emberfold::CloudSync::UploadUnsent(save, *userId);
+    if (!Exists() || SceneLoader::Loading()) co_return;
+    co_await connection->Reconnect();
     if (Exists()) co_await SceneLoader::LoadSceneAsync(LoginArgs{_container});
 }
 

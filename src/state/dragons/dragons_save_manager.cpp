@@ -2,6 +2,7 @@
 
 #include "engine/core/random.h"
 #include "foundation/timing/time_utils.h"
+#include "server/transport/connection.h"
 
 namespace {
 
@@ -9,18 +10,39 @@ constexpr auto kCountLevel = ManagerBase::Action::Once("incDragonsLevelsCounter"
 
 } // namespace
 
-Task<std::optional<DragonsSaveManager::Save>> DragonsSaveManager::Get(int userId) {
-    SendLevels(userId).Detach();
-    if (_save && _save->UserId() == userId) co_return _save;
-    const auto reply = co_await Send<Response>(Action::Repeatable("getDragonsData"));
-    _save = reply.Success ? std::optional(reply.Result.data) : std::nullopt;
-    co_return _save;
+namespace {
+
+ManagerBase::Action Sent(std::string_view label, DragonsSaveManager::Patience patience) {
+    return {label, patience == DragonsSaveManager::Patience::Repeatable};
 }
 
-Task<bool> DragonsSaveManager::Set(int userId, int64_t timestamp, Save::Sections fields) {
+} // namespace
+
+void DragonsSaveManager::Construct(std::shared_ptr<IConnection> connection) {
+    _connection = std::move(connection);
+    _connection->Connected().Add(this, [this] { _connected = true; });
+    _connection->Disconnected().Add(this, [this] { _connected = false; });
+}
+
+void DragonsSaveManager::OnDisposing() {
+    if (!_connection) return;
+    _connection->Connected().Remove(this);
+    _connection->Disconnected().Remove(this);
+}
+
+bool DragonsSaveManager::Reachable() const {
+    return !_connection || (_connected && _connection->MinimumPriority() <= IConnection::kOrdinaryPriority);
+}
+
+Task<std::optional<DragonsSaveManager::Save>> DragonsSaveManager::Get(int userId, Patience patience) {
+    SendLevels(userId).Detach();
+    const auto reply = co_await Send<Response>(Sent("getDragonsData", patience));
+    co_return reply.Success ? std::optional(reply.Result.data) : std::nullopt;
+}
+
+Task<bool> DragonsSaveManager::Set(int userId, int64_t timestamp, Save::Sections fields, Patience patience) {
     const Request request{{userId, timestamp, std::move(fields)}};
-    const auto reply = co_await Send(Action::Repeatable("setDragonsData"), request);
-    if (reply.Success) _save = request.data;
+    const auto reply = co_await Send(Sent("setDragonsData", patience), request);
     co_return reply.Success;
 }
 
@@ -35,13 +57,17 @@ void DragonsSaveManager::SetLevel(int userId, int level, std::string countId) {
 
 Task<> DragonsSaveManager::SendLevels(int userId) {
     std::vector<Task<>> sendings;
-    for (const UnsentLevel& level : _unsentLevels.Value()) {
+    // A copy: a count answered at once changes the list.
+    const std::vector<UnsentLevel> unsent = _unsentLevels.Value();
+    for (const UnsentLevel& level : unsent) {
         if (level.UserId != userId) continue;
-        auto sending = _sending.find(level.Id);
-        if (sending == _sending.end() || sending->second.IsDone()) {
-            sending = _sending.insert_or_assign(level.Id, SendLevel(level.Id)).first;
+        if (const auto sending = _sending.find(level.Id); sending != _sending.end()) {
+            sendings.push_back(sending->second);
+            continue;
         }
-        sendings.push_back(sending->second);
+        Task<> sending = SendLevel(level.Id);
+        if (!sending.IsDone()) _sending.insert_or_assign(level.Id, sending);
+        sendings.push_back(std::move(sending));
     }
     for (const Task<>& sending : sendings) co_await sending;
 }
@@ -49,6 +75,7 @@ Task<> DragonsSaveManager::SendLevels(int userId) {
 Task<> DragonsSaveManager::SendLevel(std::string id) {
     const auto reply = co_await Requester().Send(Message{std::string(kCountLevel.label), id}, kCountLevel.priority,
                                                  kCountLevel.repeatable);
+    _sending.erase(id);
     // Without the server's answer the count may or may not have been made, so the same id goes again.
     if (!reply.Success && (reply.TimedOut() || reply.Error->code == Error::ClientDisposedCode)) co_return;
     std::vector<UnsentLevel> unsent = _unsentLevels.Value();

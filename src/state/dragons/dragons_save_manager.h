@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "foundation/di/injectable.h"
 #include "foundation/storage/cashed_prefs.h"
 #include "state/manager_base.h"
 
@@ -62,12 +63,24 @@ public:
         JSON_FIELDS(UnsentLevel, UserId, Id)
     };
 
+    /// How long a read or an upload keeps trying.
+    enum class Patience {
+        /// Sent again when unanswered; the last time-out opens the lost-connection window.
+        Repeatable,
+        /// One try, and no window: for a moment when the player must not be kept waiting.
+        Once,
+    };
+
     using ManagerBase::ManagerBase;
 
-    /// An empty save when the server holds none. No value means that the read failed: the server may hold a save, so
-    /// do not upload over it.
-    Task<std::optional<Save>> Get(int userId);
-    Task<bool> Set(int userId, int64_t timestamp, Save::Sections fields);
+    /// The server's copy as it is now: every call asks the server, so that an upload from another device made since the
+    /// last read is seen. An empty save when the server holds none. No value means that the read failed: the server may
+    /// hold a save, so do not upload over it.
+    Task<std::optional<Save>> Get(int userId, Patience patience = Patience::Repeatable);
+    Task<bool> Set(int userId, int64_t timestamp, Save::Sections fields, Patience patience = Patience::Repeatable);
+    /// Whether a request can reach the server now: the connection stands and the player is signed in on it. Always
+    /// true for a manager made without the connection.
+    bool Reachable() const;
 
     /// The count is kept until the server has answered it, and sent again whenever the player's save or status is read.
     /// Counts sent with one id count once, so two devices that claim one castle may share its id.
@@ -83,19 +96,24 @@ public:
     Task<RewardStatus> UpdateStatus();
 
 private:
+    void Construct(std::shared_ptr<IConnection> connection);
+    INJECT(Construct);
+    void OnDisposing() override;
+
     /// Sends each unsent count of the user that is not already on its way, and waits for all of them.
     Task<> SendLevels(int userId);
     /// Forgets the count once the server has answered it.
     Task<> SendLevel(std::string id);
 
-    std::optional<Save> _save;
     Updatable<RewardStatus> _status;
     /// When the last status was asked for, by the corrected clock.
     int64_t _statusAskedMs = 0;
     CashedPrefs<ClaimData> _claimData{"DragonsSaveManager_claimData", {}};
     CashedPrefs<std::vector<UnsentLevel>> _unsentLevels{"DragonsSaveManager_unsentLevels", {}};
-    /// By id, the counts on their way.
+    /// By id, the counts on their way, until the server has answered them.
     std::map<std::string, Task<>> _sending;
+    std::shared_ptr<IConnection> _connection;
+    bool _connected = false;
 };
 
 STORED_TYPE_NAME(DragonsSaveManager::ClaimData, "ClaimData");

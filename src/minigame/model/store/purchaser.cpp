@@ -3,7 +3,7 @@
 #include "engine/core/assets.h"
 #include "engine/platform/preferences.h"
 #include "foundation/storage/cashed_prefs.h"
-#include "minigame/model/game.h"
+#include "minigame/model/save/cloud_sync.h"
 #include "minigame/model/save/level.h"
 #include "minigame/model/store/purchase_applyer.h"
 #include "minigame/ui/services/analytics_sender.h"
@@ -80,7 +80,7 @@ void Settle(const IAPProduct& product, const Payment& payment) {
         SetGranted(digest);
         Purchaser::Purchased()(product);
         CommitNow();
-        Game::UploadSoon();
+        CloudSync::UploadSoon();
         result = ReceiptValidationResult::Success;
     }
     State().confirm(payment);

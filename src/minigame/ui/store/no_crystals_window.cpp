@@ -1,7 +1,7 @@
 #include "minigame/ui/store/no_crystals_window.h"
 
-#include "minigame/model/game.h"
 #include "minigame/model/money/currency.h"
+#include "minigame/model/save/cloud_sync.h"
 #include "minigame/ui/store/store_window.h"
 
 namespace Emberfold {
@@ -17,7 +17,7 @@ bool PayCrystals(const BigInteger& price, std::function<void()> onStoreGoing) {
     if (crystals && crystals->CanRemove(price)) {
         crystals->Remove(price);
         // Crystals stay on the device, so what they buy must not be lost to another device's copy of the save.
-        Game::UploadSoon();
+        CloudSync::UploadSoon();
         return true;
     }
     OpenWindow<NoCrystalsWindow>(std::move(onStoreGoing));
