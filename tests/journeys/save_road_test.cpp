@@ -464,8 +464,12 @@ private:
         if (!Dev().owes || !LinkUp()) return;
         const Who who = Playing();
         if (!RunUntil([&] { return Reached(Dev(), who); }, kUploadSeconds)) {
-            Fail(Format("{0}, the server still lacks the {1}'s change ({2}), {3} s after the link allowed it", when,
-                        Dev().name, Dev().views[who].Describe(), kUploadSeconds));
+            const auto held = ServerView(who);
+            Fail(
+                Format("{0}, the server still lacks the {1}'s change ({2}), {3} s after the link allowed it; it holds "
+                       "{4}",
+                       when, Dev().name, Dev().views[who].Describe(), kUploadSeconds,
+                       held ? held->Describe() : std::string("no copy")));
         }
         Dev().owes = false;
     }
