@@ -258,7 +258,8 @@ private:
     }
 
     /// What the server's copy of the account's save holds of what a view counts, but for the castle's number, the
-    /// spins and the free chests; none when it holds no copy.
+    /// spins and the free chests, and the board's pieces (-1) when the board was saved for another castle; none when it
+    /// holds no copy.
     std::optional<View> ServerView(Who who) const {
         const Json copy = ServerDragonsSave(UserIdOf(who));
         if (copy.IsNull()) return std::nullopt;
@@ -273,7 +274,11 @@ private:
             for (const Json& card : (*cards)["Cards"].Items())
                 view.subcards += static_cast<int>(card["SubcardsCount"].AsInt64());
         }
-        if (const Json* board = value("LevelInitilizer_save")) {
+        // A board saved for another castle than the current one is not loaded: that castle starts afresh.
+        const Json* board = value("LevelInitilizer_save");
+        if (board && (*board)["Name"].IsString() && (*board)["Name"].AsString() != view.level) {
+            view.hourglasses = view.eggs = -1;
+        } else if (board) {
             const auto count = [&](const Json& piece) {
                 const int64_t kind = piece["ContentType"].AsInt64();
                 if (kind == static_cast<int64_t>(ContentType::TimeSkip)) ++view.hourglasses;
@@ -292,7 +297,7 @@ private:
     bool OnServer(Who who, const View& view) const {
         const auto held = ServerView(who);
         return held && held->level == view.level && held->subcards == view.subcards &&
-               held->hourglasses == view.hourglasses;
+               (held->hourglasses == -1 || held->hourglasses == view.hourglasses);
     }
 
     /// The server holds the account's save as this device last showed it.
