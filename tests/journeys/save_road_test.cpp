@@ -76,10 +76,12 @@ struct View {
     std::string level;
     int castle = 0, subcards = 0, hourglasses = 0, eggs = 0, spins = 0, freeChests = 0;
     bool operator==(const View&) const = default;
-    /// The same save, but for what comes by itself with time: spins, and eggs that the nest lays.
+    /// The same save, but for what comes by itself with time: spins, the store's free chests, and eggs that the nest
+    /// lays.
     bool SameSave(const View& other) const {
         View timed = other;
         timed.spins = spins;
+        timed.freeChests = freeChests;
         timed.eggs = eggs;
         return timed == *this;
     }
