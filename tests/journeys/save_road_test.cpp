@@ -102,8 +102,8 @@ struct Purses {
 struct Counted {
     View view;
     Purses purses;
-    /// When it was counted, and when the next spin comes back.
-    int64_t atMs = 0, spinDueMs = 0;
+    /// When it was counted, and when the next spin and the store's next free chest come back.
+    int64_t atMs = 0, spinDueMs = 0, chestDueMs = 0;
 };
 
 /// What an act may have left: the counts before it, and whether the counts after it are one of its outcomes.
@@ -242,7 +242,7 @@ private:
     Counted Now() {
         const Purses purses = LivePurses();
         const int64_t now = wallClock.UnixMs();
-        return {Held(), purses, now, now + ShuffleTimer::TimeLeft()};
+        return {Held(), purses, now, now + ShuffleTimer::TimeLeft(), now + StoreFreeLootbox::Instance()->TimeLeft()};
     }
 
     int64_t StoredInt(const Device& device, std::string_view key) const {
@@ -723,6 +723,8 @@ private:
     /// A spin that came back meanwhile is allowed for.
     static std::string Expect(const Counted& before, const Counted& after, View view, const Purses& purses) {
         if (after.atMs >= before.spinDueMs && after.view.spins == view.spins + 1) view.spins = after.view.spins;
+        if (after.atMs >= before.chestDueMs && after.view.freeChests == view.freeChests + 1)
+            view.freeChests = after.view.freeChests;
         // The nest lays eggs of its own as time passes.
         if (after.view.eggs > view.eggs) view.eggs = after.view.eggs;
         if (after.view == view && after.purses == purses) return {};
@@ -845,8 +847,6 @@ private:
             [type](const Counted& before, const Counted& after) {
                 View view = before.view;
                 --view.freeChests;
-                // The store may have restocked meanwhile.
-                if (after.view.freeChests == before.view.freeChests) view.freeChests = after.view.freeChests;
                 return ExpectChest(before, after, view, before.purses, type);
             });
     }
