@@ -416,7 +416,12 @@ private:
             else if (gained != 20)
                 Fail(Format("the castles' prize paid {0} gems, not 20", gained));
             _counted = 0;
+            // The castle being taken counts after this prize if the device has not yet moved on to the next.
             _prizeWhileTaking = _taking;
+            if (_taking) {
+                const Json reached = StoredLike(Dev(), "DragonsSaveManager_claimData");
+                _takeAfterPrize = !reached.IsObject() || reached["Level"].AsInt64() != _takingTo;
+            }
         }
         Pass(120);
     }
@@ -907,6 +912,7 @@ private:
         bool claimed = false;
         _taking = true;
         _prizeWhileTaking = false;
+        _takingTo = LevelCatalog::Instance().GetIndex(next);
         Shown(
             Format("takes castle {0} and its final chest", castle),
             [&] {
@@ -932,7 +938,7 @@ private:
                 return ExpectChest(before, after, view, before.purses, type);
             });
         _taking = false;
-        if (!claimed && Held().level == next) _counted = _prizeWhileTaking ? 0 : counted + 1;
+        if (!claimed && Held().level == next) _counted = _prizeWhileTaking ? int{_takeAfterPrize} : counted + 1;
     }
 
     static void Break(Destructable& target) { target.TakeDamage(target.Health()); }
@@ -1127,7 +1133,9 @@ private:
     /// Castles taken since the last prize.
     int _counted = 0;
     /// A castle is being taken, and a prize was collected meanwhile, before the take was counted here.
-    bool _taking = false, _prizeWhileTaking = false;
+    bool _taking = false, _prizeWhileTaking = false, _takeAfterPrize = false;
+    /// The catalog's index of the castle that the take leads to.
+    int64_t _takingTo = 0;
     int _act = 0;
     std::string _doing, _story;
     std::vector<std::string> _failures;
