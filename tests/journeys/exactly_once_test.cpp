@@ -25,6 +25,7 @@
 #include "state/account/pin_request_manager.h"
 #include "state/building/pocket_manager.h"
 #include "support/emberfold_test.h"
+#include "support/sanitized.h"
 
 namespace {
 
@@ -89,12 +90,6 @@ std::string Ranges(const std::vector<std::string>& stops) {
     close();
     return text;
 }
-
-#if defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define QUORVANE_SANITIZED
-#endif
-#endif
 
 /// Every frame is quit at in a plain build. Under the sanitizers, which run the game many times slower, the quits
 /// are at the frames about each one whose writes differ from the frame's before, and at every so many frames between.
@@ -250,28 +245,6 @@ public:
             EnterEmberfold();
         }
         flow().open(*this);
-    }
-
-    /// Emberfold's button rests for a while after each castle's news and each prize.
-    void RestTheButton() {
-        wallClock.Shift(150);
-        Step(2);
-    }
-
-    /// Taps through what Emberfold shows of itself, until it has been quiet for a while.
-    void ShowThrough() {
-        for (int quiet = 0; quiet < 15;) {
-            Step();
-            if (Shows("LootboxOpenWindow") || Shows("GigaGateOpenedClaimWindow")) {
-                Tap("Continue");
-            } else if (Shows("emberfold_collect")) {
-                Tap("emberfold_collect");
-            } else if (Shows("WaitingWindow")) {
-                quiet = 0;
-            } else {
-                ++quiet;
-            }
-        }
     }
 
     /// What the next start shows again, tapped through; then what it holds.
@@ -503,17 +476,6 @@ public:
         const engine::Json copy = ServerDragonsSave(guest);
         return !copy.IsNull() &&
                copy["_timestamp"].AsInt64() >= (local.empty() ? 0 : engine::Json::Parse(local).AsInt64());
-    }
-
-    void TapThrough(std::string_view window) {
-        WaitFor(window);
-        while (Shows(window)) {
-            if (Shows("Continue")) {
-                Tap("Continue");
-            } else {
-                Step();
-            }
-        }
     }
 
 private:

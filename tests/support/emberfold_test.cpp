@@ -61,6 +61,37 @@ void EmberfoldTest::GoToCastle(int number) {
     }
 }
 
+void EmberfoldTest::RestTheButton() {
+    wallClock.Shift(150);
+    Step(2);
+}
+
+void EmberfoldTest::ShowThrough() {
+    for (int quiet = 0; quiet < 15;) {
+        Step();
+        if (Shows("LootboxOpenWindow") || Shows("GigaGateOpenedClaimWindow")) {
+            Tap("Continue");
+        } else if (Shows("emberfold_collect")) {
+            Tap("emberfold_collect");
+        } else if (Shows("WaitingWindow")) {
+            quiet = 0;
+        } else {
+            ++quiet;
+        }
+    }
+}
+
+void EmberfoldTest::TapThrough(std::string_view window) {
+    WaitFor(window);
+    while (Shows(window)) {
+        if (Shows("Continue")) {
+            Tap("Continue");
+        } else {
+            Step();
+        }
+    }
+}
+
 void EmberfoldTest::ClearBoard() {
     const auto level = SaveLoadData::Level::Instance();
     level->Dispose();

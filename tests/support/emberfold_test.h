@@ -21,6 +21,13 @@ public:
     /// Skips ahead, as the debug menu does. Castles are counted from 1.
     void GoToCastle(int number);
 
+    /// Emberfold's button rests for a while after each castle's news and each prize.
+    void RestTheButton();
+    /// Taps through what Emberfold shows of itself, until it has been quiet for a while.
+    void ShowThrough();
+    /// Taps the window's Continue until it has closed.
+    void TapThrough(std::string_view window);
+
     /// Swaps the castle for an empty board of 9 by 15 cells.
     void ClearBoard();
     /// Puts a piece on the board and returns one of its components. Throws when it does not fit.

@@ -1,0 +1,1151 @@
+#include <cstdlib>
+#include <iostream>
+#include <numeric>
+#include <random>
+#include <ranges>
+
+#include "engine/platform/application.h"
+#include "engine/platform/database.h"
+#include "foundation/storage/prefs_extra.h"
+#include "minigame/model/camera/camera_mover.h"
+#include "minigame/model/cards/cards_inventory.h"
+#include "minigame/model/dragons/destructable.h"
+#include "minigame/model/eggs/egg_spawner.h"
+#include "minigame/model/game.h"
+#include "minigame/model/gates/gate.h"
+#include "minigame/model/gates/giga_gate.h"
+#include "minigame/model/gates/giga_gate_opened.h"
+#include "minigame/model/lootboxes/lootbox.h"
+#include "minigame/model/mines/mine.h"
+#include "minigame/model/mines/mine_container.h"
+#include "minigame/model/save/cards_inventory_save_load.h"
+#include "minigame/model/save/level.h"
+#include "minigame/model/save/level_catalog.h"
+#include "minigame/model/screens.h"
+#include "minigame/model/store/store_free_lootbox.h"
+#include "minigame/ui/services/ad.h"
+#include "minigame/ui/shuffle/shuffle_timer.h"
+#include "minigame/ui/windows/window.h"
+#include "server/protocol/typed_requester.h"
+#include "state/account/login_manager.h"
+#include "state/account/pin_request_manager.h"
+#include "state/dragons/dragons_save_manager.h"
+#include "support/emberfold_test.h"
+#include "support/sanitized.h"
+
+namespace {
+
+using namespace Emberfold;
+using enum Money::CurrencyType;
+
+/// Seeds run by default, and acts in each. More can be asked for: SAVE_ROAD_SEEDS=40 SAVE_ROAD_FIRST_SEED=100, and
+/// SAVE_ROAD_ACTS for longer runs.
+#ifdef QUORVANE_SANITIZED
+constexpr int kSeeds = 3, kActs = 30;
+#else
+constexpr int kSeeds = 10, kActs = 60;
+#endif
+
+int Setting(const char* name, int fallback) {
+    const char* text = std::getenv(name);
+    return text && *text ? std::atoi(text) : fallback;
+}
+
+std::vector<int> Seeds() {
+    std::vector<int> seeds(Setting("SAVE_ROAD_SEEDS", kSeeds));
+    std::iota(seeds.begin(), seeds.end(), Setting("SAVE_ROAD_FIRST_SEED", 1));
+    return seeds;
+}
+
+constexpr std::string_view kOtherAddress = "road@example.invalid";
+/// A quarter of an hour: the ordinary backup waits this long after its last try.
+constexpr int64_t kBackupDelayMs = 900'000;
+/// The bound on a log-out without a link, as long as one that has nothing to upload takes.
+constexpr double kLogOutSeconds = 30;
+/// What a device's change needs to reach the server once the link allows: a reconnection and a request.
+constexpr double kUploadSeconds = 8;
+
+enum class Who { Guest, Other };
+
+std::string_view NameOf(Who who) {
+    return who == Who::Guest ? "the guest" : "the other account";
+}
+
+/// What a save holds that the player can count.
+struct View {
+    std::string level;
+    int castle = 0, subcards = 0, hourglasses = 0, eggs = 0, spins = 0, freeChests = 0;
+    bool operator==(const View&) const = default;
+    /// The same save, but for what comes by itself with time: spins, the store's free chests, and eggs that the nest
+    /// lays.
+    bool SameSave(const View& other) const {
+        View timed = other;
+        timed.spins = spins;
+        timed.freeChests = freeChests;
+        timed.eggs = eggs;
+        return timed == *this;
+    }
+
+    std::string Describe() const {
+        return Format("castle {0} ({1}), {2} subcards, {3} hourglasses, {4} eggs, {5} spins, {6} free chests", castle,
+                      level, subcards, hourglasses, eggs, spins, freeChests);
+    }
+};
+
+/// The purses that stay on their device, whoever plays there.
+struct Purses {
+    int64_t crystals = 0, scales = 0;
+    bool operator==(const Purses&) const = default;
+    std::string Describe() const { return Format("{0} crystals and {1} scales", crystals, scales); }
+};
+
+struct Counted {
+    View view;
+    Purses purses;
+    /// When it was counted, and when the next spin and the store's next free chest come back.
+    int64_t atMs = 0, spinDueMs = 0, chestDueMs = 0;
+};
+
+/// What an act may have left: the counts before it, and whether the counts after it are one of its outcomes.
+using Outcome = std::function<std::string(const Counted& before, const Counted& after)>;
+
+enum class Place { Down, SignIn, Town, Emberfold };
+
+struct Device {
+    std::string name;
+    bool made = false;
+    Place place = Place::Down;
+    /// Who it signs in as at its next launch, if anyone.
+    std::optional<Who> signedIn;
+    Purses purses;
+    /// Each account's save as this device last held it.
+    std::map<Who, View> views;
+    /// What a payment changed here, or a copy newer than the server's, waits to go up.
+    bool owes = false;
+};
+
+/// How an act that shows something is broken into, at one of its frames.
+enum class Interruption { None, Quit, Kill, FocusLoss, LinkLoss };
+
+std::string_view NameOf(Interruption kind) {
+    switch (kind) {
+        case Interruption::None: return "";
+        case Interruption::Quit: return "a quit";
+        case Interruption::Kill: return "a kill";
+        case Interruption::FocusLoss: return "a focus loss";
+        case Interruption::LinkLoss: return "the link lost";
+    }
+    return "";
+}
+
+struct Stopped {};
+
+/// Two devices of one guest and, on either, another account, with one server: acts drawn at random, one device played
+/// at a time, and after each act the counts set against a plain model of what the player did. What was paid is
+/// granted once, over both devices' purses and the save; every castle taken is counted once; what a device changed
+/// outlives its being put down with a link; no act crashes or leaves a screen that stays locked.
+class JourneySaveRoad : public EmberfoldTest, public testing::WithParamInterface<int> {
+public:
+    JourneySaveRoad() {
+        // Kills, lost links and a server that is down leave errors behind.
+        log.Allow("");
+        frameSeconds = 1.0 / 30;
+        _devices = {{.name = "phone"}, {.name = "tablet"}};
+    }
+
+    void Play() {
+        _random.seed(static_cast<unsigned>(GetParam()));
+        Prepare();
+        const int acts = Setting("SAVE_ROAD_ACTS", kActs);
+        for (_act = 1; _act <= acts; ++_act) {
+            try {
+                Act();
+                CheckFree();
+                CheckCounts();
+            } catch (const std::exception& error) {
+                watchFrames = nullptr;
+                Fail(Format("stopped by an error: {0}\n    screen: {1}", error.what(), ScreenText()));
+                break;
+            }
+            if (_failures.size() >= 6) break;
+        }
+        if (!_failures.empty()) {
+            std::string shown;
+            for (const std::string& failure : _failures) shown += "\n  " + failure;
+            ADD_FAILURE() << "Seed " << GetParam() << " (SAVE_ROAD_FIRST_SEED=" << GetParam() << " SAVE_ROAD_SEEDS=1), "
+                          << _failures.size() << " faults:" << shown << "\n  acts:\n"
+                          << _story;
+        }
+    }
+
+private:
+    // The model ------------------------------------------------------------------------------------------------
+
+    Device& Dev() { return _devices.at(_current); }
+    Who Playing() { return Dev().signedIn.value_or(Who::Guest); }
+    int UserIdOf(Who who) const { return who == Who::Guest ? _guestId : _otherId; }
+
+    std::string Where() { return Format("{0} as {1}", Dev().name, NameOf(Playing())); }
+
+    void Tell(const std::string& act) {
+        const std::string line = Format("{0}. {1}: {2}", _act, Where(), act);
+        _story += "    " + line + "\n";
+        _doing = line;
+        // Before the act, so that a crash still names it.
+        std::cout << "[save road, seed " << GetParam() << "] " << line << std::endl;
+    }
+
+    void Fail(const std::string& what) {
+        _failures.push_back(Format("act {0}: {1}", _doing, what));
+        // At once, so that a crash later in the run does not hide it.
+        std::cout << "[save road, seed " << GetParam() << "] FAULT " << _failures.back() << std::endl;
+    }
+
+    // Reading what is there --------------------------------------------------------------------------------------
+
+    static int Purse(Money::CurrencyType type) { return Currency::GetValue(type).ToInt(); }
+
+    View Held() const {
+        View view{.level = SaveLoadData::Level::Instance()->LevelName(),
+                  .castle = Game::CurrentLevelHumanIndex(),
+                  .spins = ShuffleTimer::Spins(),
+                  .freeChests = StoreFreeLootbox::Instance()->AvalableCount()};
+        for (const auto& card : CardsInventory::Instance()->GetData()) view.subcards += card.SubcardsCount;
+        std::vector<ContentType> pieces;
+        for (const auto& piece : Roster<CellObject>::All()) pieces.push_back(piece->ContentType());
+        for (const auto& waiting : SaveLoadData::Level::Instance()->Waiting()) pieces.push_back(waiting.ContentType);
+        for (const ContentType kind : pieces) {
+            if (kind == ContentType::TimeSkip) ++view.hourglasses;
+            if (kind == ContentType::EggDragon) ++view.eggs;
+        }
+        return view;
+    }
+
+    /// As the device's folder holds them; the running game writes its stores at the end of every frame.
+    Purses StoredPurses(const Device& device) const {
+        Purses purses;
+        for (const auto& [purse, key] :
+             {std::pair{&purses.crystals, "CrystalsCurrency"}, {&purses.scales, "ScalesCurrency"}}) {
+            const std::string text = StoredPreference(device.name, PrefsExtra::GetTrueKey<BigInteger>(key));
+            if (!text.empty()) *purse = Json::Parse(text).AsInt64();
+        }
+        return purses;
+    }
+
+    Purses LivePurses() {
+        if (Dev().place == Place::Emberfold && Game::Instance() && Game::Instance()->Inited())
+            return {Purse(Crystals), Purse(Scales)};
+        Step();
+        return StoredPurses(Dev());
+    }
+
+    Counted Now() {
+        const Purses purses = LivePurses();
+        const int64_t now = wallClock.UnixMs();
+        return {Held(), purses, now, now + ShuffleTimer::TimeLeft(), now + StoreFreeLootbox::Instance()->TimeLeft()};
+    }
+
+    int64_t StoredInt(const Device& device, std::string_view key) const {
+        const std::string text = StoredPreference(device.name, PrefsExtra::GetTrueKey<int64_t>(key));
+        return text.empty() ? 0 : Json::Parse(text).AsInt64();
+    }
+
+    /// The value of a stored entry whose key holds this name, or a null.
+    Json StoredLike(const Device& device, std::string_view name) const {
+        const auto file = folder.Path() / device.name / "preferences.db";
+        if (!std::filesystem::exists(file)) return {};
+        engine::Database database(file);
+        const auto rows = database.Run("SELECT value FROM preferences WHERE key LIKE ?", {Format("%{0}%", name)});
+        return rows.empty() ? Json() : Json::Parse(std::get<std::string>(rows.front().front()));
+    }
+
+    /// What the server's copy of the account's save holds of what a view counts, but for the castle's number, the
+    /// spins and the free chests, and the board's pieces (-1) when the board was saved for another castle; none when it
+    /// holds no copy.
+    std::optional<View> ServerView(Who who) const {
+        const Json copy = ServerDragonsSave(UserIdOf(who));
+        if (copy.IsNull()) return std::nullopt;
+        const Json& fields = copy["_fields"];
+        const auto value = [&](std::string_view key) -> const Json* {
+            const Json* section = fields.Find(key);
+            return section ? section->Find("Value") : nullptr;
+        };
+        View view;
+        if (const Json* level = value("Game_actualLevelName")) view.level = level->AsString();
+        if (const Json* cards = value("CardsInventory_Save")) {
+            for (const Json& card : (*cards)["Cards"].Items())
+                view.subcards += static_cast<int>(card["SubcardsCount"].AsInt64());
+        }
+        // A board saved for another castle than the current one is not loaded: that castle starts afresh.
+        const Json* board = value("LevelInitilizer_save");
+        if (board && (*board)["Name"].IsString() && (*board)["Name"].AsString() != view.level) {
+            view.hourglasses = view.eggs = -1;
+        } else if (board) {
+            const auto count = [&](const Json& piece) {
+                const int64_t kind = piece["ContentType"].AsInt64();
+                if (kind == static_cast<int64_t>(ContentType::TimeSkip)) ++view.hourglasses;
+                if (kind == static_cast<int64_t>(ContentType::EggDragon)) ++view.eggs;
+            };
+            for (const char* list : {"Cells", "Waiting"}) {
+                if (const Json* pieces = board->Find(list); pieces && pieces->IsArray()) {
+                    for (const Json& piece : pieces->Items()) count(piece);
+                }
+            }
+        }
+        return view;
+    }
+
+    /// The server's copy holds what the view counts.
+    bool OnServer(Who who, const View& view) const {
+        const auto held = ServerView(who);
+        return held && held->level == view.level && held->subcards == view.subcards &&
+               (held->hourglasses == -1 || held->hourglasses == view.hourglasses);
+    }
+
+    /// The server holds the account's save as this device last showed it.
+    bool Reached(const Device& device, Who who) const {
+        const auto view = device.views.find(who);
+        return view == device.views.end() || OnServer(who, view->second);
+    }
+
+    int CountedCastles() const {
+        return static_cast<int>(ServerRecord("player", _guestId)["dragons"]["unclaimedLevels"].AsInt64());
+    }
+
+    /// Castle counts that some device still has to send.
+    bool CountsUnsent() const {
+        for (const Device& device : _devices) {
+            const Json unsent = StoredLike(device, "DragonsSaveManager_unsentLevels");
+            if (unsent.IsArray() && !unsent.Items().empty()) return true;
+        }
+        return false;
+    }
+
+    // Getting about ----------------------------------------------------------------------------------------------
+
+    bool LinkUp() const { return server.has_value(); }
+
+    /// Closes Emberfold's windows, newest first, by their close buttons.
+    void CloseWindows() {
+        for (int windows = 0; windows < 5; ++windows) {
+            const auto live = UI::Window::Live();
+            const auto newest = std::ranges::find_if(live | std::views::reverse, [&](const Ref<UI::Window>& window) {
+                return Shows(Format("{0}/Close", window->Node().Name()));
+            });
+            if (newest == (live | std::views::reverse).end()) break;
+            Tap(Format("{0}/Close", (*newest)->Node().Name()));
+            Run(0.5);
+        }
+    }
+
+    /// From a launch, wherever it leads: the sign-in screen or the town.
+    void Arrive() {
+        Device& device = Dev();
+        if (!device.signedIn) {
+            WaitFor("ui_play_as_guest", 60);
+            device.place = Place::SignIn;
+            SignInAsGuest();
+            device.signedIn = Who::Guest;
+        }
+        WaitForRegion();
+        device.place = Place::Town;
+    }
+
+    void LaunchDevice() {
+        Device& device = Dev();
+        if (!device.made) {
+            std::filesystem::create_directories(folder.Path() / device.name);
+            std::filesystem::copy(folder.Path() / "phone" / "device-id", folder.Path() / device.name);
+            device.made = true;
+        }
+        Launch(device.name);
+        Arrive();
+    }
+
+    /// By the HUD's button, which may first open the window of a castle's prize; the counts then, once Emberfold
+    /// shows what waited.
+    Counted Enter() {
+        RestTheButton();
+        for (int prizes = 0;; ++prizes) {
+            Tap("ui_hud_emberfold");
+            if (!RunUntil(
+                    [&] {
+                        return Shows("DragonsRewardWindow") || SceneLoader::Current().Current() == SceneType::Emberfold;
+                    },
+                    10))
+                throw std::runtime_error("the HUD's Emberfold button leads nowhere");
+            if (!Shows("DragonsRewardWindow")) break;
+            if (prizes > 0)
+                throw std::runtime_error(
+                    "Emberfold does not open: the castle's prize window comes again after its Collect");
+            CollectPrize();
+        }
+        WaitUntil("the scene is built", [] { return SceneLoader::Current().Current() == SceneType::Emberfold; });
+        return Settled();
+    }
+
+    /// Once Emberfold's scene is up: what it shows again tapped through, and the counts then.
+    Counted Settled() {
+        if (Game::Instance()->Inited()) Screens::Instance()->DisableTutorials();
+        Screens::Instance()->EnableTutorials.Clear();
+        Screens::Instance()->DisableTutorials.Clear();
+        WaitUntil("the save is loaded", [] { return Game::Instance()->Inited(); }, 60);
+        WaitUntilGone("SplashScreenWindow");
+        Dev().place = Place::Emberfold;
+        ShowThrough();
+        // A castle claimed as what waited was shown may lead back to the town.
+        if (SceneLoader::Current().Current() != SceneType::Emberfold || !Game::Instance() ||
+            !Game::Instance()->Inited()) {
+            WaitForRegion();
+            Dev().place = Place::Town;
+            return Enter();
+        }
+        return Now();
+    }
+
+    void CollectPrize() {
+        const auto gems = [&] { return Service<LoginManager>()->Wallet().Current().diamond; };
+        const float before = gems();
+        Tap("ui_reward_collect");
+        WaitUntilGone("DragonsRewardWindow");
+        Run(2);
+        const float gained = gems() - before;
+        if (gained != 0) {
+            if (Playing() != Who::Guest || (_counted == 0 && !_taking))
+                Fail(Format("the castles' prize paid {0} gems, but no castle was counted since the last", gained));
+            else if (gained != 20)
+                Fail(Format("the castles' prize paid {0} gems, not 20", gained));
+            _counted = 0;
+            // The castle being taken counts after this prize if the device has not yet moved on to the next.
+            _prizeWhileTaking = _taking;
+            if (_taking) {
+                const Json reached = StoredLike(Dev(), "DragonsSaveManager_claimData");
+                _takeAfterPrize = !reached.IsObject() || reached["Level"].AsInt64() != _takingTo;
+            }
+        }
+        Pass(120);
+    }
+
+    // Checks -----------------------------------------------------------------------------------------------------
+
+    /// What an entry should show: the copy of the device that changed the save last, if its change reached the
+    /// server, or else this device's own, as long as no other device has changed the save since.
+    std::optional<std::pair<View, std::string>> Expected(Who who) {
+        const auto own = Dev().views.find(who);
+        const auto last = _lastChanger.find(who);
+        if (last != _lastChanger.end() && last->second != Dev().name) {
+            if (!_changeReached[who]) return std::nullopt;
+            return std::pair{_views[who].at(last->second),
+                             Format("the copy of the {0}, which reached the server", last->second)};
+        }
+        if (own == Dev().views.end()) return std::nullopt;
+        return std::pair{own->second, std::string("this device's own copy, changed here last")};
+    }
+
+    void CheckEntry(Who who, const std::optional<std::pair<View, std::string>>& expected, const Counted& now) {
+        if (expected && !expected->first.SameSave(now.view))
+            Fail(Format("Emberfold shows {0}, where {1} holds {2}", now.view.Describe(), expected->second,
+                        expected->first.Describe()));
+        CheckPurses(now.purses);
+        Adopt(who, now.view);
+        // A copy newer than what the server has goes up as soon as the link allows.
+        if (_lastChanger[who] == Dev().name && !Reached(Dev(), who)) Dev().owes = true;
+    }
+
+    void CheckPurses(const Purses& now) {
+        if (now != Dev().purses)
+            Fail(Format("the {0} holds {1}, where it should hold {2}", Dev().name, now.Describe(),
+                        Dev().purses.Describe()));
+        Dev().purses = now;
+    }
+
+    void Adopt(Who who, const View& view) {
+        Dev().views[who] = view;
+        _views[who][Dev().name] = view;
+    }
+
+    /// The act changed the save here.
+    void Changed(Who who, const View& view) {
+        Adopt(who, view);
+        _lastChanger[who] = Dev().name;
+        _changeReached[who] = false;
+    }
+
+    /// What this device owes the server is there, once the link has had time to carry it.
+    void CheckOwed(std::string_view when) {
+        if (!Dev().owes || !LinkUp()) return;
+        const Who who = Playing();
+        if (!RunUntil([&] { return Reached(Dev(), who); }, kUploadSeconds)) {
+            const auto held = ServerView(who);
+            Fail(
+                Format("{0}, the server still lacks the {1}'s change ({2}), {3} s after the link allowed it; it holds "
+                       "{4}",
+                       when, Dev().name, Dev().views[who].Describe(), kUploadSeconds,
+                       held ? held->Describe() : std::string("no copy")));
+        }
+        Dev().owes = false;
+    }
+
+    /// Emberfold's window for a lost link: its button enters Emberfold again, once the link is back.
+    bool ReloadIfOffline() {
+        if (!Shows("NoInternetWindow")) return false;
+        if (!LinkUp()) StartServer();
+        const Ref<Game> game = Game::Instance();
+        Tap("emberfold_reload");
+        WaitUntil(
+            "the game is entered again", [&] { return !game && Game::Instance() && Game::Instance()->Inited(); }, 60);
+        return true;
+    }
+
+    /// The screen that the act left takes the player's next tap: the town's HUD, or Emberfold's.
+    void CheckFree() {
+        if (Dev().place == Place::Emberfold && ReloadIfOffline()) Settled();
+        const char* free = Dev().place == Place::Town        ? "HudWindow"
+                           : Dev().place == Place::Emberfold ? "GameWindow"
+                                                             : nullptr;
+        if (!free) return;
+        if (!RunUntil([&] { return Shows(free) && !Shows("LostConnectionWindow") && !Shows("WaitingWindow"); }, 30))
+            throw std::runtime_error(Format("the screen stays locked: {0}", ScreenText()));
+    }
+
+    void CheckCounts() {
+        if (!LinkUp()) return;
+        Run(1);
+        if (CountsUnsent()) return;
+        if (const int counted = CountedCastles(); counted != _counted) {
+            Fail(Format("the server counts {0} castles since the last prize, where {1} were taken", counted, _counted));
+            _counted = counted;
+        }
+    }
+
+    // Acts -------------------------------------------------------------------------------------------------------
+
+    int Draw(int below) { return std::uniform_int_distribution(0, below - 1)(_random); }
+    bool Chance(double p) { return std::bernoulli_distribution(p)(_random); }
+
+    void Prepare() {
+        // The other account, made once, with a save of its own.
+        Launch("other");
+        SignInAsGuest();
+        Await(Service<PinRequestManager>()->Call(std::string(kOtherAddress), PinRequestManager::PinType::Bind));
+        Await(Service<LoginManager>()->BindEmail(std::string(kOtherAddress), MailedPin(kOtherAddress)));
+        _otherId = Service<LoginManager>()->Login().Current().UserId;
+        EnterEmberfold();
+        ShowThrough();
+        _views[Who::Other]["other"] = Held();
+        LeaveEmberfold();
+        _lastChanger[Who::Other] = "other";
+        _changeReached[Who::Other] = true;
+
+        _current = 0;
+        Launch("phone");
+        SignInAsGuest();
+        _guestId = Service<LoginManager>()->Login().Current().UserId;
+        Dev().made = true;
+        Dev().signedIn = Who::Guest;
+        EnterEmberfold();
+        Dev().place = Place::Emberfold;
+        GoToCastle(4);
+        Run(1);
+        _counted = 3;
+        Dev().purses = LivePurses();
+        Changed(Who::Guest, Held());
+        LeaveEmberfold();
+        Dev().place = Place::Town;
+        _changeReached[Who::Guest] = Reached(Dev(), Who::Guest);
+        _story = "    (the phone's guest at castle 4; the other account made on a device of its own)\n";
+    }
+
+    void Act() {
+        switch (Dev().place) {
+            case Place::Emberfold: return ActInEmberfold();
+            case Place::Town: return ActInTown();
+            case Place::SignIn:
+            case Place::Down: Tell("picks the device up"); return LaunchDevice();
+        }
+    }
+
+    void ActInTown() {
+        const int pick = Draw(14);
+        if (pick < 6) {
+            Tell("enters Emberfold");
+            const Who who = Playing();
+            const auto expected = Expected(who);
+            const Counted now = Enter();
+            CheckEntry(who, expected, now);
+            return CheckOwed("After the entry");
+        }
+        if (pick < 9) return PutDown();
+        if (pick < 10) return LoseLink();
+        if (pick < 12 && Playing() == Who::Guest) return LogOutAndBack();
+        if (pick < 13) return KillNow();
+        Tell("switches away and back");
+        LoseFocus();
+    }
+
+    void ActInEmberfold() {
+        const int pick = Draw(20);
+        if (pick < 3) {
+            Tell("leaves Emberfold");
+            CloseWindows();
+            LeaveEmberfold();
+            Dev().place = Place::Town;
+            return;
+        }
+        if (pick < 5) return BuyEgg();
+        if (pick < 12 && !StoreOpen()) return TakeCastle();
+        if (pick < 8) return PayCrystals(Chance(0.5));
+        if (pick < 10) return PayRealMoney();
+        if (pick < 12) return OpenFreeChest();
+        if (pick < 14) return Spin();
+        if (pick < 16) return TakeCastle();
+        if (pick < 17) {
+            Tell("switches away and back");
+            LoseFocus();
+            return CheckOwed("After the focus came back");
+        }
+        if (pick < 18) return LoseLink();
+        if (pick < 19) return PutDown();
+        return KillNow();
+    }
+
+    void LoseFocus() {
+        engine::Application::SetFocused(false);
+        Run(0.5);
+        engine::Application::SetFocused(true);
+        Step();
+    }
+
+    /// Plays the act's taps, broken into at a frame drawn at random, and judges what the device then counts: on the
+    /// running game, or after the next start and entry when the break stopped it.
+    void Shown(
+        const std::string& name, const std::function<void()>& pay, const Outcome& outcome,
+        const std::function<bool()>& paid = [] { return false; }) {
+        const Interruption kind = Chance(0.5) ? Interruption::None : static_cast<Interruption>(1 + Draw(4));
+        // Half of the breaks come within a few frames of the one that pays or changes the save.
+        const bool atPayment = kind != Interruption::None && Chance(0.5);
+        int frame = atPayment ? 0 : 1 + Draw(kind == Interruption::LinkLoss ? 45 : 60);
+        // A short outage heals unseen; a long one outlasts the tries of a request.
+        const bool longOutage = kind == Interruption::LinkLoss && Chance(0.5);
+        const int offset = Draw(4), outage = longOutage ? 600 + Draw(900) : 10 + Draw(50);
+        const std::string lasting =
+            kind == Interruption::LinkLoss ? Format(" for {0} s", ToText(outage * frameSeconds, "0.0")) : "";
+        Tell(kind == Interruption::None ? name
+             : atPayment ? Format("{0}, with {1}{2} {3} frames after the payment", name, NameOf(kind), lasting, offset)
+                         : Format("{0}, with {1}{2} at its frame {3}", name, NameOf(kind), lasting, frame));
+        const Who who = Playing();
+        const Counted before = Now();
+        bool hasPaid = false;
+        std::optional<Moment> killed;
+        watchFrames = [&, frames = 0](FramePoint point) mutable {
+            if (point != FramePoint::Between) return;
+            hasPaid = hasPaid || paid();
+            ++frames;
+            if (atPayment && frame == 0 && SceneLoader::Current().Current() == SceneType::Emberfold &&
+                Game::Instance() && Game::Instance()->Inited() &&
+                (hasPaid || Purse(Crystals) != before.purses.crystals || Held() != before.view))
+                frame = frames + offset;
+            const int back = frame + outage;
+            if (frame == 0) return;
+            switch (kind) {
+                case Interruption::None: break;
+                case Interruption::Quit:
+                    if (frames == frame) throw Stopped();
+                    break;
+                case Interruption::Kill:
+                    if (frames != frame) break;
+                    killed = Keep(Dev().name);
+                    throw Stopped();
+                case Interruption::FocusLoss:
+                    if (frames == frame || frames == frame + 1) engine::Application::SetFocused(frames != frame);
+                    break;
+                case Interruption::LinkLoss:
+                    if (frames == frame) StopServer();
+                    if (frames == back) StartServer();
+                    break;
+            }
+        };
+        bool stopped = false;
+        try {
+            pay();
+        } catch (const Stopped&) {
+            stopped = true;
+        } catch (const std::exception&) {
+            // A window for the lost link may stand in the way of the act's taps.
+            if (!Shows("NoInternetWindow") && !Shows("LostConnectionWindow")) throw;
+        }
+        // The outage lasts its time, whatever the act's taps did meanwhile.
+        if (!stopped && !LinkUp()) static_cast<void>(RunUntil([&] { return LinkUp(); }, 60));
+        watchFrames = nullptr;
+        engine::Application::SetFocused(true);
+        if (!LinkUp()) StartServer();
+        // A link lost for long enough ends in "Connection lost", whose Restart stops the act as a quit does.
+        bool restarted = false;
+        if (!stopped && Shows("LostConnectionWindow")) {
+            Tap("ui_restart");
+            stopped = restarted = true;
+            WaitForRegion();
+            Dev().place = Place::Town;
+        }
+        Counted after;
+        if (!stopped && ReloadIfOffline()) {
+            stopped = true;
+            after = Settled();
+        } else if (restarted) {
+            after = Enter();
+        } else if (stopped) {
+            if (killed) {
+                Restore(*killed, Dev().name);
+                Launch(Dev().name);
+            } else {
+                Launch(Dev().name);
+            }
+            Arrive();
+            after = Enter();
+        } else {
+            Run(1);
+            CloseWindows();
+            after = Now();
+        }
+        const bool nothing = Expect(before, after, before.view, before.purses).empty();
+        if (!(nothing && !hasPaid && stopped)) {
+            if (const std::string wrong = outcome(before, after); !wrong.empty()) {
+                Fail(Format("{0} changed {1}, {2} into {3}, {4}: {5}", name, before.view.Describe(),
+                            before.purses.Describe(), after.view.Describe(), after.purses.Describe(), wrong));
+            }
+        }
+        Dev().purses = after.purses;
+        if (after.view != before.view) {
+            Changed(who, after.view);
+        } else {
+            Adopt(who, after.view);
+        }
+        if (!nothing && (hasPaid || name.find("pays") != std::string::npos)) Dev().owes = true;
+        CheckOwed(Format("After {0}", name));
+    }
+
+    /// Exactly the view and purses given.
+    /// A spin that came back meanwhile is allowed for.
+    static std::string Expect(const Counted& before, const Counted& after, View view, const Purses& purses) {
+        if (after.atMs >= before.spinDueMs && after.view.spins == view.spins + 1) view.spins = after.view.spins;
+        if (after.atMs >= before.chestDueMs && after.view.freeChests == view.freeChests + 1)
+            view.freeChests = after.view.freeChests;
+        // The nest lays eggs of its own as time passes.
+        if (after.view.eggs > view.eggs) view.eggs = after.view.eggs;
+        if (after.view == view && after.purses == purses) return {};
+        return Format("expected {0}, {1}", view.Describe(), purses.Describe());
+    }
+
+    /// Cards exact, scales within the chest's range, the rest as given.
+    static std::string ExpectChest(const Counted& before, const Counted& after, View view, Purses purses,
+                                   LootboxType type) {
+        const auto drop = Lootbox::GetDrop(type);
+        view.subcards += drop->CardsCount();
+        const int64_t scales = after.purses.scales - purses.scales;
+        if (scales < drop->MinimalScales() || scales > drop->MaximumScales())
+            return Format("a chest of {0} to {1} scales gave {2}", drop->MinimalScales(), drop->MaximumScales(),
+                          scales);
+        purses.scales = after.purses.scales;
+        return Expect(before, after, view, purses);
+    }
+
+    /// The store opens from the fourth castle on.
+    static bool StoreOpen() { return Game::CurrentLevelHumanIndex() >= 4; }
+
+    void BuyEgg() {
+        const auto nest = CellObject::Find<EggSpawner>();
+        if (!nest || !nest->GetSpawnPoint()) {
+            Tell("finds no room by the nest");
+            return;
+        }
+        Currency::AddTo(Money::CurrencyType::Gold, nest->GetSpawnPrice());
+        Step();
+        if (!nest->CanSpawn()) {
+            Tell("finds the nest unable to lay");
+            return;
+        }
+        Tell("buys an egg at the nest with gold");
+        const Counted before = Now();
+        Tap("BuyEgg");
+        Run(1);
+        const Counted after = Now();
+        View expected = before.view;
+        ++expected.eggs;
+        if (const std::string wrong = Expect(before, after, expected, before.purses); !wrong.empty())
+            Fail(Format("the egg changed {0} into {1}: {2}", before.view.Describe(), after.view.Describe(), wrong));
+        Changed(Playing(), after.view);
+    }
+
+    /// Crystals for what the act costs, as a gift of the test's; the purse is counted with them.
+    void TopUp(int price) {
+        if (Purse(Crystals) >= price) return;
+        Currency::AddTo(Crystals, price - Purse(Crystals));
+        Step();
+        Dev().purses.crystals = Purse(Crystals);
+    }
+
+    /// A silver chest or a small hourglass from Emberfold's store.
+    void PayCrystals(bool chest) {
+        const int price = chest ? 60 : 15;
+        const std::string item = chest ? "Silver" : "Small Hourglass";
+        TopUp(price);
+        Shown(
+            Format("pays {0} crystals for {1}", price, chest ? "a silver chest" : "a small hourglass"),
+            [&] {
+                Tap("emberfold_store");
+                Tap(item + "/Buy");
+                Tap("emberfold_buy");
+                if (chest) TapThrough("LootboxOpenWindow");
+                Run(1.5);
+            },
+            [chest, price](const Counted& before, const Counted& after) {
+                View view = before.view;
+                Purses purses = before.purses;
+                purses.crystals -= price;
+                if (chest) return ExpectChest(before, after, view, purses, LootboxType::Silver);
+                ++view.hourglasses;
+                return Expect(before, after, view, purses);
+            });
+    }
+
+    void PayRealMoney() {
+        bool sheet = false;
+        Shown(
+            "pays real money for 80 crystals",
+            [&] {
+                Tap("emberfold_store");
+                Tap("CristalsSet1/Buy");
+                WaitFor("standin_buy");
+                sheet = true;
+                Tap("standin_buy");
+                WaitUntilGone("TestPurchase");
+                WaitUntilGone("WaitingWindow");
+                Run(1.5);
+            },
+            [](const Counted& before, const Counted& after) {
+                Purses purses = before.purses;
+                purses.crystals += 80;
+                return Expect(before, after, before.view, purses);
+            },
+            // Once the store's sheet has taken the tap, the money is gone whatever comes of it.
+            [&] { return sheet && !Shows("TestPurchase"); });
+    }
+
+    void OpenFreeChest() {
+        if (StoreFreeLootbox::Instance()->AvalableCount() <= 0) return BuyEgg();
+        const LootboxType type = StoreFreeLootbox::Instance()->ActualLootbox();
+        const bool ad = StoreFreeLootbox::Instance()->NeedAd();
+        Shown(
+            ad ? "opens the store's free chest for an ad" : "opens the store's free chest",
+            [&] {
+                Tap("emberfold_store");
+                Tap("FreeLootbox");
+                if (ad) {
+                    WaitUntil("an ad is ready", Ad::Ready);
+                    Tap("emberfold_open_for_ad");
+                    Tap("TestVideo/Close");
+                } else {
+                    Tap("emberfold_open_free");
+                }
+                TapThrough("LootboxOpenWindow");
+            },
+            [type](const Counted& before, const Counted& after) {
+                View view = before.view;
+                --view.freeChests;
+                return ExpectChest(before, after, view, before.purses, type);
+            });
+    }
+
+    void Spin() {
+        if (Game::CurrentLevelHumanIndex() < 5 || !ShuffleTimer::CanFreeSpin()) return TakeCastle();
+        Shown(
+            "spins the shuffle and picks a card",
+            [&] {
+                Tap("emberfold_shuffle");
+                Tap("emberfold_spin_free");
+                WaitFor("Choose a card");
+                Tap("ShuffleCard");
+                WaitFor("AdSpin");
+                Run(1);
+            },
+            [](const Counted& before, const Counted& after) -> std::string {
+                View view = before.view;
+                --view.spins;
+                Purses purses = before.purses;
+                // A spin spent is not given back when the window closes before a card is picked.
+                if (Expect(before, after, view, purses).empty()) return {};
+                for (const auto& [crystals, scales, eggs, hourglasses] : {std::tuple{4, 0, 0, 0},
+                                                                          {0, 25, 0, 0},
+                                                                          {0, 0, 1, 0},
+                                                                          {0, 0, 0, 1},
+                                                                          {12, 0, 0, 0},
+                                                                          {0, 80, 0, 0}}) {
+                    View won = view;
+                    won.eggs += eggs;
+                    won.hourglasses += hourglasses;
+                    if (Expect(before, after, won, {purses.crystals + crystals, purses.scales + scales}).empty())
+                        return {};
+                }
+                return "expected one spin less and one card's reward";
+            });
+    }
+
+    void TakeCastle() {
+        // The test's own hand: every gate and side castle broken, every bastion's banner raised.
+        for (const auto& gate : CellObject::FindAll<Gate>()) Break(*gate->_destructable);
+        for (const auto& castle : CellObject::FindAll<MineContainer>()) Break(*castle->_destructable);
+        Step();
+        for (const auto& mine : Mine::All()) {
+            if (!mine->Activated()) mine->Activate();
+        }
+        // A break into an earlier take may have left it broken.
+        if (const auto gate = CellObject::Find<GigaGate>()) Break(*gate->_destructable);
+        Step();
+        if (!CellObject::Find<GigaGateOpened>())
+            throw std::runtime_error("the great gate is neither standing nor open");
+        CameraMoverSingleton::Instance()->Mover().LookAt(CellObject::Find<GigaGateOpened>()->Node().Position());
+        Run(1);
+        const LootboxType type = CellObject::Find<GigaGateOpened>()->LootboxType();
+        const int castle = Game::CurrentLevelHumanIndex();
+        const std::string next = LevelCatalog::Instance().GetNextName(SaveLoadData::Level::Instance()->LevelName());
+        const int counted = _counted;
+        bool claimed = false;
+        _taking = true;
+        _prizeWhileTaking = false;
+        _takingTo = LevelCatalog::Instance().GetIndex(next);
+        Shown(
+            Format("takes castle {0} and its final chest", castle),
+            [&] {
+                Tap("GigaGateOpenedUI");
+                Tap("emberfold_exit_go");
+                TapThrough("GigaGateOpenedClaimWindow");
+                claimed = true;
+                _counted = counted + 1;
+                Run(1);
+                // From the third castle on, the claim leads back to the town.
+                if (castle > 2) {
+                    WaitForRegion();
+                    Dev().place = Place::Town;
+                    Enter();
+                }
+            },
+            [&, type, castle, next](const Counted& before, const Counted& after) {
+                View view = before.view;
+                view.castle = castle % 10 + 1;
+                view.level = next;
+                view.hourglasses = after.view.hourglasses;
+                view.eggs = after.view.eggs;
+                return ExpectChest(before, after, view, before.purses, type);
+            });
+        _taking = false;
+        if (!claimed && Held().level == next) _counted = _prizeWhileTaking ? int{_takeAfterPrize} : counted + 1;
+    }
+
+    static void Break(Destructable& target) { target.TakeDamage(target.Health()); }
+
+    void LoseLink() {
+        const bool briefly = Chance(0.6);
+        Tell(briefly ? "loses the link for a moment" : "loses the link until the game says so, and restarts");
+        StopServer();
+        if (briefly) {
+            Run(0.5 + Draw(15) / 10.0);
+            StartServer();
+            Run(3);
+            if (Shows("LostConnectionWindow")) Tap("ui_restart");
+        } else {
+            WaitFor("LostConnectionWindow", 90);
+            StartServer();
+            Tap("ui_restart");
+            Dev().place = Place::Town;
+        }
+        if (Dev().place == Place::Emberfold && SceneLoader::Current().Current() != SceneType::Emberfold)
+            Dev().place = Place::Town;
+        if (Dev().place == Place::Town) WaitForRegion();
+        if (Dev().place == Place::Emberfold && ReloadIfOffline()) Settled();
+        if (Dev().place == Place::Emberfold) CheckOwed("Once the link was back");
+    }
+
+    void KillNow() {
+        Tell(Dev().place == Place::Emberfold ? "is killed in Emberfold and started again"
+                                             : "is killed and started again");
+        const Moment moment = Keep(Dev().name);
+        Restore(moment, Dev().name);
+        Launch(Dev().name);
+        Arrive();
+    }
+
+    /// Put down, with its game quit or left running, and the other device picked up; or, while the game is left
+    /// running, another tablet of the guest's takes cards and uploads them.
+    void PutDown() {
+        const bool leftRunning = Chance(0.35) && Playing() == Who::Guest;
+        const bool withoutLink = !leftRunning && Chance(0.2);
+        const int minutes = 1 + Draw(30);
+        Tell(Format("is put down{0}, its game {1}, for {2} minutes", withoutLink ? " without a link" : "",
+                    leftRunning ? "left running in the town" : "quit", minutes));
+        if (leftRunning && Dev().place == Place::Emberfold) {
+            CloseWindows();
+            LeaveEmberfold();
+            Dev().place = Place::Town;
+        }
+        const Who who = Playing();
+        const bool inEmberfold = Dev().place == Place::Emberfold;
+        const int64_t lastTry = StoredInt(Dev(), "Game_cloudBackupTime");
+        if (withoutLink) StopServer();
+        // The screen goes dark: the game loses its focus.
+        engine::Application::SetFocused(false);
+        Run(1);
+        if (LinkUp()) {
+            CheckOwed("Put down");
+            // Only Emberfold backs its save up as the focus goes.
+            const bool due = inEmberfold && wallClock.UnixMs() - 1000 - lastTry >= kBackupDelayMs;
+            if (due && _lastChanger[who] == Dev().name &&
+                !RunUntil([&] { return Reached(Dev(), who); }, kUploadSeconds))
+                Fail(
+                    Format("put down a quarter of an hour after its last upload, the {0}'s change is not on the server",
+                           Dev().name));
+        }
+        if (_lastChanger[who] == Dev().name) _changeReached[who] = Reached(Dev(), who);
+        if (leftRunning) return StandInTablet(minutes);
+
+        StopEngine();
+        Dev().place = Place::Down;
+        wallClock.Shift(minutes * 60.0);
+        if (!LinkUp()) StartServer();
+        engine::Application::SetFocused(true);
+        _current = 1 - _current;
+        LaunchDevice();
+    }
+
+    /// While the phone's game runs, another tablet of the guest's takes 8 subcards from the server's copy and uploads
+    /// it, as a tablet that plays and leaves does.
+    void StandInTablet(int minutes) {
+        const Json stored = ServerDragonsSave(_guestId);
+        if (stored.IsNull() || !LinkUp() || !Reached(Dev(), Who::Guest) || !Dev().views.contains(Who::Guest)) {
+            wallClock.Shift(minutes * 60.0);
+            engine::Application::SetFocused(true);
+            Step();
+            return;
+        }
+        auto copy = FromJson<DragonsSaveManager::Save>(stored);
+        Json& section = copy._fields["CardsInventory_Save"];
+        auto cards = section.IsObject() && section.Contains("Value")
+                         ? FromJson<CardsInventorySaveLoad::Data>(*section.Find("Value"))
+                         : CardsInventorySaveLoad::Data{};
+        if (cards.Cards.empty()) {
+            cards.Cards.push_back({.Signature = {CardType::DragonsDamage, CardRarity::Rare}, .Level = 1});
+        }
+        cards.Cards.front().SubcardsCount += 8;
+        section = Json::MakeObject();
+        section.Set("Value", ToJson(cards));
+        wallClock.Shift(minutes * 60.0);
+        copy._timestamp = wallClock.UnixMs();
+        const auto sent = Await(Service<ITypedRequester>()->Send(
+            "setDragonsData", ToJson(DragonsSaveManager::Request{copy}), IConnection::kOrdinaryPriority, true));
+        Tell("meanwhile another tablet of the guest's takes 8 subcards and uploads them");
+        if (sent.Success) {
+            View view = Dev().views[Who::Guest];
+            view.subcards += 8;
+            _views[Who::Guest]["another tablet"] = view;
+            _lastChanger[Who::Guest] = "another tablet";
+            _changeReached[Who::Guest] = true;
+        }
+        engine::Application::SetFocused(true);
+        Step();
+    }
+
+    /// Logs out, the other account signs in by mail, maybe plays, logs out, and the guest signs in again. The link
+    /// may be lost as the player accepts the log-out.
+    void LogOutAndBack() {
+        const bool withoutLink = Chance(0.4);
+        const bool plays = Chance(0.6);
+        const bool restarts = withoutLink && Chance(0.5);
+        Tell(Format("logs out{0}, the other account signs in by mail{1}, logs out, and the guest comes back",
+                    withoutLink ? restarts ? " as the link is lost, taking Restart if the game offers it"
+                                           : " as the link is lost, and waits"
+                                : "",
+                    plays ? " and plays" : ""));
+        Tap("Settings");
+        Tap("SettingsWindow/ui_log_out");
+        if (withoutLink) StopServer();
+        Tap("ui_log_out_accept");
+        const int64_t start = wallClock.UnixMs();
+        const auto seconds = [&] { return static_cast<double>(wallClock.UnixMs() - start) / 1000; };
+        if (restarts) {
+            // "Connection lost" may come while the link is down; the player takes its Restart at once.
+            if (!RunUntil([&] { return Shows("ui_play_as_guest") || Shows("LostConnectionWindow"); }, 90))
+                throw std::runtime_error("the log-out reaches neither the sign-in screen nor \"Connection lost\"");
+            if (Shows("LostConnectionWindow") && !Shows("ui_play_as_guest")) {
+                Tap("ui_restart");
+                static_cast<void>(
+                    RunUntil([&] { return Shows("ui_play_as_guest") || Shows("LostConnectionWindow"); }, 60));
+            }
+        } else if (!RunUntil([&] { return Shows("ui_play_as_guest"); }, 90)) {
+            throw std::runtime_error("the log-out reaches no sign-in screen");
+        } else if (seconds() > kLogOutSeconds) {
+            Fail(Format("the log-out took {0} s to reach the sign-in screen", ToText(seconds(), "0")));
+        }
+        if (!LinkUp()) StartServer();
+        // Once the link is back, whatever the player was left with leads to the sign-in screen.
+        for (int restarts = 0; !Shows("ui_play_as_guest") || Shows("LostConnectionWindow"); ++restarts) {
+            if (restarts == 2) throw std::runtime_error("the sign-in screen stays behind \"Connection lost\"");
+            if (Shows("LostConnectionWindow")) Tap("ui_restart");
+            static_cast<void>(
+                RunUntil([&] { return Shows("ui_play_as_guest") && !Shows("LostConnectionWindow"); }, 60));
+        }
+        if (!LinkUp()) StartServer();
+        Dev().place = Place::SignIn;
+        Dev().signedIn.reset();
+        Run(2);
+        SignInByMail(kOtherAddress);
+        Dev().signedIn = Who::Other;
+        WaitForRegion();
+        Dev().place = Place::Town;
+        if (plays) {
+            const auto expected = Expected(Who::Other);
+            const Counted now = Enter();
+            CheckEntry(Who::Other, expected, now);
+            CheckOwed("After the other account's entry");
+            BuyEgg();
+            LeaveEmberfold();
+            Dev().place = Place::Town;
+        }
+        LogOut();
+        if (_lastChanger[Who::Other] == Dev().name) _changeReached[Who::Other] = Reached(Dev(), Who::Other);
+        WaitFor("ui_play_as_guest", 60);
+        Dev().signedIn.reset();
+        Dev().place = Place::SignIn;
+        SignInAsGuest();
+        Dev().signedIn = Who::Guest;
+        WaitForRegion();
+        Dev().place = Place::Town;
+    }
+
+    std::mt19937 _random;
+    std::vector<Device> _devices;
+    size_t _current = 0;
+    int _guestId = 0, _otherId = 0;
+    /// Each account's save as each device, or the stand-in tablet, last held it.
+    std::map<Who, std::map<std::string, View>> _views;
+    /// The device that last changed each account's save, and whether that change reached the server when the device
+    /// was put down.
+    std::map<Who, std::string> _lastChanger;
+    std::map<Who, bool> _changeReached;
+    /// Castles taken since the last prize.
+    int _counted = 0;
+    /// A castle is being taken, and a prize was collected meanwhile, before the take was counted here.
+    bool _taking = false, _prizeWhileTaking = false, _takeAfterPrize = false;
+    /// The catalog's index of the castle that the take leads to.
+    int64_t _takingTo = 0;
+    int _act = 0;
+    std::string _doing, _story;
+    std::vector<std::string> _failures;
+};
+
+TEST_P(JourneySaveRoad, WhatIsPaidOrPlayedOnTwoDevicesIsKeptOnceThroughRandomActs) {
+    Play();
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, JourneySaveRoad, testing::ValuesIn(Seeds()),
+                         [](const auto& info) { return Format("Seed{0}", info.param); });
+
+} // namespace
