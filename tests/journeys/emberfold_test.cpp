@@ -127,6 +127,33 @@ protected:
 
     int UserId() const { return Service<LoginManager>()->Login().Current().UserId; }
 
+    /// What the tablet's visit uploaded, and the cards it ended with.
+    struct Visit {
+        Json upload;
+        std::string cards;
+    };
+    /// The phone takes this castle and uploads; the tablet takes the next one and 8 cards. The server is given the
+    /// phone's copy back, as if the tablet had not yet been played, and the phone goes in again.
+    Visit PhoneAfterTheTabletsVisit(int castle) {
+        StartEmberfold();
+        GoToCastle(castle);
+        LeaveEmberfold();
+        const Json phones = ServerDragonsSave(UserId());
+
+        LaunchTablet();
+        EnterEmberfold();
+        GoToCastle(castle + 1);
+        CardsInventory::Instance()->AddSubcards({CardType::DragonsDamage, CardRarity::Rare}, 8);
+        Visit visit{{}, Cards()};
+        LeaveEmberfold();
+        visit.upload = ServerDragonsSave(UserId());
+        WriteServerDragonsSave(UserId(), phones);
+
+        Launch("phone");
+        EnterEmberfold();
+        return visit;
+    }
+
     /// How the link fails while the player leaves.
     enum class Link {
         Lost,
@@ -600,24 +627,8 @@ TEST_F(JourneyEmberfold, PausesUploadAtMostOnceInAQuarterOfAnHour) {
 
 TEST_F(JourneyEmberfold, APhoneLeftRunningTakesTheTabletsUploadAtItsNextEntry) {
     // Short of the castles that earn a prize in the town.
-    StartEmberfold();
-    GoToCastle(2);
-    LeaveEmberfold();
+    const auto [tabletsUpload, tablets] = PhoneAfterTheTabletsVisit(2);
     const int userId = UserId();
-    const Json phones = ServerDragonsSave(userId);
-
-    // The tablet's visit, kept aside until the phone's game has read the server's copy.
-    LaunchTablet();
-    EnterEmberfold();
-    GoToCastle(3);
-    CardsInventory::Instance()->AddSubcards({CardType::DragonsDamage, CardRarity::Rare}, 8);
-    const std::string tablets = Cards();
-    LeaveEmberfold();
-    const Json tabletsUpload = ServerDragonsSave(userId);
-    WriteServerDragonsSave(userId, phones);
-
-    Launch("phone");
-    EnterEmberfold();
     ASSERT_EQ(Game::CurrentLevelHumanIndex(), 2);
     LeaveEmberfold();
     // The phone is put down with its game running, and the tablet uploads.
@@ -633,6 +644,85 @@ TEST_F(JourneyEmberfold, APhoneLeftRunningTakesTheTabletsUploadAtItsNextEntry) {
     Pass(15 * 60);
     LeaveEmberfold();
     ExpectOn("tablet", 3, cards);
+}
+
+TEST_F(JourneyEmberfold, APhonePickedUpInsideEmberfoldTakesTheTabletsNewerCopyUnlessItsOwnChangeIsNewer) {
+    struct Case {
+        std::string_view name;
+        /// Before it is put down, after the tablet's visit.
+        bool phoneChanges = false;
+        /// A chest, while the answer to its read of the server's copy is on its way.
+        bool paysMeanwhile = false;
+        /// Whose copy both devices end with.
+        int castle = 0;
+    };
+    for (const Case& row : {Case{"the tablet's copy is the newer", false, false, 5},
+                            Case{"the phone changed after the tablet's upload", true, false, 4},
+                            Case{"the phone pays before the answer", false, true, 4}}) {
+        SCOPED_TRACE(row.name);
+        // Where the store is open.
+        const auto [tabletsUpload, tablets] = PhoneAfterTheTabletsVisit(4);
+        const int userId = UserId();
+        ASSERT_EQ(Game::CurrentLevelHumanIndex(), 4);
+        if (row.phoneChanges) CardsInventory::Instance()->AddSubcards({CardType::DragonsDamage, CardRarity::Rare}, 2);
+        const std::string phoneCards = Cards();
+        // Put down inside Emberfold, long enough after the last upload for the backup to go up; the tablet uploads
+        // meanwhile.
+        Pass(15 * 60);
+        engine::Application::SetFocused(false);
+        Run(0.5);
+        WriteServerDragonsSave(userId, tabletsUpload);
+
+        std::function<void()> answer;
+        if (row.paysMeanwhile) {
+            server->SetInterference([&](std::string text, standins::LocalServer::Send send) {
+                if (answer || Json::Parse(text)["action"].AsString() != "getDragonsData") return send(std::move(text));
+                answer = [send, text] { send(text); };
+            });
+        }
+        const auto game = Game::Instance();
+        engine::Application::SetFocused(true);
+        int crystals = 0;
+        // A payment's upload goes up at once, and carries the copy that the phone plays.
+        const auto buy = [&] {
+            crystals = Purse(Money::CurrencyType::Crystals);
+            BuySilverChest();
+            while (Shows("LootboxOpenWindow")) {
+                Tap("Continue");
+                Run(0.5);
+            }
+        };
+        if (row.paysMeanwhile) {
+            Run(1);
+            ASSERT_TRUE(answer) << "the phone does not read the server's copy";
+            buy();
+            server->SetInterference(nullptr);
+            answer();
+        }
+        const bool enteredAgain = RunUntil([&] { return !game && Game::Instance(); }, 3);
+        if (enteredAgain) {
+            WaitForEmberfold();
+            // An entry with the tablet's board, saved a while ago.
+            Tap("Collect");
+            WaitUntilGone("Collect");
+        }
+        EXPECT_EQ(enteredAgain, row.castle == 5);
+        EXPECT_EQ(Game::CurrentLevelHumanIndex(), row.castle);
+        if (!row.paysMeanwhile) {
+            EXPECT_EQ(Cards(), row.castle == 5 ? tablets : phoneCards);
+            buy();
+        }
+        EXPECT_EQ(Purse(Money::CurrencyType::Crystals), crystals);
+        const std::string cards = Cards();
+        EXPECT_NE(cards, row.castle == 5 ? tablets : phoneCards) << "the chest gave no cards";
+        Run(2);
+        ExpectOn("phone", row.castle, cards);
+        ExpectOn("tablet", row.castle, cards);
+
+        StopEngine();
+        std::filesystem::remove_all(folder.Path() / "phone");
+        std::filesystem::remove_all(folder.Path() / "tablet");
+    }
 }
 
 TEST_F(JourneyEmberfold, AChestWhoseUploadFailedGoesUpAtTheNextEntry) {

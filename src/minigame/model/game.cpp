@@ -112,6 +112,19 @@ Task<bool> Game::MergeWithCloud() {
     co_return entry != CloudSync::Entry::Unplayable;
 }
 
+Task<> Game::TakeNewerCopy() {
+    if (!_inited || !_running) co_return;
+    if (!co_await _cloud->NewerOnServer()) co_return;
+    if (Exists() && _running && !SceneLoader::Loading()) EnterAgain();
+}
+
+void Game::EnterAgain() {
+    _cloud->Stop();
+    Screens::Instance()->CloseGameWindow();
+    Disable();
+    SceneLoader::LoadSceneAsync(Args()).Detach();
+}
+
 void Game::StampLocalChange() {
     if (_inited && _cloud) _cloud->StampLocalChange();
 }
@@ -237,7 +250,8 @@ void Game::OnDestroy() {
 }
 
 void Game::OnApplicationPause(bool paused) {
-    if (paused) Backup().Detach();
+    if (paused) return Backup().Detach();
+    TakeNewerCopy().Detach();
 }
 
 } // namespace Emberfold

@@ -85,6 +85,10 @@ private:
     Task<> Enter(EmberfoldArgs args);
     /// False when there is no save that this player may safely play.
     Task<bool> MergeWithCloud();
+    /// Back from being put down: a copy that another device uploaded meanwhile is taken by entering again.
+    Task<> TakeNewerCopy();
+    /// As leaving does, but without its backup, which would send the older copy over the newer one.
+    void EnterAgain();
     void StampLocalChange();
     void Enable();
     void Disable();

@@ -52,6 +52,11 @@ Road& State() {
     return Global<Road>();
 }
 
+/// The server's copy holds changes that this device has not seen: made on another device after its last change here.
+bool Outdated(const Stored& stored, const DragonsSaveManager::Save& cloud) {
+    return cloud.Timestamp() > stored._localBackupTime.Value();
+}
+
 } // namespace
 
 CloudSync::CloudSync(const Object& owner, std::shared_ptr<DragonsSaveManager> save, int userId,
@@ -82,7 +87,7 @@ Task<CloudSync::Entry> CloudSync::Merge() {
         cloud->Timestamp() > stored._localBackupTime.Value()));
     const bool ownSave = !userChanged || SwitchUser();
     Entry entry = userChanged ? Entry::Replaced : Entry::Kept;
-    if (!ownSave || cloud->Timestamp() > stored._localBackupTime.Value()) {
+    if (!ownSave || Outdated(stored, *cloud)) {
         TakeCopy(cloud->Fields(), ownSave);
         stored._localBackupTime.SetValue(cloud->Timestamp());
         stored._serverStamp.SetValue(cloud->Timestamp());
@@ -123,6 +128,20 @@ void CloudSync::TakeCopy(const OverridePrefs<>::Map& copy, bool keepRecords) {
         if (const Json* own = OverridePrefs<>(name).TryGetValue(); own && keepRecords) taken[name] = *own;
     }
     OverridePrefs<>::Override(std::move(taken));
+}
+
+Task<bool> CloudSync::NewerOnServer() {
+    if (!_started || _askedFrame == Time::Frame() || !_save->Reachable()) co_return false;
+    _askedFrame = Time::Frame();
+    const auto cloud = co_await _save->Get(_currentUserId, DragonsSaveManager::Patience::Once);
+    // Compared with the last change as it is now: one made while the answer was on its way is newer still.
+    const Stored& stored = State().stored;
+    co_return _owner&& _started&& cloud&& stored._userId.Value() == _currentUserId&& Outdated(stored, *cloud);
+}
+
+void CloudSync::Stop() {
+    _started = false;
+    _read = false;
 }
 
 void CloudSync::StampLocalChange() {

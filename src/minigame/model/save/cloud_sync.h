@@ -35,6 +35,13 @@ public:
     Task<Entry> Merge();
     /// Once the entry has finished: from here on, changes are stamped and uploads may go.
     void Start() { _started = true; }
+    /// Whether the server now holds a copy newer than this device's last change, by the test that the entry's merge
+    /// makes: another device uploaded it while this one was put down. Nothing is asked without a link, nor twice in a
+    /// frame; a read that fails says no.
+    Task<bool> NewerOnServer();
+    /// Emberfold is entered again to take the server's copy: nothing more goes up from this entry, whose copy is the
+    /// older one.
+    void Stop();
     /// A change of the synced map, which makes it newer than the server's copy.
     void StampLocalChange();
 
@@ -69,6 +76,8 @@ private:
     int _currentUserId = 0;
     std::function<void()> _commit;
     bool _started = false;
+    /// When the server's copy was last asked for after a return of the focus.
+    std::optional<int> _askedFrame;
     /// Until the server's copy has been read at this entry, an upload might overwrite a newer one.
     bool _read = false;
 };
