@@ -134,9 +134,10 @@ Task<bool> CloudSync::NewerOnServer() {
     if (!_started || _askedFrame == Time::Frame() || !_save->Reachable()) co_return false;
     _askedFrame = Time::Frame();
     const auto cloud = co_await _save->Get(_currentUserId, DragonsSaveManager::Patience::Once);
+    if (!_owner || !_started || !cloud) co_return false;
     // Compared with the last change as it is now: one made while the answer was on its way is newer still.
     const Stored& stored = State().stored;
-    co_return _owner&& _started&& cloud&& stored._userId.Value() == _currentUserId&& Outdated(stored, *cloud);
+    co_return stored._userId.Value() == _currentUserId&& Outdated(stored, *cloud);
 }
 
 void CloudSync::Stop() {
