@@ -7,6 +7,7 @@
 #include "engine/platform/application.h"
 #include "engine/platform/database.h"
 #include "foundation/storage/prefs_extra.h"
+#include "foundation/timing/time_utils.h"
 #include "minigame/model/camera/camera_mover.h"
 #include "minigame/model/cards/cards_inventory.h"
 #include "minigame/model/dragons/destructable.h"
@@ -29,7 +30,9 @@
 #include "server/protocol/typed_requester.h"
 #include "state/account/login_manager.h"
 #include "state/account/pin_request_manager.h"
+#include "state/catalogs/resources.h"
 #include "state/dragons/dragons_save_manager.h"
+#include "state/rewards/rewards_manager.h"
 #include "support/emberfold_test.h"
 #include "support/sanitized.h"
 
@@ -64,6 +67,18 @@ constexpr int64_t kBackupDelayMs = 900'000;
 constexpr double kLogOutSeconds = 30;
 /// What a device's change needs to reach the server once the link allows: a reconnection and a request.
 constexpr double kUploadSeconds = 8;
+/// The same after the server has just failed a request of the save's, whose tries may still be on their way.
+constexpr double kUploadAfterFaultSeconds = 30;
+/// Long enough for every request of an earlier sign-in to have run out of tries.
+constexpr double kSessionEchoSeconds = 25;
+/// What the town buys for gems from its storage, one at a time.
+constexpr int kWood = 11;
+/// The gems that the server gives back to a player who returns after a long while.
+constexpr int64_t kGiftGems = 3;
+/// A castle's prize is offered from the castle whose index in the catalog is this, on.
+constexpr int64_t kPrizeFromIndex = 3;
+/// How far a device's clock may be from the server's.
+constexpr int64_t kSkews[] = {-600'000, -150'000, -40'000, 40'000, 150'000, 600'000};
 
 enum class Who { Guest, Other };
 
@@ -120,8 +135,42 @@ struct Device {
     Purses purses;
     /// Each account's save as this device last held it.
     std::map<Who, View> views;
-    /// What a payment changed here, or a copy newer than the server's, waits to go up.
-    bool owes = false;
+    /// What a payment changed here, or a copy newer than the server's, waits to go up, for each account: the save as it
+    /// was then, or a later one of this device's.
+    std::map<Who, View> owes;
+    /// How far the game's corrected clock is from the server's: measured wrong at the sign-in, or the device's clock
+    /// set since.
+    int64_t skewMs = 0;
+    /// What the server's time read at this run's sign-in is taken to be off by.
+    int64_t measuredMs = 0;
+    /// The link or the server failed since the last sign-in here, so a request of this sign-in may still be running.
+    bool faulted = false;
+    /// The sign-in after a log-out from a sign-in that met a fault, whose requests must all have ended with it.
+    bool watchNext = false;
+};
+
+/// What an account holds on the server of what the town buys, and what is still to be settled.
+struct Account {
+    int64_t gems = 0, wood = 0;
+    /// What one wood costs.
+    int64_t price = 0;
+    /// Purchases made over a sound link, which must have landed; and those whose answer never came.
+    int sure = 0, doubtful = 0;
+    /// The server's return gifts: the last time it gave one, and those given and not yet collected.
+    int64_t lastGift = 0;
+    int giftsWaiting = 0;
+};
+
+/// The server fails one kind of request: it answers with an error, or not at all while the socket stands.
+struct Fault {
+    std::string action;
+    bool silent = false;
+    /// Once, or for a while: until the act of this number.
+    bool once = true;
+    bool used = false;
+    int untilAct = 0;
+    bool Active() const { return !used; }
+    bool OnSave() const { return action == "getDragonsData" || action == "setDragonsData"; }
 };
 
 /// How an act that shows something is broken into, at one of its frames.
@@ -159,9 +208,12 @@ public:
         const int acts = Setting("SAVE_ROAD_ACTS", kActs);
         for (_act = 1; _act <= acts; ++_act) {
             try {
+                Heal();
                 Act();
                 CheckFree();
+                CheckOwed("At the act's end");
                 CheckCounts();
+                CheckAccounts();
             } catch (const std::exception& error) {
                 watchFrames = nullptr;
                 Fail(Format("stopped by an error: {0}\n    screen: {1}", error.what(), ScreenText()));
@@ -178,6 +230,15 @@ public:
         }
     }
 
+protected:
+    void BeforeFrame() override {
+        if (server) {
+            server->SetInterference(
+                [this](std::string text, standins::LocalServer::Send send) { Interfere(std::move(text), send); });
+        }
+        EmberfoldTest::BeforeFrame();
+    }
+
 private:
     // The model ------------------------------------------------------------------------------------------------
 
@@ -185,7 +246,10 @@ private:
     Who Playing() { return Dev().signedIn.value_or(Who::Guest); }
     int UserIdOf(Who who) const { return who == Who::Guest ? _guestId : _otherId; }
 
-    std::string Where() { return Format("{0} as {1}", Dev().name, NameOf(Playing())); }
+    std::string Where() {
+        if (Dev().place == Place::SignIn && !Dev().signedIn) return Format("{0} at the sign-in screen", Dev().name);
+        return Format("{0} as {1}", Dev().name, NameOf(Playing()));
+    }
 
     void Tell(const std::string& act) {
         const std::string line = Format("{0}. {1}: {2}", _act, Where(), act);
@@ -193,6 +257,12 @@ private:
         _doing = line;
         // Before the act, so that a crash still names it.
         std::cout << "[save road, seed " << GetParam() << "] " << line << std::endl;
+    }
+
+    /// Something that came to pass between acts, or within one.
+    void Note(const std::string& what) {
+        _story += "    (" + what + ")\n";
+        std::cout << "[save road, seed " << GetParam() << "]   (" << what << ")" << std::endl;
     }
 
     void Fail(const std::string& what) {
@@ -245,8 +315,9 @@ private:
         return {Held(), purses, now, now + ShuffleTimer::TimeLeft(), now + StoreFreeLootbox::Instance()->TimeLeft()};
     }
 
+    template <class T = int64_t>
     int64_t StoredInt(const Device& device, std::string_view key) const {
-        const std::string text = StoredPreference(device.name, PrefsExtra::GetTrueKey<int64_t>(key));
+        const std::string text = StoredPreference(device.name, PrefsExtra::GetTrueKey<T>(key));
         return text.empty() ? 0 : Json::Parse(text).AsInt64();
     }
 
@@ -308,8 +379,21 @@ private:
         return view == device.views.end() || OnServer(who, view->second);
     }
 
-    int CountedCastles() const {
-        return static_cast<int>(ServerRecord("player", _guestId)["dragons"]["unclaimedLevels"].AsInt64());
+    int CountedCastles(Who who) const {
+        return static_cast<int>(ServerRecord("player", UserIdOf(who))["dragons"]["unclaimedLevels"].AsInt64());
+    }
+
+    /// The server holds a castle's prize for the account now, and its castle is one that earns prizes.
+    bool PrizeDue(Who who, int64_t inMs) const {
+        const Json prize = ServerRecord("player", UserIdOf(who))["dragons"];
+        return _reached.at(who) >= kPrizeFromIndex && prize["unclaimedLevels"].AsInt64() > 0 &&
+               prize["nextClaim"].AsInt64() <= wallClock.UnixMs() + inMs;
+    }
+
+    /// The server's copy is the one that the device last stamped: what it changed has gone up.
+    bool Acknowledged(const Device& device, Who who) const {
+        const Json copy = ServerDragonsSave(UserIdOf(who));
+        return !copy.IsNull() && copy["_timestamp"].AsInt64() >= StoredInt(device, "Game_localBackupTime");
     }
 
     /// Castle counts that some device still has to send.
@@ -324,6 +408,52 @@ private:
     // Getting about ----------------------------------------------------------------------------------------------
 
     bool LinkUp() const { return server.has_value(); }
+
+    /// The server fails a request of the save's now, or will at its next.
+    bool SaveFaulted() const { return _fault && _fault->Active() && _fault->OnSave(); }
+    bool Faulted(std::string_view action) const { return _fault && _fault->Active() && _fault->action == action; }
+
+    /// Without a word in the story: the link comes back before a launch.
+    void RestoreLink() {
+        if (LinkUp()) return;
+        StartServer();
+        Note("the link is back");
+    }
+
+    void Interfere(std::string text, const standins::LocalServer::Send& send) {
+        const int64_t skew = Dev().measuredMs;
+        if (!_fault && skew == 0) return send(std::move(text));
+        Json message = Json::Parse(text);
+        const Json& action = message["action"];
+        const std::string name = action.IsString() ? action.AsString() : "";
+        if (name == "getTimeData" && skew != 0 && message["data"].IsObject()) {
+            Json data = message["data"];
+            data.Set("serverTime", data["serverTime"].AsInt64() + skew);
+            message.Set("data", std::move(data));
+            return send(message.Dump());
+        }
+        if (!_fault || !_fault->Active() || name != _fault->action) return send(std::move(text));
+        if (_fault->once) _fault->used = true;
+        if (_fault->OnSave()) _saveFaultAct = _act;
+        Dev().faulted = true;
+        if (_fault->silent) return;
+        send(message.Set("error", Json::MakeObject({{"code", "ERR_INTERNAL"}})).Dump());
+    }
+
+    /// A fault that has had its time ends before the next act.
+    void Heal() {
+        if (!LinkUp()) Dev().faulted = true;
+        if (!_fault || (_fault->Active() && _act < _fault->untilAct)) return;
+        Note(Format("the server answers \"{0}\" again", _fault->action));
+        _fault.reset();
+    }
+
+    /// A fault of the save's read is the device's own: another device's entry does not meet it.
+    void HealTheRead() {
+        if (!_fault || _fault->action != "getDragonsData") return;
+        Note("the server answers \"getDragonsData\" again");
+        _fault.reset();
+    }
 
     /// Closes Emberfold's windows, newest first, by their close buttons.
     void CloseWindows() {
@@ -358,15 +488,24 @@ private:
             std::filesystem::copy(folder.Path() / "phone" / "device-id", folder.Path() / device.name);
             device.made = true;
         }
-        Launch(device.name);
+        LaunchHere();
         Arrive();
     }
 
     /// By the HUD's button, which may first open the window of a castle's prize; the counts then, once Emberfold
     /// shows what waited.
     Counted Enter() {
+        const Who who = Playing();
+        const bool due = PrizeDue(who, 150'000);
         RestTheButton();
+        Run(0.5);
         for (int prizes = 0;; ++prizes) {
+            // A clock behind the server's keeps the button counting down for longer.
+            for (int minutes = 0; !ButtonOpen(); ++minutes) {
+                if (minutes == 20) throw std::runtime_error("the HUD's Emberfold button stays closed for 20 minutes");
+                Pass(60);
+                Step(2);
+            }
             Tap("ui_hud_emberfold");
             if (!RunUntil(
                     [&] {
@@ -374,6 +513,12 @@ private:
                     },
                     10))
                 throw std::runtime_error("the HUD's Emberfold button leads nowhere");
+            if (prizes == 0 && due && !Shows("DragonsRewardWindow")) {
+                Fail(
+                    Format("the HUD's first tap enters Emberfold, where the server holds {0} castles of {1}'s waiting "
+                           "for their prize",
+                           CountedCastles(who), NameOf(who)));
+            }
             if (!Shows("DragonsRewardWindow")) break;
             if (prizes > 0)
                 throw std::runtime_error(
@@ -403,7 +548,15 @@ private:
         return Now();
     }
 
+    bool ButtonOpen() {
+        return std::ranges::any_of(FindAll("ui_hud_emberfold"), [](const Ref<ui::Box>& box) {
+            const auto control = box->Node().GetInParents<ui::Control>();
+            return control && control->AcceptsInput();
+        });
+    }
+
     void CollectPrize() {
+        const Who who = Playing();
         const auto gems = [&] { return Service<LoginManager>()->Wallet().Current().diamond; };
         const float before = gems();
         Tap("ui_reward_collect");
@@ -411,11 +564,12 @@ private:
         Run(2);
         const float gained = gems() - before;
         if (gained != 0) {
-            if (Playing() != Who::Guest || (_counted == 0 && !_taking))
+            if (_counted[who] == 0 && !_taking)
                 Fail(Format("the castles' prize paid {0} gems, but no castle was counted since the last", gained));
             else if (gained != 20)
                 Fail(Format("the castles' prize paid {0} gems, not 20", gained));
-            _counted = 0;
+            _counted[who] = 0;
+            _accounts[who].gems += static_cast<int64_t>(gained);
             // The castle being taken counts after this prize if the device has not yet moved on to the next.
             _prizeWhileTaking = _taking;
             if (_taking) {
@@ -449,7 +603,7 @@ private:
         CheckPurses(now.purses);
         Adopt(who, now.view);
         // A copy newer than what the server has goes up as soon as the link allows.
-        if (_lastChanger[who] == Dev().name && !Reached(Dev(), who)) Dev().owes = true;
+        if (_lastChanger[who] == Dev().name && !Reached(Dev(), who)) Dev().owes[who] = Dev().views[who];
     }
 
     void CheckPurses(const Purses& now) {
@@ -472,24 +626,36 @@ private:
     }
 
     /// What this device owes the server is there, once the link has had time to carry it.
+    /// Wherever the device stands signed in: in Emberfold, or in the town.
     void CheckOwed(std::string_view when) {
-        if (!Dev().owes || !LinkUp()) return;
         const Who who = Playing();
-        if (!RunUntil([&] { return Reached(Dev(), who); }, kUploadSeconds)) {
+        if (!Dev().owes.contains(who) || !LinkUp() || SaveFaulted() || !Dev().signedIn ||
+            (Dev().place != Place::Town && Dev().place != Place::Emberfold))
+            return;
+        // A change made since on another device is newer: the two changes conflict, which is not judged.
+        if (_lastChanger[who] != Dev().name) {
+            Dev().owes.erase(who);
+            return;
+        }
+        const double bound = UploadBound();
+        const View owed = Dev().owes.at(who);
+        if (!RunUntil([&] { return OnServer(who, owed) || Reached(Dev(), who); }, bound)) {
             const auto held = ServerView(who);
             Fail(
-                Format("{0}, the server still lacks the {1}'s change ({2}), {3} s after the link allowed it; it holds "
-                       "{4}",
-                       when, Dev().name, Dev().views[who].Describe(), kUploadSeconds,
-                       held ? held->Describe() : std::string("no copy")));
+                Format("{0}, in {1}, the server still lacks the {2}'s change ({3}), {4} s after the link allowed "
+                       "it; it holds {5}",
+                       when, Dev().place == Place::Town ? "the town" : "Emberfold", Dev().name,
+                       Dev().views[who].Describe(), bound, held ? held->Describe() : std::string("no copy")));
         }
-        Dev().owes = false;
+        Dev().owes.erase(who);
     }
+
+    double UploadBound() const { return _act - _saveFaultAct <= 1 ? kUploadAfterFaultSeconds : kUploadSeconds; }
 
     /// Emberfold's window for a lost link: its button enters Emberfold again, once the link is back.
     bool ReloadIfOffline() {
         if (!Shows("NoInternetWindow")) return false;
-        if (!LinkUp()) StartServer();
+        RestoreLink();
         const Ref<Game> game = Game::Instance();
         Tap("emberfold_reload");
         WaitUntil(
@@ -504,18 +670,106 @@ private:
                            : Dev().place == Place::Emberfold ? "GameWindow"
                                                              : nullptr;
         if (!free) return;
-        if (!RunUntil([&] { return Shows(free) && !Shows("LostConnectionWindow") && !Shows("WaitingWindow"); }, 30))
+        // Without a link, "Connection lost" is what the game should say.
+        if (!LinkUp() && Shows("LostConnectionWindow")) return;
+        if (RunUntil([&] { return Shows(free) && !Shows("LostConnectionWindow") && !Shows("WaitingWindow"); }, 30))
+            return;
+        if (!Shows("LostConnectionWindow"))
             throw std::runtime_error(Format("the screen stays locked: {0}", ScreenText()));
+        if (!Dev().faulted)
+            Fail("\"Connection lost\" opens, though the link and the server have been sound since the sign-in");
+        RestartFromLostConnection();
+    }
+
+    /// The player waits for a sound link, then takes Restart, which leads to the town.
+    void RestartFromLostConnection() {
+        if (_fault) {
+            Note(Format("the server answers \"{0}\" again, and the player takes Restart", _fault->action));
+            _fault.reset();
+        }
+        RestoreLink();
+        Tap("ui_restart");
+        if (Dev().signedIn) {
+            WaitForRegion();
+            Dev().place = Place::Town;
+        } else {
+            WaitFor("ui_play_as_guest", 60);
+        }
     }
 
     void CheckCounts() {
-        if (!LinkUp()) return;
+        if (!LinkUp() || (_fault && _fault->Active() && _fault->action == "incDragonsLevelsCounter")) return;
         Run(1);
         if (CountsUnsent()) return;
-        if (const int counted = CountedCastles(); counted != _counted) {
-            Fail(Format("the server counts {0} castles since the last prize, where {1} were taken", counted, _counted));
-            _counted = counted;
+        for (const Who who : {Who::Guest, Who::Other}) {
+            if (const int counted = CountedCastles(who); counted != _counted[who]) {
+                Fail(Format("the server counts {0} castles of {1}'s since the last prize, where {2} were taken",
+                            counted, NameOf(who), _counted[who]));
+                _counted[who] = counted;
+            }
         }
+    }
+
+    /// Each account holds on the server what it bought in the town and no more: another's purchase is not its own.
+    void CheckAccounts() {
+        for (const Who who : {Who::Guest, Who::Other}) CheckAccount(who);
+    }
+
+    void CheckAccount(Who who) {
+        const Json record = ServerRecord("player", UserIdOf(who));
+        Account& account = _accounts[who];
+        if (const int64_t last = record["lastGift"].AsInt64(); last != account.lastGift) {
+            account.lastGift = last;
+            ++account.giftsWaiting;
+        }
+        if (!GiftListed(record) && account.giftsWaiting > 0) {
+            account.gems += kGiftGems * account.giftsWaiting;
+            account.giftsWaiting = 0;
+        }
+        const auto [gems, wood] = Holdings(record);
+        for (int late = 0; late <= account.doubtful; ++late) {
+            const int64_t bought = account.sure + late;
+            if (gems != account.gems - bought * account.price || wood != account.wood + bought) continue;
+            account.gems = gems;
+            account.wood = wood;
+            account.sure = 0;
+            account.doubtful -= late;
+            return;
+        }
+        Fail(
+            Format("{0} holds {1} gems and {2} wood on the server, where it bought wood {3} times since it held {4} "
+                   "gems and {5} wood, and {6} more purchases of its own had no answer",
+                   NameOf(who), gems, wood, account.sure, account.gems, account.wood, account.doubtful));
+        account = {.gems = gems,
+                   .wood = wood,
+                   .price = account.price,
+                   .lastGift = account.lastGift,
+                   .giftsWaiting = account.giftsWaiting};
+    }
+
+    /// An account's gems and wood, as the server's record of the player holds them.
+    static std::pair<int64_t, int64_t> Holdings(const Json& record) {
+        int64_t wood = 0;
+        const Json& stock = record["warehouse"];
+        if (stock.IsObject()) {
+            if (const Json* held = stock.Find(std::to_string(kWood))) wood = static_cast<int64_t>(held->AsDouble());
+        } else if (stock.IsArray()) {
+            for (const Json& pair : stock.Items()) {
+                if (pair.IsArray() && pair.Items().size() == 2 && pair.Items()[0].AsInt64() == kWood)
+                    wood = static_cast<int64_t>(pair.Items()[1].AsDouble());
+            }
+        }
+        return {static_cast<int64_t>(record["wallet"]["diamond"].AsDouble()), wood};
+    }
+
+    static bool GiftListed(const Json& record) {
+        const Json& rewards = record["rewards"];
+        if (!rewards.IsArray()) return false;
+        return std::ranges::any_of(rewards.Items(), [](const Json& reward) {
+            const Json& type = reward["rewardType"];
+            return type.IsString() ? type.AsString() == "Gift"
+                                   : type.AsInt64() == static_cast<int64_t>(RewardsManager::RewardType::Gift);
+        });
     }
 
     // Acts -------------------------------------------------------------------------------------------------------
@@ -547,12 +801,21 @@ private:
         Dev().place = Place::Emberfold;
         GoToCastle(4);
         Run(1);
-        _counted = 3;
+        _counted = {{Who::Guest, 3}, {Who::Other, 0}};
+        _reached = {{Who::Guest, 3}, {Who::Other, -1}};
         Dev().purses = LivePurses();
         Changed(Who::Guest, Held());
         LeaveEmberfold();
         Dev().place = Place::Town;
         _changeReached[Who::Guest] = Reached(Dev(), Who::Guest);
+        for (const Who who : {Who::Guest, Who::Other}) {
+            const Json record = ServerRecord("player", UserIdOf(who));
+            const auto [gems, wood] = Holdings(record);
+            _accounts[who] = {.gems = gems,
+                              .wood = wood,
+                              .lastGift = record["lastGift"].AsInt64(),
+                              .giftsWaiting = GiftListed(record) ? 1 : 0};
+        }
         _story = "    (the phone's guest at castle 4; the other account made on a device of its own)\n";
     }
 
@@ -560,37 +823,108 @@ private:
         switch (Dev().place) {
             case Place::Emberfold: return ActInEmberfold();
             case Place::Town: return ActInTown();
-            case Place::SignIn:
+            case Place::SignIn: return ActAtSignIn();
             case Place::Down: Tell("picks the device up"); return LaunchDevice();
         }
     }
 
     void ActInTown() {
-        const int pick = Draw(14);
-        if (pick < 6) {
-            Tell("enters Emberfold");
-            const Who who = Playing();
-            const auto expected = Expected(who);
-            const Counted now = Enter();
-            CheckEntry(who, expected, now);
-            return CheckOwed("After the entry");
-        }
-        if (pick < 9) return PutDown();
-        if (pick < 10) return LoseLink();
-        if (pick < 12 && Playing() == Who::Guest) return LogOutAndBack();
-        if (pick < 13) return KillNow();
+        if (!LinkUp()) return ActInTownOffline();
+        const int pick = Draw(23);
+        if (pick < 7) return EnterNow();
+        if (pick < 8) return BuyWood();
+        if (pick < 9) return BuyWood(true);
+        if (pick < 11) return PutDown();
+        if (pick < 12) return LoseLink();
+        if (pick < 14) return DropLink();
+        if (pick < 16) return StartFault();
+        if (pick < 17) return MoveClock();
+        if (pick < 20) return LogOutHere();
+        if (pick < 21) return KillNow();
+        if (pick < 22) return Stand("stands in the town");
         Tell("switches away and back");
         LoseFocus();
     }
 
-    void ActInEmberfold() {
-        const int pick = Draw(20);
-        if (pick < 3) {
-            Tell("leaves Emberfold");
-            CloseWindows();
-            LeaveEmberfold();
-            Dev().place = Place::Town;
+    /// The link is down: the town can still buy, log out, be put down, or wait for the link.
+    void ActInTownOffline() {
+        const int pick = Draw(10);
+        if (pick < 2) return LinkBack();
+        if (Shows("LostConnectionWindow")) return pick < 8 ? Stand("stands in the town") : PutDown();
+        if (pick < 4) {
+            // Before the lost purchase's window comes, the player may log out.
+            BuyWood();
+            if (!Shows("LostConnectionWindow") && Chance(0.6)) LogOutHere();
             return;
+        }
+        if (pick < 7) return LogOutHere();
+        if (pick < 8) return PutDown();
+        return Stand("stands in the town");
+    }
+
+    void EnterNow() {
+        Tell("enters Emberfold");
+        const Who who = Playing();
+        // An entry whose read fails plays the device's own copy.
+        const auto expected = Faulted("getDragonsData") ? std::nullopt : Expected(who);
+        const Counted now = Enter();
+        CheckEntry(who, expected, now);
+        CheckOwed("After the entry");
+    }
+
+    void Leave() {
+        Tell(LinkUp() ? "leaves Emberfold" : "leaves Emberfold without a link");
+        CloseWindows();
+        Game::Instance()->LoadRegion();
+        Dev().place = Place::Town;
+        // Without a link the town's loading ends in "Connection lost".
+        if (!LinkUp() && RunUntil([&] { return Shows("HudWindow") || Shows("LostConnectionWindow"); }, 120) &&
+            !Shows("HudWindow"))
+            return;
+        WaitForRegion();
+    }
+
+    /// The sign-in screen, after a log-out: someone signs in once the link allows.
+    void ActAtSignIn() {
+        if (!LinkUp()) return Chance(0.85) ? LinkBack() : PutDown();
+        const int pick = Draw(10);
+        if (pick < 1) return PutDown();
+        if (pick < 2) return Stand("waits at the sign-in screen");
+        SignIn(pick < 7 ? Who::Other : Who::Guest);
+    }
+
+    void ActInEmberfoldOffline() {
+        const int pick = Draw(10);
+        if (pick < 2) return LinkBack();
+        if (Shows("LostConnectionWindow")) return pick < 8 ? Stand("plays on without a link") : PutDown();
+        if (pick < 4) return Leave();
+        if (pick < 7 && (StoreOpen() || Playing() == Who::Guest)) return PayCrystals(Chance(0.5));
+        if (pick < 8) return BuyEgg();
+        if (pick < 9) return KillNow();
+        Stand("plays on without a link");
+    }
+
+    /// The other account plays the first castles only.
+    void ActAsOther() {
+        const int pick = Draw(10);
+        if (pick < 3) return Leave();
+        if (pick < 5) return BuyEgg();
+        if (pick < 8) return TakeCastle();
+        if (pick < 9 && StoreOpen()) return PayCrystals(Chance(0.5));
+        DropLink();
+    }
+
+    void ActInEmberfold() {
+        if (!LinkUp()) return ActInEmberfoldOffline();
+        if (Playing() == Who::Other) return ActAsOther();
+        const int pick = Draw(25);
+        if (pick < 3) return Leave();
+        if (pick >= 20) {
+            if (pick < 22) return DropLink();
+            if (pick < 23) return StartFault();
+            if (pick < 24) return MoveClock();
+            if (StoreOpen() && Chance(0.5)) return PayAndLeaveUnanswered();
+            return Stand("plays on");
         }
         if (pick < 5) return BuyEgg();
         if (pick < 12 && !StoreOpen()) return TakeCastle();
@@ -621,7 +955,10 @@ private:
     void Shown(
         const std::string& name, const std::function<void()>& pay, const Outcome& outcome,
         const std::function<bool()>& paid = [] { return false; }) {
-        const Interruption kind = Chance(0.5) ? Interruption::None : static_cast<Interruption>(1 + Draw(4));
+        // A link that is down already cannot be lost again.
+        const bool downBefore = !LinkUp();
+        const Interruption kind =
+            Chance(0.5) ? Interruption::None : static_cast<Interruption>(1 + Draw(downBefore ? 3 : 4));
         // Half of the breaks come within a few frames of the one that pays or changes the save.
         const bool atPayment = kind != Interruption::None && Chance(0.5);
         int frame = atPayment ? 0 : 1 + Draw(kind == Interruption::LinkLoss ? 45 : 60);
@@ -675,13 +1012,15 @@ private:
             if (!Shows("NoInternetWindow") && !Shows("LostConnectionWindow")) throw;
         }
         // The outage lasts its time, whatever the act's taps did meanwhile.
-        if (!stopped && !LinkUp()) static_cast<void>(RunUntil([&] { return LinkUp(); }, 60));
+        if (!stopped && !LinkUp() && !downBefore) static_cast<void>(RunUntil([&] { return LinkUp(); }, 60));
         watchFrames = nullptr;
         engine::Application::SetFocused(true);
-        if (!LinkUp()) StartServer();
+        if (!LinkUp() && (!downBefore || stopped)) RestoreLink();
         // A link lost for long enough ends in "Connection lost", whose Restart stops the act as a quit does.
         bool restarted = false;
         if (!stopped && Shows("LostConnectionWindow")) {
+            // The player waits for the link before taking it.
+            RestoreLink();
             Tap("ui_restart");
             stopped = restarted = true;
             WaitForRegion();
@@ -694,17 +1033,15 @@ private:
         } else if (restarted) {
             after = Enter();
         } else if (stopped) {
-            if (killed) {
-                Restore(*killed, Dev().name);
-                Launch(Dev().name);
-            } else {
-                Launch(Dev().name);
-            }
+            if (killed) Restore(*killed, Dev().name);
+            LaunchHere();
             Arrive();
+            // The next start opens the town, where the player may stand a while before going in again.
+            if (killed && Chance(0.7)) StandAfterKill(name, who, before.purses);
             after = Enter();
         } else {
             Run(1);
-            CloseWindows();
+            if (!Shows("LostConnectionWindow")) CloseWindows();
             after = Now();
         }
         const bool nothing = Expect(before, after, before.view, before.purses).empty();
@@ -720,8 +1057,28 @@ private:
         } else {
             Adopt(who, after.view);
         }
-        if (!nothing && (hasPaid || name.find("pays") != std::string::npos)) Dev().owes = true;
+        if (!nothing && (hasPaid || name.find("pays") != std::string::npos)) Dev().owes[who] = Dev().views[who];
         CheckOwed(Format("After {0}", name));
+    }
+
+    /// Started again after a kill, the device stands in the town with the link: when crystals were spent before the
+    /// kill, what they paid for goes up from there.
+    void StandAfterKill(const std::string& name, Who who, const Purses& before) {
+        const int seconds = 10 + Draw(21);
+        Note(Format("started again in the town, where it stands {0} s", seconds));
+        const bool owes = StoredPurses(Dev()).crystals < before.crystals &&
+                          StoredInt(Dev(), "Game_localBackupTime") > StoredInt(Dev(), "Game_serverStamp") &&
+                          StoredInt<int>(Dev(), "Game_userId") == UserIdOf(who);
+        Run(seconds);
+        CheckFree();
+        if (!owes || SaveFaulted() || !LinkUp()) return;
+        if (!RunUntil([&] { return Acknowledged(Dev(), who); }, UploadBound())) {
+            Fail(
+                Format("started again in the town after {0}, the {1}'s change stamped {2} is not on the server {3} s "
+                       "after the link allowed it; the server's copy is stamped {4}",
+                       name, Dev().name, StoredInt(Dev(), "Game_localBackupTime"), seconds + UploadBound(),
+                       ServerDragonsSave(UserIdOf(who))["_timestamp"].AsInt64()));
+        }
     }
 
     /// Exactly the view and purses given.
@@ -908,7 +1265,8 @@ private:
         const LootboxType type = CellObject::Find<GigaGateOpened>()->LootboxType();
         const int castle = Game::CurrentLevelHumanIndex();
         const std::string next = LevelCatalog::Instance().GetNextName(SaveLoadData::Level::Instance()->LevelName());
-        const int counted = _counted;
+        const Who who = Playing();
+        const int counted = _counted[who];
         bool claimed = false;
         _taking = true;
         _prizeWhileTaking = false;
@@ -920,7 +1278,8 @@ private:
                 Tap("emberfold_exit_go");
                 TapThrough("GigaGateOpenedClaimWindow");
                 claimed = true;
-                _counted = counted + 1;
+                _counted[who] = counted + 1;
+                _reached[who] = _takingTo;
                 Run(1);
                 // From the third castle on, the claim leads back to the town.
                 if (castle > 2) {
@@ -938,7 +1297,10 @@ private:
                 return ExpectChest(before, after, view, before.purses, type);
             });
         _taking = false;
-        if (!claimed && Held().level == next) _counted = _prizeWhileTaking ? int{_takeAfterPrize} : counted + 1;
+        if (!claimed && Held().level == next) {
+            _counted[who] = _prizeWhileTaking ? int{_takeAfterPrize} : counted + 1;
+            _reached[who] = _takingTo;
+        }
     }
 
     static void Break(Destructable& target) { target.TakeDamage(target.Health()); }
@@ -947,6 +1309,7 @@ private:
         const bool briefly = Chance(0.6);
         Tell(briefly ? "loses the link for a moment" : "loses the link until the game says so, and restarts");
         StopServer();
+        Dev().faulted = true;
         if (briefly) {
             Run(0.5 + Draw(15) / 10.0);
             StartServer();
@@ -970,15 +1333,186 @@ private:
                                              : "is killed and started again");
         const Moment moment = Keep(Dev().name);
         Restore(moment, Dev().name);
-        Launch(Dev().name);
+        LaunchHere();
         Arrive();
+    }
+
+    /// Each run measures the server's time at its sign-in, and may measure it wrong.
+    void LaunchHere() {
+        RestoreLink();
+        Device& device = Dev();
+        device.measuredMs = Chance(0.7) ? 0 : kSkews[Draw(std::size(kSkews))];
+        device.skewMs = device.measuredMs;
+        if (device.measuredMs != 0)
+            Note(Format("the {0} takes the server's time {1} s off at its sign-in", device.name,
+                        device.measuredMs / 1000));
+        Launch(device.name);
+    }
+
+    /// The device's clock is set while the game runs, which keeps the correction that it measured at the sign-in.
+    void MoveClock() {
+        const int64_t by = kSkews[Draw(std::size(kSkews))];
+        Tell(Format("has its clock set {0} s {1}", std::abs(by) / 1000, by > 0 ? "ahead" : "back"));
+        TimeUtils::SetDelta(TimeUtils::UnixNowMs() - wallClock.UnixMs() + by);
+        Dev().skewMs += by;
+        Step();
+    }
+
+    void Stand(const std::string& what) {
+        const int seconds = 5 + Draw(26);
+        Tell(Format("{0} for {1} s", what, seconds));
+        Run(seconds);
+    }
+
+    void DropLink() {
+        Tell("loses the link, which stays down");
+        StopServer();
+        Dev().faulted = true;
+        Run(1 + Draw(5));
+    }
+
+    void LinkBack() {
+        const int seconds = 10 + Draw(21);
+        Tell(Format("gets the link back and stands there {0} s", seconds));
+        StartServer();
+        Run(seconds);
+    }
+
+    /// The server fails one kind of request, once or for a few acts.
+    void StartFault() {
+        static constexpr std::pair<std::string_view, bool> kFaults[] = {
+            {"getDragonsData", false},          {"setDragonsData", false},         {"setDragonsData", true},
+            {"incDragonsLevelsCounter", false}, {"incDragonsLevelsCounter", true}, {"instantPurchase", false},
+            {"instantPurchase", true}};
+        const auto [action, silent] = kFaults[Draw(std::size(kFaults))];
+        Fault fault{.action = std::string(action), .silent = silent, .once = Chance(0.5)};
+        // A read that fails is met by this device's next entry only when its own copy is the one to play.
+        if (fault.action == "getDragonsData" && _lastChanger[Playing()] != Dev().name) fault.action = "setDragonsData";
+        fault.untilAct = _act + (fault.once ? 8 : 1 + Draw(4));
+        Tell(Format("meets a server that answers \"{0}\" {1}, {2}", fault.action,
+                    fault.silent ? "not at all" : "with an error",
+                    fault.once ? std::string("once") : Format("until act {0}", fault.untilAct)));
+        _fault = fault;
+    }
+
+    /// A wood for gems from the town's storage. The link may drop just before the tap that buys, and the player then
+    /// log out at once, before the game has said that the link is lost.
+    void BuyWood(bool dropping = false) {
+        const Who who = Playing();
+        const auto gems = [&] { return Service<LoginManager>()->Wallet().Current().diamond; };
+        const auto price = static_cast<int64_t>(Service<Resources>()->CalculateGemsAmount(kWood, 1, true));
+        if (gems() < static_cast<float>(price)) {
+            if (!LinkUp()) {
+                Tell("has too few gems for wood");
+                return;
+            }
+            Service<LoginManager>()->AddMoney(100, Core::Network::Data::CurrencyType::diamond);
+            WaitUntil("the gems arrive", [&] { return gems() >= static_cast<float>(price); });
+            _accounts[who].gems += 100;
+        }
+        const bool sound = LinkUp() && !dropping && !Faulted("instantPurchase");
+        Tell(Format("buys a wood for {0} gems in the storage{1}", price,
+                    dropping ? " as the link drops, and logs out at once"
+                    : sound  ? ""
+                             : ", where no answer may come"));
+        _accounts[who].price = price;
+        bool sent = false;
+        try {
+            Tap("ui_hud_storage");
+            Tap("Wood");
+            if (dropping) {
+                StopServer();
+                Dev().faulted = true;
+            }
+            Tap("WarehouseWindow/Buy");
+            sent = true;
+            if (dropping) {
+                ++_accounts[who].doubtful;
+                return LogOutAtOnce();
+            }
+            Run(0.5);
+            WaitUntilGone("WaitingWindow", 40);
+            Run(1);
+        } catch (const std::exception&) {
+            // Without a link, "Connection lost" may come in the middle of the taps.
+            if (LinkUp() || !Shows("LostConnectionWindow")) throw;
+        }
+        if (sent) ++(sound ? _accounts[who].sure : _accounts[who].doubtful);
+        if (!Shows("LostConnectionWindow")) CloseTownWindows();
+    }
+
+    /// The server stops answering the save's uploads while the socket stands; the player pays, leaves and logs out,
+    /// and the server answers again before the next sign-in, over which nothing of the last may then open.
+    void PayAndLeaveUnanswered() {
+        Tell("meets a server that answers \"setDragonsData\" not at all, and pays, leaves and logs out");
+        _fault = Fault{.action = "setDragonsData", .silent = true, .once = false, .untilAct = _act + 1};
+        PayCrystals(true);
+        if (Dev().place == Place::Emberfold) Leave();
+        if (Dev().place == Place::Town && !Shows("LostConnectionWindow")) LogOutHere();
+        if (_fault) {
+            Note("the server answers \"setDragonsData\" again");
+            _fault.reset();
+        }
+        if (Dev().place == Place::SignIn && LinkUp()) SignIn(Chance(0.5) ? Who::Guest : Who::Other);
+    }
+
+    /// Before the game has said that the link is lost; the link comes back as the log-out goes on, and someone
+    /// signs in at once.
+    void LogOutAtOnce() {
+        const Who who = Playing();
+        CloseTownWindows();
+        try {
+            Tap("Settings");
+            Tap("SettingsWindow/ui_log_out");
+            Tap("ui_log_out_accept");
+        } catch (const std::exception&) {
+            if (!Shows("LostConnectionWindow")) throw;
+            return Note("\"Connection lost\" comes before the log-out");
+        }
+        const int seconds = 1 + Draw(4);
+        Run(seconds);
+        Note(Format("the link is back {0} s after the log-out", seconds));
+        StartServer();
+        ReachSignIn();
+        LeftFor(who);
+        Run(1 + Draw(8));
+        SignIn(Chance(0.7) ? Who::Other : Who::Guest);
+    }
+
+    /// Whatever the player was left with leads to the sign-in screen once the link is back.
+    void ReachSignIn() {
+        static_cast<void>(RunUntil([&] { return Shows("ui_play_as_guest") || Shows("LostConnectionWindow"); }, 60));
+        for (int tries = 0; !Shows("ui_play_as_guest") || Shows("LostConnectionWindow"); ++tries) {
+            if (tries == 2) throw std::runtime_error("the sign-in screen stays behind \"Connection lost\"");
+            RestoreLink();
+            if (Shows("LostConnectionWindow")) Tap("ui_restart");
+            static_cast<void>(
+                RunUntil([&] { return Shows("ui_play_as_guest") && !Shows("LostConnectionWindow"); }, 60));
+        }
+    }
+
+    /// The device stands at the sign-in screen, left by this account.
+    void LeftFor(Who who) {
+        HealTheRead();
+        if (_lastChanger[who] == Dev().name) _changeReached[who] = Reached(Dev(), who);
+        Dev().place = Place::SignIn;
+        Dev().signedIn.reset();
+        Dev().watchNext = Dev().faulted;
+        Dev().faulted = !LinkUp() || (_fault && _fault->Active());
+    }
+
+    void CloseTownWindows() {
+        for (const char* window : {"WarehouseWindow", "NotEnoughGemsWindow"}) {
+            if (Shows(Format("{0}/Close", window))) Tap(Format("{0}/Close", window));
+        }
+        Run(0.5);
     }
 
     /// Put down, with its game quit or left running, and the other device picked up; or, while the game is left
     /// running, another tablet of the guest's takes cards and uploads them.
     void PutDown() {
-        const bool leftRunning = Chance(0.35) && Playing() == Who::Guest;
-        const bool withoutLink = !leftRunning && Chance(0.2);
+        const bool leftRunning = LinkUp() && Chance(0.35) && Playing() == Who::Guest && Dev().place != Place::SignIn;
+        const bool withoutLink = !LinkUp() || (!leftRunning && Chance(0.2));
         const int minutes = 1 + Draw(30);
         Tell(Format("is put down{0}, its game {1}, for {2} minutes", withoutLink ? " without a link" : "",
                     leftRunning ? "left running in the town" : "quit", minutes));
@@ -990,15 +1524,16 @@ private:
         const Who who = Playing();
         const bool inEmberfold = Dev().place == Place::Emberfold;
         const int64_t lastTry = StoredInt(Dev(), "Game_cloudBackupTime");
-        if (withoutLink) StopServer();
+        HealTheRead();
+        if (withoutLink && LinkUp()) StopServer();
         // The screen goes dark: the game loses its focus.
         engine::Application::SetFocused(false);
         Run(1);
         if (LinkUp()) {
             CheckOwed("Put down");
             // Only Emberfold backs its save up as the focus goes.
-            const bool due = inEmberfold && wallClock.UnixMs() - 1000 - lastTry >= kBackupDelayMs;
-            if (due && _lastChanger[who] == Dev().name &&
+            const bool due = inEmberfold && TimeUtils::UnixNowMs() - 1000 - lastTry >= kBackupDelayMs;
+            if (due && !SaveFaulted() && _lastChanger[who] == Dev().name &&
                 !RunUntil([&] { return Reached(Dev(), who); }, kUploadSeconds))
                 Fail(
                     Format("put down a quarter of an hour after its last upload, the {0}'s change is not on the server",
@@ -1010,7 +1545,6 @@ private:
         StopEngine();
         Dev().place = Place::Down;
         wallClock.Shift(minutes * 60.0);
-        if (!LinkUp()) StartServer();
         engine::Application::SetFocused(true);
         _current = 1 - _current;
         LaunchDevice();
@@ -1053,21 +1587,27 @@ private:
         Step();
     }
 
-    /// Logs out, the other account signs in by mail, maybe plays, logs out, and the guest signs in again. The link
-    /// may be lost as the player accepts the log-out.
-    void LogOutAndBack() {
-        const bool withoutLink = Chance(0.4);
-        const bool plays = Chance(0.6);
-        const bool restarts = withoutLink && Chance(0.5);
-        Tell(Format("logs out{0}, the other account signs in by mail{1}, logs out, and the guest comes back",
-                    withoutLink ? restarts ? " as the link is lost, taking Restart if the game offers it"
-                                           : " as the link is lost, and waits"
-                                : "",
-                    plays ? " and plays" : ""));
-        Tap("Settings");
-        Tap("SettingsWindow/ui_log_out");
-        if (withoutLink) StopServer();
-        Tap("ui_log_out_accept");
+    /// From the town to the sign-in screen, with the link as it is, or lost as the player accepts.
+    void LogOutHere() {
+        const Who who = Playing();
+        const bool losing = LinkUp() && Chance(0.3);
+        const bool offline = losing || !LinkUp();
+        const bool restarts = offline && Chance(0.5);
+        Tell(Format("logs out{0}", !offline   ? ""
+                                   : losing   ? restarts ? " as the link is lost, taking Restart if the game offers it"
+                                                         : " as the link is lost, and waits"
+                                   : restarts ? " without a link, taking Restart if the game offers it"
+                                              : " without a link, and waits"));
+        try {
+            Tap("Settings");
+            Tap("SettingsWindow/ui_log_out");
+            if (losing) StopServer();
+            Tap("ui_log_out_accept");
+        } catch (const std::exception&) {
+            // Without a link, "Connection lost" may come first.
+            if (LinkUp() || !Shows("LostConnectionWindow")) throw;
+            return Note("\"Connection lost\" comes before the log-out");
+        }
         const int64_t start = wallClock.UnixMs();
         const auto seconds = [&] { return static_cast<double>(wallClock.UnixMs() - start) / 1000; };
         if (restarts) {
@@ -1084,40 +1624,43 @@ private:
         } else if (seconds() > kLogOutSeconds) {
             Fail(Format("the log-out took {0} s to reach the sign-in screen", ToText(seconds(), "0")));
         }
-        if (!LinkUp()) StartServer();
-        // Once the link is back, whatever the player was left with leads to the sign-in screen.
-        for (int restarts = 0; !Shows("ui_play_as_guest") || Shows("LostConnectionWindow"); ++restarts) {
-            if (restarts == 2) throw std::runtime_error("the sign-in screen stays behind \"Connection lost\"");
-            if (Shows("LostConnectionWindow")) Tap("ui_restart");
-            static_cast<void>(
-                RunUntil([&] { return Shows("ui_play_as_guest") && !Shows("LostConnectionWindow"); }, 60));
+        ReachSignIn();
+        LeftFor(who);
+    }
+
+    /// From the sign-in screen into the town. When the sign-in before met a fault, nothing of it may open a window
+    /// over this one.
+    void SignIn(Who who) {
+        Tell(who == Who::Guest ? "signs in as the guest" : "signs in by mail as the other account");
+        if (Shows("LostConnectionWindow")) {
+            if (!Dev().faulted)
+                Fail(
+                    "\"Connection lost\" opens over the sign-in screen, with the link and the server sound since the "
+                    "log-out");
+            RestartFromLostConnection();
         }
-        if (!LinkUp()) StartServer();
-        Dev().place = Place::SignIn;
-        Dev().signedIn.reset();
-        Run(2);
-        SignInByMail(kOtherAddress);
-        Dev().signedIn = Who::Other;
+        const bool watch = Dev().watchNext && !(_fault && _fault->Active());
+        Run(1);
+        if (who == Who::Guest) {
+            SignInAsGuest();
+        } else {
+            SignInByMail(kOtherAddress);
+        }
+        Dev().signedIn = who;
         WaitForRegion();
         Dev().place = Place::Town;
-        if (plays) {
-            const auto expected = Expected(Who::Other);
-            const Counted now = Enter();
-            CheckEntry(Who::Other, expected, now);
-            CheckOwed("After the other account's entry");
-            BuyEgg();
-            LeaveEmberfold();
-            Dev().place = Place::Town;
+        Dev().watchNext = false;
+        Dev().faulted = !LinkUp() || (_fault && _fault->Active());
+        if (!watch) return;
+        const int64_t start = wallClock.UnixMs();
+        if (RunUntil([&] { return Shows("LostConnectionWindow"); }, kSessionEchoSeconds)) {
+            Fail(
+                Format("\"Connection lost\" opens over the town of {0}, {1} s after a sign-in made with the link and "
+                       "the server sound, as a request of the sign-in before it runs out of tries",
+                       NameOf(who), (wallClock.UnixMs() - start) / 1000));
+            Dev().faulted = true;
+            RestartFromLostConnection();
         }
-        LogOut();
-        if (_lastChanger[Who::Other] == Dev().name) _changeReached[Who::Other] = Reached(Dev(), Who::Other);
-        WaitFor("ui_play_as_guest", 60);
-        Dev().signedIn.reset();
-        Dev().place = Place::SignIn;
-        SignInAsGuest();
-        Dev().signedIn = Who::Guest;
-        WaitForRegion();
-        Dev().place = Place::Town;
     }
 
     std::mt19937 _random;
@@ -1130,8 +1673,13 @@ private:
     /// was put down.
     std::map<Who, std::string> _lastChanger;
     std::map<Who, bool> _changeReached;
-    /// Castles taken since the last prize.
-    int _counted = 0;
+    /// Castles taken since the last prize, and the catalog's index of the castle that each account reached last.
+    std::map<Who, int> _counted;
+    std::map<Who, int64_t> _reached;
+    std::map<Who, Account> _accounts;
+    std::optional<Fault> _fault;
+    /// The last act in which the server failed a request of the save's.
+    int _saveFaultAct = -10;
     /// A castle is being taken, and a prize was collected meanwhile, before the take was counted here.
     bool _taking = false, _prizeWhileTaking = false, _takeAfterPrize = false;
     /// The catalog's index of the castle that the take leads to.
