@@ -16,6 +16,7 @@ struct FlakyConnection : Object, IConnection {
     int MinimumPriority() const override { return gate; }
     void SetMinimumPriority(int priority) override { gate = priority; }
     void ForceDisconnect() override {}
+    void DropQueued() override {}
 
     Task<bool> Connect(bool changeUrl) override {
         attempts.push_back(changeUrl);
