@@ -119,4 +119,17 @@ TEST_F(Upkeep, SignsInAgainOnEachConnectionAndBeforeTheTokenExpires) {
     EXPECT_THAT(notices->reasons, ElementsAre("RefreshTokenManager failed"));
 }
 
+TEST_F(Upkeep, ASignInAgainThatALogOutEndsOpensNoWindow) {
+    const auto refresher = std::make_shared<RefreshTokenManager>(connection, login, notices);
+    SignIn();
+    Await(connection->Reconnect());
+    Step(2);
+    EXPECT_THAT(server.TakeLabels(), ElementsAre("signInToken"));
+    login->ForgetToken();
+    server.requester->EndSignIn();
+    Run(30);
+    EXPECT_THAT(server.TakeLabels(), IsEmpty());
+    EXPECT_THAT(notices->reasons, IsEmpty());
+}
+
 } // namespace
