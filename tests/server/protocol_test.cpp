@@ -114,6 +114,28 @@ TEST_F(Protocol, DisposalEndsWaitingRequestsWithoutAnAlarm) {
     EXPECT_EQ(server.lostConnections, 0);
 }
 
+TEST_F(Protocol, TheEndOfASignInEndsItsRequestsWithoutRepeatOrAlarmAndLaterOnesGoOn) {
+    const auto repeated = Ask(true);
+    Run(8);
+    const auto once = Ask(false);
+    Run(1);
+    ASSERT_EQ(server.TakeSent().size(), 3u);
+    server.requester->EndSignIn();
+    Step();
+    const std::string disposed = "Code: CLIENT_DISPOSED, Message: Request id: ";
+    EXPECT_THAT(repeated.Result().ErrorText(), testing::StartsWith(disposed));
+    EXPECT_THAT(once.Result().ErrorText(), testing::StartsWith(disposed));
+    Run(30);
+    EXPECT_TRUE(server.TakeSent().empty());
+    EXPECT_EQ(server.lostConnections, 0);
+
+    server.Answer("ask", "4");
+    EXPECT_EQ(Await(Ask<int>(true)).Result, 4);
+    server.Ignore("ask");
+    EXPECT_TRUE(Await(Ask(true)).TimedOut());
+    EXPECT_EQ(server.lostConnections, 1);
+}
+
 TEST(SendQueue, GivesTheOldestOfTheHighestPriorityThatPassesTheGate) {
     RequestQueue queue;
     queue.Add("low", 0);
@@ -127,6 +149,15 @@ TEST(SendQueue, GivesTheOldestOfTheHighestPriorityThatPassesTheGate) {
     }
     EXPECT_FALSE(queue.HaveRequests(1));
     EXPECT_EQ(queue.Get(0)->Data(), "low");
+
+    // Cleared while one is on its way, which is then confirmed quietly.
+    const auto onItsWay = queue.Get(0);
+    queue.Add("later", 1);
+    queue.Clear();
+    EXPECT_FALSE(queue.HaveRequests(0));
+    EXPECT_NO_THROW(onItsWay->Сonfirm());
+    queue.Add("next", 0);
+    EXPECT_EQ(queue.Get(0)->Data(), "next");
 }
 
 TEST(CredentialMask, HidesEveryCredentialAtAnyDepth) {

@@ -37,24 +37,32 @@ TypedRequester::TypedRequester(std::shared_ptr<IMessageExchanger> exchanger, Tim
     _messageExchanger->Received().Add(this, &TypedRequester::OnMessage);
 }
 
+void TypedRequester::EndSignIn() {
+    if (_disposed) return;
+    _cancellation.Cancel();
+    _cancellation = {};
+}
+
 void TypedRequester::Dispose() {
+    if (std::exchange(_disposed, true)) return;
     _cancellation.Cancel();
     _messageExchanger->Received().Remove(this);
     _timeout = nullptr;
 }
 
 Task<std::optional<Error>> TypedRequester::Request(Message message, int priority, bool repeatable, PayloadReader read) {
+    const CancellationToken ended = _cancellation.Token();
     const auto container = std::make_shared<Container>(message.id, std::move(read));
     _containers.emplace(message.id, container);
     for (int attempts = repeatable ? kRepeatableAttempts : 1; attempts > 0; --attempts) {
         _messageExchanger->Send(message, priority);
-        if (container->WaitingForResponse()) co_await container->WaitFor(_cancellation.Token());
-        if (!container->WaitingForResponse() || _cancellation.IsCancelled()) break;
+        if (container->WaitingForResponse()) co_await container->WaitFor(ended);
+        if (!container->WaitingForResponse() || ended.IsCancelled()) break;
     }
     _containers.erase(message.id);
 
     if (!container->WaitingForResponse()) co_return container->ReplyError();
-    if (_cancellation.IsCancelled()) {
+    if (ended.IsCancelled()) {
         co_return Error{std::string(Error::ClientDisposedCode), "Request id: " + message.id + " already disposed."};
     }
     const auto text = Format("No response on id: {0} was received within {1} milliseconds.", message.id, kTimeoutMs);

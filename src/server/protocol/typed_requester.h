@@ -42,7 +42,8 @@ struct TimeoutException : std::runtime_error {
 /// Matches replies to requests by id.
 ///
 /// A caller resumes inside the delivery of its reply, so it has applied the reply before any later push is heard.
-/// After `Dispose` it resumes on the next frame, when the services that go with the requester have gone too.
+/// After `Dispose` or `EndSignIn` it resumes on the next frame, when the services that go with the requester, or what
+/// the sign-in had on screen, have gone too.
 class TypedRequester : public Object, public ITypedRequester, public IDisposable {
 public:
     /// Called when the last attempt of a repeatable request has gone unanswered.
@@ -53,6 +54,9 @@ public:
 
     TypedRequester(std::shared_ptr<IMessageExchanger> exchanger, TimeoutAction timeout);
 
+    /// Ends every request still waiting as disposal would, while later ones go on as before: none of them is sent
+    /// again or calls the time-out action, so nothing that one sign-in asked for is repeated under the next.
+    void EndSignIn();
     void Dispose() override;
 
 private:
@@ -65,5 +69,7 @@ private:
     TimeoutAction _timeout;
     /// The requests that wait, by id.
     std::unordered_map<std::string, std::shared_ptr<Container>> _containers;
+    /// Ends the waits of the present sign-in.
     CancellationSource _cancellation;
+    bool _disposed = false;
 };
