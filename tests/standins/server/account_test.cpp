@@ -171,10 +171,10 @@ TEST_F(ServedAccount, TheMiniGameKeepsItsNumbersAndEarnsOnePrize) {
     EXPECT_FALSE(Await(dragons->UpdateStatus()).IsReady);
     dragons->SetLevel(ann.UserId(), 3);
     EXPECT_TRUE(Await(dragons->UpdateStatus()).IsReady);
-    EXPECT_TRUE(Await(dragons->Claim()));
+    EXPECT_TRUE(Await(dragons->Claim(ann.UserId())));
     EXPECT_EQ(ann.Money().diamond, 45);
     Wait(3600);
-    EXPECT_FALSE(Await(dragons->Claim()));
+    EXPECT_FALSE(Await(dragons->Claim(ann.UserId())));
 }
 
 TEST_F(ServedAccount, CastlesTakenWithoutAnAnswerCountOnceWhenTheLinkIsBack) {
@@ -216,7 +216,7 @@ TEST_F(ServedAccount, CastlesTakenWithoutAnAnswerCountOnceWhenTheLinkIsBack) {
     const auto dragons = relaunch();
     EXPECT_EQ(counted(userId), 2);
 
-    EXPECT_TRUE(Await(dragons->Claim()));
+    EXPECT_TRUE(Await(dragons->Claim(userId)));
     EXPECT_EQ(counted(userId), 0);
 }
 
