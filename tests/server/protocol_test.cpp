@@ -70,20 +70,67 @@ TEST_F(Protocol, ARefusalReachesTheCallerAndTheErrorSignalButNoListener) {
     EXPECT_TRUE(listener.numbers.empty());
 }
 
-TEST_F(Protocol, AnUnreadablePayloadCostsOnlyThatReply) {
-    const auto request = Ask<int>(false);
-    const auto sent = server.TakeSent().at(0);
-    EXPECT_THROW(server.Reply(sent, R"({"not":"a number"})"), engine::JsonError);
-    EXPECT_THROW(server.Reply(sent, "null"), engine::JsonError);
+TEST_F(Protocol, AReplyThatCannotBeReadEndsItsRequestAtOnceWithoutAnAlarm) {
+    for (const bool repeatable : {false, true}) {
+        for (const char* data : {R"({"not":"a number"})", "null"}) {
+            const auto request = Ask<int>(repeatable);
+            const auto sent = server.TakeSent().at(0);
+            server.Reply(sent, data);
+            ASSERT_TRUE(request.IsDone()) << data;
+            EXPECT_FALSE(request.Result().Success || request.Result().TimedOut());
+            EXPECT_EQ(request.Result().Error->code, "CLIENT_UNREADABLE");
+            server.Reply(sent, "3");
+        }
+    }
+    Run(30);
+    EXPECT_TRUE(server.TakeSent().empty());
+    EXPECT_EQ(server.lostConnections, 0);
+    EXPECT_EQ(log.Count(R"(The answer to "ask" cannot be read)"), 4);
+
     for (const char* text : {"null", "[1]", "{", R"({"error":5})"})
         EXPECT_THROW(server.Deliver(text), engine::JsonError);
     server.Deliver(R"({"action":"unheard","id":"unknown"})");
-    server.Reply(sent, "3");
-    EXPECT_EQ(request.Result().Result, 3);
-
     server.Answer("ask", "null");
     const auto nothing = Await(Ask<std::optional<int>>(false));
     EXPECT_TRUE(nothing.Success && !nothing.Result);
+}
+
+struct Row {
+    int n = 0;
+    bool operator==(const Row&) const = default;
+    JSON_FIELDS(Row, n)
+};
+
+struct Table {
+    std::vector<Row> rows;
+    std::optional<std::vector<Row>> more;
+    int count = 0;
+    JSON_FIELDS(Table, rows, more, count)
+};
+
+TEST_F(Protocol, ARowThatCannotBeReadIsLeftOutAndNamedAndTheOthersAreRead) {
+    server.Answer("ask", R"([{"n":1},{"n":"two"},{"n":3},5])");
+    const auto list = Await(Ask<std::vector<Row>>(true));
+    ASSERT_TRUE(list.Success);
+    EXPECT_THAT(list.Result, ElementsAre(Row{1}, Row{3}));
+    EXPECT_EQ(log.Count(R"(The answer to "ask" leaves out its row 2, which cannot be read: n: )"), 1);
+    EXPECT_EQ(log.Count(R"(The answer to "ask" leaves out its row 4, which cannot be read)"), 1);
+
+    server.Answer("ask", R"({"rows":[{"n":[]},{"n":2}],"more":[{"n":"x"}],"count":2})");
+    const auto table = Await(Ask<Table>(true));
+    ASSERT_TRUE(table.Success);
+    EXPECT_THAT(table.Result.rows, ElementsAre(Row{2}));
+    EXPECT_THAT(table.Result.more, testing::Optional(testing::IsEmpty()));
+    EXPECT_EQ(table.Result.count, 2);
+    EXPECT_EQ(log.Count("leaves out its rows, row 1"), 1);
+    EXPECT_EQ(log.Count("leaves out its more, row 1"), 1);
+
+    // Only rows are left out: a wrong value beside them, or a list that is none, leaves nothing to read.
+    for (const char* data : {R"({"rows":[],"count":"two"})", R"({"rows":{"n":1}})"}) {
+        server.Answer("ask", data);
+        EXPECT_EQ(Await(Ask<Table>(true)).Error->code, "CLIENT_UNREADABLE") << data;
+    }
+    EXPECT_EQ(server.lostConnections, 0);
 }
 
 TEST_F(Protocol, ListenersHearTheirLabelUntilTheyLeave) {

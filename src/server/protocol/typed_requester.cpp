@@ -1,5 +1,7 @@
 #include "server/protocol/typed_requester.h"
 
+#include "foundation/log/log.h"
+
 /// Where the reply to one request lands, whichever attempt it answers.
 class TypedRequester::Container {
 public:
@@ -75,4 +77,17 @@ void TypedRequester::OnMessage(const Message& message) {
     if (found == _containers.end()) return;
     const auto container = found->second;
     container->Apply(message);
+}
+
+Error ITypedRequester::Unreadable(std::string_view label, std::string_view why) {
+    const std::string text = Format("The answer to \"{0}\" cannot be read: {1}", label, why);
+    Log<TypedRequester>::Warn(text);
+    return {std::string(Error::ClientUnreadableCode), text};
+}
+
+void ITypedRequester::NameLeftOut(std::string_view label, const std::vector<ReadableRows::LeftOut>& leftOut) {
+    for (const auto& [place, why] : leftOut) {
+        Log<TypedRequester>::Warn(
+            Format("The answer to \"{0}\" leaves out its {1}, which cannot be read: {2}", label, place, why));
+    }
 }
