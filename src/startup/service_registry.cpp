@@ -124,8 +124,8 @@ void Bootstrapper::InitLink(DI::Context& context) {
     context.Register<IExchanger>(socket);
     context.Register<IMessageExchanger>(_container->Instantiate<MessageExchanger>());
     context.Register<ITypedExchanger>(_container->Instantiate<TypedExchanger>());
-    context.Register<ITypedRequester>(_container->Instantiate<TypedRequester>(
-        TypedRequester::TimeoutAction(engine::Weakly(notice.get(), &LostConnectionNotice::ShowFailure))));
+    context.Register<ITypedRequester>(context.Register(_container->Instantiate<TypedRequester>(
+        TypedRequester::TimeoutAction(engine::Weakly(notice.get(), &LostConnectionNotice::ShowFailure)))));
 }
 
 void Bootstrapper::InitServices(DI::Context& context) {

@@ -172,7 +172,8 @@ private:
         _index = _files->Commit(templates, _index);
         _looked = true;
         ExpectCommit(made, base);
-        ExpectTakenIn(seen);
+        // A change made outside meanwhile is the newest, unless it would push the edit out of the history.
+        ExpectTakenIn(seen, _expectedLimit == 1);
         ExpectTheHistory(static_cast<int>(_expected.size()) - 1);
     }
 
@@ -204,10 +205,11 @@ private:
     /// What the editor reads from the files as it opens.
     void ExpectOpening() {
         _expected.clear();
-        _trimmed.clear();
         _expectedLimit = 100;
         _editorSaw.reset();
         std::optional<int> written;
+        // What the editor left in the quest file where the history lacked its version.
+        std::optional<Content> lacked;
         try {
             const Json history = Json::Parse(Read(_history).value_or(""));
             const Json::Array& versions = history["_jsons"].Items();
@@ -226,6 +228,7 @@ private:
             if (whole) {
                 _expectedLimit = static_cast<int>(history["_historyLimit"].AsInt64());
                 if (!history["_written"].IsNull()) written = static_cast<int>(history["_written"].AsInt64());
+                if (history["_writtenLacked"].IsString()) lacked = ContentOf(history["_writtenLacked"].AsString());
                 _expected = std::move(read);
             }
         } catch (const engine::JsonError&) {
@@ -234,7 +237,7 @@ private:
             bool held = false;
             for (int index = 0; index < static_cast<int>(_expected.size()); ++index)
                 held = held || ((!written || *written == index) && _expected[index].content == *quest);
-            if (!held) ExpectNewest({*quest, _lines++});
+            if (!held && !(lacked == quest && !_expected.empty())) ExpectNewest({*quest, _lines++});
         }
         if (_expected.empty()) _expected.push_back({{}, _lines++});
     }
@@ -248,15 +251,15 @@ private:
     }
 
     /// Gives whether the quest file, as it was before the editor looked, was taken in.
-    bool ExpectTakenIn(const std::optional<Content>& seen) {
+    bool ExpectTakenIn(const std::optional<Content>& seen, bool belowNewest = false) {
         const bool taken = seen && seen != _editorSaw;
-        if (taken) ExpectNewest({*seen, _lines++});
+        if (taken) ExpectNewest({*seen, _lines++}, belowNewest);
         if (auto now = QuestFile()) _editorSaw = std::move(now);
         return taken;
     }
 
-    void ExpectNewest(Expected version) {
-        _expected.push_back(std::move(version));
+    void ExpectNewest(Expected version, bool belowNewest = false) {
+        _expected.insert(belowNewest ? _expected.end() - 1 : _expected.end(), std::move(version));
         while (static_cast<int>(_expected.size()) > _expectedLimit) {
             _trimmed.push_back(_expected.front().content);
             _expected.erase(_expected.begin());
@@ -430,7 +433,8 @@ private:
         const std::vector<int> unkept = _files->Unkept();
         // While the history lacks what the quest file held, that file only moves forward.
         const auto now = QuestFile();
-        if (_questBefore && now && !Holds(*now, *_questBefore))
+        // A version that went from the history at its limit holds it back no longer.
+        if (_questBefore && now && !Holds(*now, *_questBefore) && !Kept(*_questBefore, _trimmed))
             ASSERT_TRUE(Kept(*_questBefore, InHistory())) << "The quest file moved back: " << _trace;
         _questBefore = now;
         // What only versions beyond the limit held has gone with them.
@@ -468,7 +472,7 @@ private:
     std::vector<Expected> _expected;
     int _expectedLimit = 100;
     int _lines = 0;
-    /// The versions of this opening that went at the limit.
+    /// The versions that went at the limit.
     std::vector<Content> _trimmed;
     /// The quest file as the editor last read or wrote it; none while it has not read one since it opened.
     std::optional<Content> _editorSaw;
@@ -539,6 +543,91 @@ TEST_F(EditorFiles, TheQuestHistoryKeepsItsNewestVersionsPastKindsEditedByHand) 
             << files.Notice(shown);
     }
     EXPECT_EQ(ContentOf(*Read(quests)), (Content{1, 2, 3, 4, 5}));
+}
+
+TEST_F(EditorFiles, AHistoryOfOneLosesNoEditBesideKindsEditedByHand) {
+    const fs::path quests = engine::Assets::PathOf(Core::Quests::Quests::kAsset),
+                   history = engine::Assets::PathOf(QuestsData::kAsset);
+    for (const bool whileOpen : {false, true}) {
+        SCOPED_TRACE(whileOpen ? "edited by hand while open" : "edited by hand before opening");
+        engine::WriteFileAtomically(quests, TextOf({1}, true));
+        engine::WriteFileAtomically(history,
+                                    Json::MakeObject({{"_historyLimit", 1}, {"_jsons", Json::MakeArray()}}).Pretty());
+        if (!whileOpen) {
+            QuestFiles(std::make_shared<QuestsData>()).Open();
+            engine::WriteFileAtomically(quests, TextOf({-6, 1}, true));
+        }
+        auto data = std::make_shared<QuestsData>();
+        std::optional<QuestFiles> files(std::in_place, data);
+        int shown = files->Open();
+        if (whileOpen) engine::WriteFileAtomically(quests, TextOf({-6, 1}, true));
+
+        // Each edit lands in both files, in place of the kinds that the history has no room for.
+        std::vector<QuestTemplate> templates = {{.id = 1, .questType = QuestTemplateType::main}};
+        for (const Content& edit : {Content{1, 2}, Content{1, 2, 3}}) {
+            templates.push_back({.id = *edit.rbegin(), .questType = QuestTemplateType::main});
+            shown = files->Commit(templates, shown);
+            EXPECT_EQ(*ContentOf(data->GetRaw(shown)), edit);
+            EXPECT_EQ(ContentOf(*Read(quests)), edit);
+            if (whileOpen && edit.size() == 2) {
+                EXPECT_THAT(files->Notice(shown), testing::HasSubstr("has no room for its content beside this edit"));
+            }
+        }
+
+        // Opening again takes nothing in and drops nothing.
+        data = std::make_shared<QuestsData>();
+        files.emplace(data);
+        shown = files->Open();
+        EXPECT_EQ(data->Total(), 1);
+        EXPECT_EQ(*ContentOf(data->GetRaw(shown)), (Content{1, 2, 3}));
+        EXPECT_EQ(ContentOf(*Read(quests)), (Content{1, 2, 3}));
+        EXPECT_EQ(files->Notice(shown), "");
+    }
+}
+
+TEST_F(EditorFiles, AQuestFileThatCouldNotTakeAnEditIsNotTakenInAgainAtTheNextOpening) {
+    const fs::path quests = engine::Assets::PathOf(Core::Quests::Quests::kAsset);
+    engine::WriteFileAtomically(quests, TextOf({1}, true));
+    engine::WriteFileAtomically(engine::Assets::PathOf(QuestsData::kAsset),
+                                Json::MakeObject({{"_historyLimit", 1}, {"_jsons", Json::MakeArray()}}).Pretty());
+    auto data = std::make_shared<QuestsData>();
+    std::optional<QuestFiles> files(std::in_place, data);
+    int shown = files->Open();
+    const fs::path blocked = quests.string() + ".new";
+    fs::create_directory(blocked);
+    files->Commit({{.id = 1, .questType = QuestTemplateType::main}, {.id = 2, .questType = QuestTemplateType::main}},
+                  shown);
+    EXPECT_EQ(ContentOf(*Read(quests)), (Content{1}));
+    fs::remove(blocked);
+
+    // The edit is the history's, and the quest file takes it now.
+    data = std::make_shared<QuestsData>();
+    files.emplace(data);
+    shown = files->Open();
+    EXPECT_EQ(data->Total(), 1);
+    EXPECT_EQ(*ContentOf(data->GetRaw(shown)), (Content{1, 2}));
+    EXPECT_EQ(ContentOf(*Read(quests)), (Content{1, 2}));
+    EXPECT_EQ(files->Notice(shown), "");
+}
+
+TEST_F(EditorFiles, AHistoryLimitThatKeepsNoVersionOpensTheEditorWithOne) {
+    const fs::path quests = engine::Assets::PathOf(Core::Quests::Quests::kAsset),
+                   history = engine::Assets::PathOf(QuestsData::kAsset);
+    for (const int limit : {0, -3}) {
+        SCOPED_TRACE(limit);
+        engine::WriteFileAtomically(quests, TextOf({1}, true));
+        engine::WriteFileAtomically(
+            history, Json::MakeObject({{"_historyLimit", limit}, {"_jsons", Json::MakeArray()}}).Pretty());
+        const auto data = std::make_shared<QuestsData>();
+        QuestFiles files(data);
+        int shown = files.Open();
+        EXPECT_THAT(files.Notice(shown), testing::HasSubstr("The quest history's limit keeps no version"));
+        shown = files.Commit(
+            {{.id = 1, .questType = QuestTemplateType::main}, {.id = 2, .questType = QuestTemplateType::main}}, shown);
+        EXPECT_EQ(data->Total(), 1);
+        EXPECT_EQ(ContentOf(*Read(quests)), (Content{1, 2}));
+        EXPECT_EQ(Json::Parse(*Read(history))["_historyLimit"].AsInt64(), 1);
+    }
 }
 
 // ---- The dialogue editor

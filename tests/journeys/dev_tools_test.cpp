@@ -776,6 +776,40 @@ TEST_F(JourneyDevTools, KindsEditedByHandStayInTheHistoryUntilItsLimitStepsPastT
     EXPECT_EQ(log.TakeErrors(""), 0);
 }
 
+TEST_F(JourneyDevTools, AHistoryOfOneKeepsEveryEditBesideKindsEditedByHand) {
+    OpenQuestEditor();
+    engine::WriteFileAtomically(Assets::PathOf(QuestsData::kAsset),
+                                Json::MakeObject({{"_historyLimit", 1}, {"_jsons", Json::MakeArray()}}).Dump());
+    OpenQuestEditor();
+    Core::Quests::Quests changed = Assets::Load<Core::Quests::Quests>(kQuests);
+    changed.types.at(1).limit = 6;
+    engine::WriteFileAtomically(Assets::PathOf(kQuests), ToJson(changed).Pretty());
+    Tap("New main");
+    EXPECT_TRUE(Reads("has no room for its content beside this edit, which takes its place in the quest file"));
+    Tap("Cancel");
+    Tap("New weekly");
+    Tap("Cancel");
+    for (const int id : {1001, 3001}) EXPECT_EQ(StoredQuest(id).id, id);
+
+    // Both edits are there at the next opening, which takes nothing in.
+    OpenQuestEditor();
+    Step();
+    for (const std::string quest : {"Quest 1001", "Quest 3001"}) EXPECT_TRUE(Shows(quest)) << quest;
+    EXPECT_FALSE(Scenes::Find<Tools::QuestsDisplay>()->_notice->IsActiveSelf());
+
+    // A limit that keeps no version opens the editor all the same, with one.
+    engine::WriteFileAtomically(Assets::PathOf(QuestsData::kAsset),
+                                Json::MakeObject({{"_historyLimit", 0}, {"_jsons", Json::MakeArray()}}).Dump());
+    OpenQuestEditor();
+    EXPECT_TRUE(Reads("The quest history's limit keeps no version, so the editor keeps the newest one"));
+    Look("quest-editor-limit");
+    Tap("New daily");
+    Tap("Cancel");
+    EXPECT_EQ(StoredQuest(2001).id, 2001);
+    EXPECT_EQ(Assets::Load<QuestsData>(QuestsData::kAsset).Total(), 1);
+    EXPECT_EQ(log.TakeErrors(""), 0);
+}
+
 TEST_F(JourneyDevTools, ADialogueFileChangedWhileTheEditorIsOpenIsNotWrittenOver) {
     using namespace Core::Quests;
     OpenQuestEditor();

@@ -13,7 +13,6 @@
 #include "minigame/model/screens.h"
 #include "minigame/model/store/store_free_lootbox.h"
 #include "minigame/ui/services/ad.h"
-#include "support/data_snapshots.h"
 #include "support/emberfold_test.h"
 
 // Each paid chest, and the hourglass dropped on the bastion, stopped at every frame from the payment to the end of its
@@ -95,16 +94,10 @@ public:
         if (Shows("GigaGateOpenedClaimWindow")) TapThrough("GigaGateOpenedClaimWindow");
     }
 
-    /// Quits the game that runs, and starts again from this device's folder; with a copy's name, the server too
-    /// stands as it did when the copy was taken.
-    void EnterFrom(const std::string& device, const DataSnapshots* snapshots = nullptr, const std::string& copy = {}) {
-        RestartEngine();
-        if (snapshots) {
-            StopServer();
-            snapshots->RestoreServer(copy);
-            StartServer();
-        }
-        Launch(device);
+    /// Quits the game that runs and starts it again; from a moment, as after a kill then, with the server as it stood.
+    void EnterFrom(const Moment* moment = nullptr) {
+        if (moment) Restore(*moment);
+        Launch();
         EnterEmberfold();
         PlayWaiting();
     }
@@ -143,40 +136,47 @@ public:
         flow.arrange(*this);
         Step(3);
         // The arranged game, as a start finds it.
-        DataSnapshots arranged(folder.Path(), "phone");
-        const std::string base = arranged.Take();
-        const auto enterArranged = [&](const std::string& device) {
-            DataSnapshots::Copy(folder.Path() / base, folder.Path() / device);
-            EnterFrom(device, &arranged, base);
+        const Moment arranged = Keep();
+        const auto enterArranged = [&] {
+            EnterFrom(&arranged);
             flow.open(*this);
             return Holdings::Now();
         };
 
-        // Kills: a copy at every frame, and a launch from each copy that differs.
-        const Holdings before = enterArranged("played");
-        DataSnapshots kills(folder.Path(), "played");
-        std::vector<std::string> stops;
-        betweenFrames = [&] { stops.push_back(kills.Take()); };
+        // Kills: the folders at every frame, and a launch from each moment that a launch reads otherwise than the
+        // ones before it.
+        const Holdings before = enterArranged();
+        std::vector<Moment> kills;
+        std::map<std::map<std::string, std::string>, int> byReads;
+        std::vector<int> stops;
+        const auto take = [&] {
+            Moment moment = Keep();
+            const auto [at, added] = byReads.try_emplace(moment.DeviceReads(), static_cast<int>(kills.size()));
+            if (added) kills.push_back(std::move(moment));
+            stops.push_back(at->second);
+        };
+        betweenFrames = take;
         flow.pay(*this);
         flow.play(*this);
         betweenFrames = nullptr;
-        stops.push_back(kills.Take());
+        take();
         const Holdings whole = Holdings::Now();
         ASSERT_TRUE(flow.paid(before, whole)) << flow.name << ": " << whole.ToString();
         const BigInteger goldGain = whole.gold - before.gold;
-        const int frames = kills.Taken();
-        for (const auto& copy : kills.Distinct()) {
-            EnterFrom(copy, &kills, copy);
-            ExpectWhole(flow, before, whole, goldGain, "killed at " + copy);
+        const int frames = static_cast<int>(stops.size());
+        for (size_t kill = 0; kill < kills.size(); ++kill) {
+            EnterFrom(&kills[kill]);
+            ExpectWhole(flow, before, whole, goldGain,
+                        Format("killed at the moment {0} of {1}", kill + 1, kills.size()));
         }
 
         // Quits: the same game again from the arranged copy, left at a frame. What a quit finds is what that frame
         // committed, since the windows keep nothing that a quit would write; so a quit is played at the first and the
         // last frame of each run of frames that committed the same.
         for (int frame = 1; frame <= frames; ++frame) {
-            const auto& stop = stops[frame - 1];
+            const int stop = stops[frame - 1];
             if (frame > 1 && frame < frames && stops[frame - 2] == stop && stops[frame] == stop) continue;
-            const Holdings replayed = enterArranged("replay");
+            const Holdings replayed = enterArranged();
             std::optional<Holdings> grant;
             int left = frame;
             betweenFrames = [&] {
@@ -189,7 +189,7 @@ public:
             } catch (const Quit&) {
             }
             betweenFrames = nullptr;
-            EnterFrom("replay");
+            EnterFrom();
             ExpectWhole(flow, replayed, grant, goldGain, Format("quit at frame {0} of {1}", frame, frames));
         }
     }

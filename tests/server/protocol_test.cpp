@@ -70,20 +70,67 @@ TEST_F(Protocol, ARefusalReachesTheCallerAndTheErrorSignalButNoListener) {
     EXPECT_TRUE(listener.numbers.empty());
 }
 
-TEST_F(Protocol, AnUnreadablePayloadCostsOnlyThatReply) {
-    const auto request = Ask<int>(false);
-    const auto sent = server.TakeSent().at(0);
-    EXPECT_THROW(server.Reply(sent, R"({"not":"a number"})"), engine::JsonError);
-    EXPECT_THROW(server.Reply(sent, "null"), engine::JsonError);
+TEST_F(Protocol, AReplyThatCannotBeReadEndsItsRequestAtOnceWithoutAnAlarm) {
+    for (const bool repeatable : {false, true}) {
+        for (const char* data : {R"({"not":"a number"})", "null"}) {
+            const auto request = Ask<int>(repeatable);
+            const auto sent = server.TakeSent().at(0);
+            server.Reply(sent, data);
+            ASSERT_TRUE(request.IsDone()) << data;
+            EXPECT_FALSE(request.Result().Success || request.Result().TimedOut());
+            EXPECT_EQ(request.Result().Error->code, "CLIENT_UNREADABLE");
+            server.Reply(sent, "3");
+        }
+    }
+    Run(30);
+    EXPECT_TRUE(server.TakeSent().empty());
+    EXPECT_EQ(server.lostConnections, 0);
+    EXPECT_EQ(log.Count(R"(The answer to "ask" cannot be read)"), 4);
+
     for (const char* text : {"null", "[1]", "{", R"({"error":5})"})
         EXPECT_THROW(server.Deliver(text), engine::JsonError);
     server.Deliver(R"({"action":"unheard","id":"unknown"})");
-    server.Reply(sent, "3");
-    EXPECT_EQ(request.Result().Result, 3);
-
     server.Answer("ask", "null");
     const auto nothing = Await(Ask<std::optional<int>>(false));
     EXPECT_TRUE(nothing.Success && !nothing.Result);
+}
+
+struct Row {
+    int n = 0;
+    bool operator==(const Row&) const = default;
+    JSON_FIELDS(Row, n)
+};
+
+struct Table {
+    std::vector<Row> rows;
+    std::optional<std::vector<Row>> more;
+    int count = 0;
+    JSON_FIELDS(Table, rows, more, count)
+};
+
+TEST_F(Protocol, ARowThatCannotBeReadIsLeftOutAndNamedAndTheOthersAreRead) {
+    server.Answer("ask", R"([{"n":1},{"n":"two"},{"n":3},5])");
+    const auto list = Await(Ask<std::vector<Row>>(true));
+    ASSERT_TRUE(list.Success);
+    EXPECT_THAT(list.Result, ElementsAre(Row{1}, Row{3}));
+    EXPECT_EQ(log.Count(R"(The answer to "ask" leaves out its row 2, which cannot be read: n: )"), 1);
+    EXPECT_EQ(log.Count(R"(The answer to "ask" leaves out its row 4, which cannot be read)"), 1);
+
+    server.Answer("ask", R"({"rows":[{"n":[]},{"n":2}],"more":[{"n":"x"}],"count":2})");
+    const auto table = Await(Ask<Table>(true));
+    ASSERT_TRUE(table.Success);
+    EXPECT_THAT(table.Result.rows, ElementsAre(Row{2}));
+    EXPECT_THAT(table.Result.more, testing::Optional(testing::IsEmpty()));
+    EXPECT_EQ(table.Result.count, 2);
+    EXPECT_EQ(log.Count("leaves out its rows, row 1"), 1);
+    EXPECT_EQ(log.Count("leaves out its more, row 1"), 1);
+
+    // Only rows are left out: a wrong value beside them, or a list that is none, leaves nothing to read.
+    for (const char* data : {R"({"rows":[],"count":"two"})", R"({"rows":{"n":1}})"}) {
+        server.Answer("ask", data);
+        EXPECT_EQ(Await(Ask<Table>(true)).Error->code, "CLIENT_UNREADABLE") << data;
+    }
+    EXPECT_EQ(server.lostConnections, 0);
 }
 
 TEST_F(Protocol, ListenersHearTheirLabelUntilTheyLeave) {
@@ -114,6 +161,28 @@ TEST_F(Protocol, DisposalEndsWaitingRequestsWithoutAnAlarm) {
     EXPECT_EQ(server.lostConnections, 0);
 }
 
+TEST_F(Protocol, TheEndOfASignInEndsItsRequestsWithoutRepeatOrAlarmAndLaterOnesGoOn) {
+    const auto repeated = Ask(true);
+    Run(8);
+    const auto once = Ask(false);
+    Run(1);
+    ASSERT_EQ(server.TakeSent().size(), 3u);
+    server.requester->EndSignIn();
+    Step();
+    const std::string disposed = "Code: CLIENT_DISPOSED, Message: Request id: ";
+    EXPECT_THAT(repeated.Result().ErrorText(), testing::StartsWith(disposed));
+    EXPECT_THAT(once.Result().ErrorText(), testing::StartsWith(disposed));
+    Run(30);
+    EXPECT_TRUE(server.TakeSent().empty());
+    EXPECT_EQ(server.lostConnections, 0);
+
+    server.Answer("ask", "4");
+    EXPECT_EQ(Await(Ask<int>(true)).Result, 4);
+    server.Ignore("ask");
+    EXPECT_TRUE(Await(Ask(true)).TimedOut());
+    EXPECT_EQ(server.lostConnections, 1);
+}
+
 TEST(SendQueue, GivesTheOldestOfTheHighestPriorityThatPassesTheGate) {
     RequestQueue queue;
     queue.Add("low", 0);
@@ -127,6 +196,15 @@ TEST(SendQueue, GivesTheOldestOfTheHighestPriorityThatPassesTheGate) {
     }
     EXPECT_FALSE(queue.HaveRequests(1));
     EXPECT_EQ(queue.Get(0)->Data(), "low");
+
+    // Cleared while one is on its way, which is then confirmed quietly.
+    const auto onItsWay = queue.Get(0);
+    queue.Add("later", 1);
+    queue.Clear();
+    EXPECT_FALSE(queue.HaveRequests(0));
+    EXPECT_NO_THROW(onItsWay->Сonfirm());
+    queue.Add("next", 0);
+    EXPECT_EQ(queue.Get(0)->Data(), "next");
 }
 
 TEST(CredentialMask, HidesEveryCredentialAtAnyDepth) {

@@ -147,6 +147,17 @@ TEST_F(Transport, ReportsALostConnectionAndKeepsItsTextsForTheNext) {
         EXPECT_THAT(received, ElementsAre("urgent", "also urgent", "ordinary"));
     }
 
+    // What waits when a sign-in ends is dropped, and the link carries what comes after.
+    received.clear();
+    link->SetMinimumPriority(1);
+    link->Send("of the last sign-in", 0);
+    Step(3);
+    link->DropQueued();
+    link->SetMinimumPriority(0);
+    link->Send("of the next", 0);
+    ASSERT_TRUE(WaitFor([&] { return !received.empty(); }));
+    EXPECT_THAT(received, ElementsAre("of the next"));
+
     drops = 0;
     link->ForceDisconnect();
     Step(3);

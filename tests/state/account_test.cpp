@@ -171,41 +171,118 @@ TEST_F(Account, ADragonsLevelIsClaimedOnceByThePlayerWhoReachedIt) {
     EXPECT_FALSE(dragons->CanClaim(6, -1));
 
     server.Refuse("claimDragonsPrize");
-    Await(dragons->Claim());
+    Await(dragons->Claim(5));
     EXPECT_TRUE(dragons->CanClaim(5, -1));
     server.Answer("claimDragonsPrize");
-    Await(dragons->Claim());
+    Await(dragons->Claim(5));
     EXPECT_FALSE(server.Make<DragonsSaveManager>()->CanClaim(5, -1));
     EXPECT_TRUE(dragons->CanClaim(5, 4));
     const DragonsSaveManager::RewardStatus resting{.NextClaim = 50};
     EXPECT_TRUE(!resting.Ready(50) && resting.Ready(51));
 }
 
-TEST_F(Account, ADragonsLevelIsNotClaimedOnceTheServerHasSaidThatNoPrizeWaits) {
+TEST_F(Account, TheServersStatusDecidesTheDragonsPrizeOnceItHadCountedThePlayersCastles) {
     using Status = DragonsSaveManager::RewardStatus;
     const int64_t now = TimeUtils::UnixNowMs();
+    const Status waits{.NextClaim = now, .IsReady = true, .UserId = 5};
+    const Status noneWaits{.NextClaim = now, .UserId = 5};
+    enum class Here { Reached, Claimed, ReachedAfterTheStatus };
     const struct {
         std::optional<Status> heard;
+        Here here;
         bool claimable;
         const char* meaning;
     } cases[] = {
-        {{}, true, "nothing heard yet"},
-        {Status{.NextClaim = now, .IsReady = true, .UserId = 5}, true, "a prize waits"},
-        {Status{.NextClaim = now, .UserId = 5}, false,
-         "the claim time has come and no castle waits: paid on another device"},
-        {Status{.NextClaim = now + 60'000, .UserId = 5}, true, "heard while resting, before the castles could count"},
-        {Status{.NextClaim = now, .UserId = 6}, true, "heard for another player"},
+        {{}, Here::Reached, true, "nothing heard yet"},
+        {waits, Here::Reached, true, "a prize waits"},
+        {waits, Here::Claimed, true, "collected here, and a castle taken on another device since"},
+        {noneWaits, Here::Reached, false, "the claim time has come and no castle waits: paid on another device"},
+        {noneWaits, Here::ReachedAfterTheStatus, true, "heard before the castle was reached"},
+        {Status{.NextClaim = now + 60'000, .UserId = 5}, Here::Reached, true,
+         "heard while resting, before the castles could count"},
+        {Status{.NextClaim = now, .UserId = 6}, Here::Reached, true, "heard for another player"},
     };
-    for (const auto& [heard, claimable, meaning] : cases) {
+    server.Answer("incDragonsLevelsCounter");
+    server.Answer("claimDragonsPrize");
+    for (const auto& [heard, here, claimable, meaning] : cases) {
         const auto dragons = server.Make<DragonsSaveManager>();
-        dragons->SetLevel(5, 3);
+        if (here != Here::ReachedAfterTheStatus) dragons->SetLevel(5, 3);
+        // The server has answered the count.
+        Step(2);
         if (heard) {
             server.Answer("getDragonsClaimStatus", ToJson(*heard).Dump());
-            Await(dragons->UpdateStatus());
+            if (here == Here::Claimed) {
+                Await(dragons->Claim(5));
+            } else {
+                Await(dragons->UpdateStatus());
+            }
         }
+        if (here == Here::ReachedAfterTheStatus) dragons->SetLevel(5, 3);
         EXPECT_EQ(dragons->CanClaim(5, -1), claimable) << meaning;
         EXPECT_EQ(dragons->CanClaim(5, 4), claimable) << meaning << ", after a claim at a later level";
+        Step(2);
     }
+}
+
+TEST_F(Account, AStatusHeardBeforeTheServerCountedTheCastleIsAskedForAgainOnceItHas) {
+    using Status = DragonsSaveManager::RewardStatus;
+    const auto dragons = server.Make<DragonsSaveManager>();
+    server.Answer("getDragonsClaimStatus", ToJson(Status{.NextClaim = 1, .UserId = 5}).Dump());
+    dragons->SetLevel(5, 3);
+    Step();
+    const auto sent = server.TakeSent();
+    ASSERT_EQ(sent.size(), 1);
+    Await(dragons->UpdateStatus());
+    EXPECT_TRUE(dragons->CanClaim(5, -1)) << "the castle is on its way to the server";
+    EXPECT_THAT(server.TakeLabels(), ElementsAre("getDragonsClaimStatus"));
+
+    server.Reply(sent[0], "null");
+    Run(1);
+    EXPECT_THAT(server.TakeLabels(), ElementsAre("getDragonsClaimStatus"));
+    EXPECT_FALSE(dragons->CanClaim(5, -1)) << "counted, and no castle waits";
+
+    // A count that gets no answer leaves the decision to this device, and the status is not asked for again meanwhile.
+    server.Ignore("incDragonsLevelsCounter");
+    dragons->SetLevel(5, 4);
+    EXPECT_TRUE(dragons->CanClaim(5, -1)) << "a castle reached since the status";
+    Await(dragons->UpdateStatus());
+    Run(8);
+    EXPECT_TRUE(dragons->CanClaim(5, -1)) << "a castle never heard to be counted";
+    EXPECT_THAT(server.TakeLabels(), ElementsAre("incDragonsLevelsCounter", "getDragonsClaimStatus"));
+}
+
+TEST_F(Account, EachPlayerOnTheDeviceKeepsTheirOwnCastlesForTheDragonsPrize) {
+    server.Answer("getDragonsClaimStatus", R"({"nextClaim":1,"userId":5})");
+    server.Answer("claimDragonsPrize");
+    server.Answer("incDragonsLevelsCounter");
+    server.Make<DragonsSaveManager>()->SetLevel(5, 3);
+    Step(2);
+    // Player 6's castle is taken without a link.
+    server.Ignore("incDragonsLevelsCounter");
+    server.Make<DragonsSaveManager>()->SetLevel(6, 4);
+    Step(2);
+    server.TakeSent();
+
+    // The game starts again, and player 5 signs in.
+    const auto dragons = server.Make<DragonsSaveManager>();
+    EXPECT_TRUE(dragons->CanClaim(5, -1));
+    EXPECT_TRUE(dragons->CanClaim(6, -1));
+    EXPECT_TRUE(Await(dragons->Claim(5)));
+    EXPECT_THAT(server.TakeLabels(), ElementsAre("claimDragonsPrize", "getDragonsClaimStatus"))
+        << "player 6's castle is not counted for player 5";
+    EXPECT_FALSE(dragons->CanClaim(5, -1));
+    EXPECT_TRUE(dragons->CanClaim(6, -1));
+    EXPECT_EQ(dragons->CurrentLevel(5), 3);
+    EXPECT_EQ(dragons->CurrentLevel(6), 4);
+
+    // The one record that an older device kept still counts for its player.
+    engine::Preferences::DeleteAll();
+    PrefsExtra::SetObject("DragonsSaveManager_claimData", DragonsSaveManager::ClaimData{8, 4, false});
+    const auto updated = server.Make<DragonsSaveManager>();
+    EXPECT_TRUE(updated->CanClaim(8, -1));
+    updated->SetLevel(9, 1);
+    EXPECT_TRUE(updated->CanClaim(8, -1));
+    EXPECT_EQ(updated->CurrentLevel(8), 4);
 }
 
 TEST_F(Account, AClaimWaitsForTheCastlesCountsOnTheirWay) {
@@ -214,7 +291,7 @@ TEST_F(Account, AClaimWaitsForTheCastlesCountsOnTheirWay) {
     server.Answer("claimDragonsPrize");
     dragons->SetLevel(5, 3);
     Step();
-    const auto claim = dragons->Claim();
+    const auto claim = dragons->Claim(5);
     Run(1);
     auto sent = server.TakeSent();
     ASSERT_EQ(sent.size(), 1);

@@ -109,7 +109,7 @@ TEST_F(AllManagers, AccountRequestsOnTheWire) {
     Expect(CALL(dragons->Set(7, 99, {{"board", Json::MakeObject()}})), "setDragonsData",
            R"({"data":{"_userId":7,"_timestamp":99,"_fields":{"board":{}}}})", kThrice);
     Expect(CALL(dragons->UpdateStatus()), "getDragonsClaimStatus", "null", kThrice);
-    Expect(CALL(dragons->Claim()), "claimDragonsPrize", "null", kOnce);
+    Expect(CALL(dragons->Claim(7)), "claimDragonsPrize", "null", kOnce);
     Expect(CALL(dragons->SetLevel(7, 3)), "incDragonsLevelsCounter", "null", kOnce);
     server.Answer("signInToken", "{}");
     Expect(CALL(login->SignInToken("t")), "setAdUserId", R"({"adUserId":"ad-user"})", kThrice);

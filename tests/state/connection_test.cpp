@@ -16,6 +16,7 @@ struct FlakyConnection : Object, IConnection {
     int MinimumPriority() const override { return gate; }
     void SetMinimumPriority(int priority) override { gate = priority; }
     void ForceDisconnect() override {}
+    void DropQueued() override {}
 
     Task<bool> Connect(bool changeUrl) override {
         attempts.push_back(changeUrl);
@@ -116,6 +117,19 @@ TEST_F(Upkeep, SignsInAgainOnEachConnectionAndBeforeTheTokenExpires) {
     EXPECT_EQ(server.TakeSent().at(0).message.data.Dump(), R"({"authToken":"next"})");
     EXPECT_EQ(connection->gate, 1);
     EXPECT_THAT(notices->reasons, ElementsAre("RefreshTokenManager failed"));
+}
+
+TEST_F(Upkeep, ASignInAgainThatALogOutEndsOpensNoWindow) {
+    const auto refresher = std::make_shared<RefreshTokenManager>(connection, login, notices);
+    SignIn();
+    Await(connection->Reconnect());
+    Step(2);
+    EXPECT_THAT(server.TakeLabels(), ElementsAre("signInToken"));
+    login->ForgetToken();
+    server.requester->EndSignIn();
+    Run(30);
+    EXPECT_THAT(server.TakeLabels(), IsEmpty());
+    EXPECT_THAT(notices->reasons, IsEmpty());
 }
 
 } // namespace

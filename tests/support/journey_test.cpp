@@ -153,6 +153,23 @@ JourneyTest::Moment JourneyTest::Keep(std::string_view device) const {
     return moment;
 }
 
+std::map<std::string, std::string> JourneyTest::Moment::DeviceReads() const {
+    const TempFolder copy;
+    Write(*this, "device", copy.Path());
+    std::map<std::string, std::string> reads;
+    for (const auto& entry : fs::recursive_directory_iterator(copy.Path())) {
+        const std::string path = fs::relative(entry.path(), copy.Path()).generic_string();
+        if (entry.is_regular_file() && !path.starts_with("preferences.db"))
+            reads["file " + path] = engine::ReadFile(entry.path());
+    }
+    if (fs::exists(copy.Path() / "preferences.db")) {
+        engine::Database database(copy.Path() / "preferences.db");
+        for (auto& row : database.Run("SELECT key, value FROM preferences"))
+            reads["key " + std::get<std::string>(row[0])] = std::get<std::string>(row[1]);
+    }
+    return reads;
+}
+
 void JourneyTest::Restore(const Moment& moment, std::string_view device) {
     Kill();
     StopServer();

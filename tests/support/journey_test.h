@@ -56,6 +56,9 @@ public:
         /// The wall clock's reading, which does not count as a difference.
         int64_t unixMs = 0;
         bool operator==(const Moment& other) const { return files == other.files; }
+        /// What a launch reads from the device's folder: the preferences by key and every other file by its path. Two
+        /// moments that differ only in how the databases laid out their pages read alike.
+        std::map<std::string, std::string> DeviceReads() const;
     };
     /// Reads the folders now: between frames, or within a frame from `watchFrames`.
     Moment Keep(std::string_view device = "phone") const;

@@ -51,7 +51,8 @@ void DragonsButton::Press() {
     Console::Info(_state ? ToText(*_state) : "");
     if (_state == State::Game) _sceneLoader->Load(SceneType::Emberfold);
     if (_state == State::Reward) {
-        _windows->GetOrSpawn<DragonsRewardWindow>()->Init(
-            [save = _save, level = _lastClaimedLevel] { level->SetValue(save->CurrentLevel()); });
+        _windows->GetOrSpawn<DragonsRewardWindow>()->Init([save = _save, level = _lastClaimedLevel, userId = _userId] {
+            level->SetValue(save->CurrentLevel(userId));
+        });
     }
 }

@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "state/account/login_manager.h"
 #include "state/dragons/dragons_save_manager.h"
 #include "windows/framework/window.h"
 
@@ -17,7 +18,10 @@ public:
     void Init(std::function<void()> onClaimed) { _onClaimed = std::move(onClaimed); }
 
 private:
-    void Construct(std::shared_ptr<DragonsSaveManager> save) { _save = std::move(save); }
+    void Construct(std::shared_ptr<DragonsSaveManager> save, std::shared_ptr<LoginManager> login) {
+        _save = std::move(save);
+        _login = std::move(login);
+    }
     INJECT(Construct);
 
     void OnCreate() override {
@@ -27,11 +31,13 @@ private:
     }
 
     Task<> Claim() {
-        co_await _save->Claim();
+        // The prize of the player signed in, whose castles the server counted.
+        co_await _save->Claim(_login->Login().Current().UserId);
         if (_onClaimed) _onClaimed();
         if (Exists() && !IsDestroying()) Close();
     }
 
     std::shared_ptr<DragonsSaveManager> _save;
+    std::shared_ptr<LoginManager> _login;
     std::function<void()> _onClaimed;
 };

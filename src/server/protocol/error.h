@@ -2,10 +2,12 @@
 
 #include "engine/prelude.h"
 
-/// Why a request did not succeed: the server's refusal, or one of the client's own two codes.
+/// Why a request did not succeed: the server's refusal, or one of the client's own codes.
 struct Error {
     static constexpr std::string_view ClientTimeoutCode = "CLIENT_TIMEOUT";
     static constexpr std::string_view ClientDisposedCode = "CLIENT_DISPOSED";
+    /// The server answered, but with nothing that the client can read.
+    static constexpr std::string_view ClientUnreadableCode = "CLIENT_UNREADABLE";
 
     std::string code;
     std::string message;

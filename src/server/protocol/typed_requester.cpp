@@ -1,5 +1,7 @@
 #include "server/protocol/typed_requester.h"
 
+#include "foundation/log/log.h"
+
 /// Where the reply to one request lands, whichever attempt it answers.
 class TypedRequester::Container {
 public:
@@ -37,24 +39,32 @@ TypedRequester::TypedRequester(std::shared_ptr<IMessageExchanger> exchanger, Tim
     _messageExchanger->Received().Add(this, &TypedRequester::OnMessage);
 }
 
+void TypedRequester::EndSignIn() {
+    if (_disposed) return;
+    _cancellation.Cancel();
+    _cancellation = {};
+}
+
 void TypedRequester::Dispose() {
+    if (std::exchange(_disposed, true)) return;
     _cancellation.Cancel();
     _messageExchanger->Received().Remove(this);
     _timeout = nullptr;
 }
 
 Task<std::optional<Error>> TypedRequester::Request(Message message, int priority, bool repeatable, PayloadReader read) {
+    const CancellationToken ended = _cancellation.Token();
     const auto container = std::make_shared<Container>(message.id, std::move(read));
     _containers.emplace(message.id, container);
     for (int attempts = repeatable ? kRepeatableAttempts : 1; attempts > 0; --attempts) {
         _messageExchanger->Send(message, priority);
-        if (container->WaitingForResponse()) co_await container->WaitFor(_cancellation.Token());
-        if (!container->WaitingForResponse() || _cancellation.IsCancelled()) break;
+        if (container->WaitingForResponse()) co_await container->WaitFor(ended);
+        if (!container->WaitingForResponse() || ended.IsCancelled()) break;
     }
     _containers.erase(message.id);
 
     if (!container->WaitingForResponse()) co_return container->ReplyError();
-    if (_cancellation.IsCancelled()) {
+    if (ended.IsCancelled()) {
         co_return Error{std::string(Error::ClientDisposedCode), "Request id: " + message.id + " already disposed."};
     }
     const auto text = Format("No response on id: {0} was received within {1} milliseconds.", message.id, kTimeoutMs);
@@ -67,4 +77,17 @@ void TypedRequester::OnMessage(const Message& message) {
     if (found == _containers.end()) return;
     const auto container = found->second;
     container->Apply(message);
+}
+
+Error ITypedRequester::Unreadable(std::string_view label, std::string_view why) {
+    const std::string text = Format("The answer to \"{0}\" cannot be read: {1}", label, why);
+    Log<TypedRequester>::Warn(text);
+    return {std::string(Error::ClientUnreadableCode), text};
+}
+
+void ITypedRequester::NameLeftOut(std::string_view label, const std::vector<ReadableRows::LeftOut>& leftOut) {
+    for (const auto& [place, why] : leftOut) {
+        Log<TypedRequester>::Warn(
+            Format("The answer to \"{0}\" leaves out its {1}, which cannot be read: {2}", label, place, why));
+    }
 }

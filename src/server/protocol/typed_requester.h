@@ -1,5 +1,6 @@
 #pragma once
 
+#include "foundation/reflection/readable_rows.h"
 #include "server/protocol/message_exchanger.h"
 #include "server/protocol/response.h"
 
@@ -20,15 +21,40 @@ public:
     template <class T = void>
     Task<Response<T>> Send(Message message, int priority, bool repeatable) {
         const auto response = std::make_shared<Response<T>>();
-        PayloadReader read = [response](const Message& reply) {
-            if constexpr (!std::is_void_v<T>) response->Result = reply.DataAs<T>();
+        const auto unreadable = std::make_shared<std::optional<Error>>();
+        PayloadReader read = [response, unreadable, label = message.action](const Message& reply) {
+            if constexpr (!std::is_void_v<T>) *unreadable = ReadPayload(label, reply, response->Result);
         };
         response->Error = co_await Request(std::move(message), priority, repeatable, read);
+        if constexpr (!std::is_void_v<T>) {
+            if (!response->Error && *unreadable) {
+                response->Error = std::move(*unreadable);
+                response->Result = {};
+            }
+        }
         response->Success = !response->Error;
         co_return std::move(*response);
     }
 
 protected:
+    /// A reply's rows that cannot be read are left out and named in the log. A reply that cannot be read at all ends
+    /// its request at once with the code "CLIENT_UNREADABLE": the link is sound, so it is neither asked again nor
+    /// taken for a lost connection.
+    template <class T>
+    static std::optional<Error> ReadPayload(std::string_view label, const Message& reply, T& result) {
+        std::vector<ReadableRows::LeftOut> leftOut;
+        try {
+            if (reply.data.IsNull() && !engine::detail::Nullable<T>) throw engine::JsonError("There is no payload");
+            result = ReadableRows::Read<T>(reply.data, leftOut);
+        } catch (const std::exception& error) {
+            return Unreadable(label, error.what());
+        }
+        NameLeftOut(label, leftOut);
+        return std::nullopt;
+    }
+    static Error Unreadable(std::string_view label, std::string_view why);
+    static void NameLeftOut(std::string_view label, const std::vector<ReadableRows::LeftOut>& leftOut);
+
     /// Given a successful reply. If it throws, that reply does not count.
     using PayloadReader = std::function<void(const Message&)>;
 
@@ -42,7 +68,8 @@ struct TimeoutException : std::runtime_error {
 /// Matches replies to requests by id.
 ///
 /// A caller resumes inside the delivery of its reply, so it has applied the reply before any later push is heard.
-/// After `Dispose` it resumes on the next frame, when the services that go with the requester have gone too.
+/// After `Dispose` or `EndSignIn` it resumes on the next frame, when the services that go with the requester, or what
+/// the sign-in had on screen, have gone too.
 class TypedRequester : public Object, public ITypedRequester, public IDisposable {
 public:
     /// Called when the last attempt of a repeatable request has gone unanswered.
@@ -53,6 +80,9 @@ public:
 
     TypedRequester(std::shared_ptr<IMessageExchanger> exchanger, TimeoutAction timeout);
 
+    /// Ends every request still waiting as disposal would, while later ones go on as before: none of them is sent
+    /// again or calls the time-out action, so nothing that one sign-in asked for is repeated under the next.
+    void EndSignIn();
     void Dispose() override;
 
 private:
@@ -65,5 +95,7 @@ private:
     TimeoutAction _timeout;
     /// The requests that wait, by id.
     std::unordered_map<std::string, std::shared_ptr<Container>> _containers;
+    /// Ends the waits of the present sign-in.
     CancellationSource _cancellation;
+    bool _disposed = false;
 };

@@ -32,5 +32,8 @@ public:
     /// Ends the present connection and opens another, to the next address if asked. False when the network fails.
     virtual Task<bool> Connect(bool changeUrl) = 0;
     virtual void ForceDisconnect() = 0;
+    /// Forgets every text that waits to be sent, so that what was asked for under a sign-in that has ended never goes
+    /// out under the next. A text already on its way still goes.
+    virtual void DropQueued() = 0;
     Task<bool> Reconnect() { return Connect(false); }
 };

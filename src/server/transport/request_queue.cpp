@@ -15,8 +15,9 @@ public:
     const std::string& Data() const override { return _data; }
 
     void Сonfirm() override {
+        // A queue that has been cleared, or has gone, holds nothing to take it out of.
         const auto queue = _queue.lock();
-        if (!queue || std::erase_if(*queue, [this](const auto& request) { return request.get() == this; }) == 0) {
+        if (queue && std::erase_if(*queue, [this](const auto& request) { return request.get() == this; }) == 0) {
             throw engine::InvalidOperationError("Request already Сonfirmed");
         }
     }

@@ -20,6 +20,8 @@ public:
     bool HaveRequests(int minimumPriority) const { return Get(minimumPriority) != nullptr; }
     /// The oldest request of the highest priority, if that reaches the minimum.
     std::shared_ptr<IRequest> Get(int minimumPriority) const;
+    /// Drops every request. One that is being sent meanwhile can still be confirmed, which then does nothing.
+    void Clear() { _requests = std::make_shared<Requests>(); }
 
 private:
     class Request;

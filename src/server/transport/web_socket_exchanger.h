@@ -28,6 +28,7 @@ public:
     /// Fails for an address that is not valid, and is cancelled by a later Connect or ForceDisconnect.
     Task<bool> Connect(bool changeUrl) override;
     void ForceDisconnect() override;
+    void DropQueued() override { _requests.Clear(); }
 
     /// The socket's state by name, or "null".
     std::string Status() const;

@@ -1,5 +1,6 @@
 #include "standins/server/dispatcher.h"
 
+#include "engine/core/text.h"
 #include "server/protocol/message.h"
 #include "standins/server/domains/domains.h"
 
@@ -41,6 +42,42 @@ bool IsAction(Access access) {
     return access == Access::Action || access == Access::Cheat;
 }
 
+/// The action and id of a text too long to be read whole, from the short string members that lead it, as the client
+/// writes them; what cannot be read that way stays empty.
+Message Head(std::string_view text) {
+    Message head;
+    size_t at = 0;
+    const auto next = [&](char expected) {
+        while (at < text.size() && std::isspace(static_cast<unsigned char>(text[at]))) ++at;
+        if (at == text.size() || text[at] != expected) return false;
+        ++at;
+        return true;
+    };
+    const auto shortString = [&]() -> std::optional<std::string> {
+        if (!next('"')) return std::nullopt;
+        const size_t start = at - 1;
+        for (size_t end = at; end < text.size() && end - start <= kMostNameBytes; end += text[end] == '\\' ? 2 : 1) {
+            if (text[end] != '"') continue;
+            at = end + 1;
+            return Json::Parse(text.substr(start, at - start)).AsString();
+        }
+        return std::nullopt;
+    };
+    try {
+        if (!next('{')) return head;
+        do {
+            const auto key = shortString();
+            if (!key || !next(':')) break;
+            const auto value = shortString();
+            if (!value) break;
+            if (engine::EqualIgnoringCase(*key, "action")) head.action = *value;
+            if (engine::EqualIgnoringCase(*key, "id")) head.id = *value;
+        } while (next(','));
+    } catch (const engine::JsonError&) {
+    }
+    return head;
+}
+
 } // namespace
 
 Dispatcher::Dispatcher(Realm& realm, bool cheats, Sender send)
@@ -57,7 +94,11 @@ Dispatcher::Dispatcher(Realm& realm, bool cheats, Sender send)
 void Dispatcher::OnText(int connection, std::string_view text) {
     Message request;
     try {
-        Require(text.size() <= kMostMessageBytes, ERR_TOO_LARGE);
+        if (text.size() > kMostMessageBytes) {
+            // Named, so that the client takes the refusal as its request's answer instead of waiting for one.
+            request = Head(text);
+            throw Refused(ERR_TOO_LARGE);
+        }
         request = Message::Parse(text);
         Handle(connection, request);
     } catch (const std::exception&) {

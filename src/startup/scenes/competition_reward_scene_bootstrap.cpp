@@ -1,8 +1,10 @@
 #include "startup/scenes/competition_reward_scene_bootstrap.h"
 
 #include "game_ui/contests/rating_world_window.h"
+#include "game_ui/sign_in/login_window.h"
 #include "region_view/camera/camera_facade.h"
 #include "services/analytics/events.h"
+#include "windows/framework/dialogs/ok_window.h"
 #include "windows/framework/windows_manager.h"
 
 void CompetitionRewardSceneBootstrap::Construct(std::shared_ptr<RewardsManager> rewards,
@@ -48,5 +50,12 @@ Task<> CompetitionRewardSceneBootstrap::Collect(int rewardId) {
     const auto isThisOne = [rewardId](const RewardsManager::Reward& reward) { return reward.rewardId == rewardId; };
     if (!_rewards->Rewards().Find(isThisOne)) _analytics->Send(CompetitionsRewardCollected());
     _windows->Destroy<LootboxWindow>();
+    if (const Error* refusal = _rewards->Refusal(rewardId)) co_await Tell(*refusal);
     co_await SceneLoader::LoadSceneAsync(LobbyArgs{_container});
+}
+
+Task<> CompetitionRewardSceneBootstrap::Tell(Error refusal) {
+    const Ref<OkWindow> window = _windows->Spawn<OkWindow>();
+    window->SetTextByKey(LoginWindow::FormatErrorCode(refusal.code));
+    co_await engine::Until([window] { return !window; }, Token());
 }

@@ -28,6 +28,9 @@ private:
     Task<> Run(CompetitionsArgs args);
     Task<> Play(Ref<StepMachine> steps);
     Task<> Collect(int rewardId);
+    /// Names why the prize was not paid, and waits for the player to close the message. The prize stays for the
+    /// next start.
+    Task<> Tell(Error refusal);
 
     std::shared_ptr<RewardsManager> _rewards;
     std::shared_ptr<GameAnalytics> _analytics;

@@ -73,7 +73,10 @@ Task<> LobbySceneBootstrap::Collect(RewardType type, const std::type_info* windo
 
 std::vector<RewardsManager::Reward> LobbySceneBootstrap::GetRewards(RewardType type) const {
     auto rewards = _rewards->Rewards().Values();
-    std::erase_if(rewards, [type](const RewardsManager::Reward& reward) { return reward.rewardType != type; });
+    // One that the server would not pay was shown in this run already.
+    std::erase_if(rewards, [&](const RewardsManager::Reward& reward) {
+        return reward.rewardType != type || _rewards->Refusal(reward.rewardId);
+    });
     return rewards;
 }
 

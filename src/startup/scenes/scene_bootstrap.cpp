@@ -1,6 +1,7 @@
 #include "startup/scenes/scene_bootstrap.h"
 
 #include "minigame/model/save/cloud_sync.h"
+#include "server/protocol/typed_requester.h"
 #include "server/transport/connection.h"
 #include "state/account/login_manager.h"
 #include "state/dragons/dragons_save_manager.h"
@@ -32,6 +33,7 @@ Task<> SceneBootstrap::LogOut() {
     // Before any wait: a restart meanwhile disposes the services.
     const auto login = _container->CursedGet<LoginManager>();
     const auto connection = _container->CursedGet<IConnection>();
+    const auto requester = _container->CursedGet<TypedRequester>();
     const auto save = _container->CursedGet<DragonsSaveManager>();
     const std::optional<int> userId =
         login->Login().Exists() ? std::optional(login->Login().Current().UserId) : std::nullopt;
@@ -40,6 +42,9 @@ Task<> SceneBootstrap::LogOut() {
     // While the connection still holds the user's session, so that another device finds what was played here.
     if (userId) co_await Emberfold::CloudSync::UploadUnsent(save, *userId);
     if (!Exists() || SceneLoader::Loading()) co_return;
+    // The sign-in ends here: what it still has queued or awaited is neither sent nor waited for under the next.
+    requester->EndSignIn();
+    connection->DropQueued();
     co_await connection->Reconnect();
     if (Exists()) co_await SceneLoader::LoadSceneAsync(LoginArgs{_container});
 }

@@ -42,5 +42,8 @@ Task<> RefreshTokenManager::TryRefreshToken() {
     const ExpiringToken token = _loginManager->Token().Current();
     if (token.Token.value_or("").empty() || !token.IsValid()) co_return;
     const auto error = co_await _loginManager->SignInToken(*token.Token);
-    if (error && !_disposed) _lostConnection->Show("RefreshTokenManager failed");
+    // One ended with its sign-in, by a log-out or the end of the run, says nothing of the link.
+    if (error && error->code != Error::ClientDisposedCode && !_disposed) {
+        _lostConnection->Show("RefreshTokenManager failed");
+    }
 }

@@ -47,7 +47,9 @@ Task<bool> DragonsSaveManager::Set(int userId, int64_t timestamp, Save::Sections
 }
 
 void DragonsSaveManager::SetLevel(int userId, int level, std::string countId) {
-    _claimData.SetValue({.UserId = userId, .Level = level});
+    Keep({.UserId = userId, .Level = level}, true);
+    ++_levelsSet;
+    if (_status.Exists() && _status.Current().UserId == userId) _statusCounted = false;
     if (countId.empty()) countId = engine::NewGuid();
     std::vector<UnsentLevel> unsent = _unsentLevels.Value();
     if (std::ranges::find(unsent, countId, &UnsentLevel::Id) == unsent.end()) unsent.push_back({userId, countId});
@@ -83,27 +85,54 @@ Task<> DragonsSaveManager::SendLevel(std::string id) {
     _unsentLevels.SetValue(std::move(unsent));
 }
 
-int DragonsSaveManager::CurrentLevel() const {
-    return _claimData.Value().Level;
+bool DragonsSaveManager::HasUnsentLevels(int userId) const {
+    return std::ranges::find(_unsentLevels.Value(), userId, &UnsentLevel::UserId) != _unsentLevels.Value().end();
+}
+
+std::optional<DragonsSaveManager::ClaimData> DragonsSaveManager::Reached(int userId) const {
+    const std::vector<ClaimData>& claims = _claims.Value();
+    if (const auto own = std::ranges::find(claims, userId, &ClaimData::UserId); own != claims.end()) return *own;
+    if (const ClaimData& last = _claimData.Value(); last.UserId == userId) return last;
+    return std::nullopt;
+}
+
+void DragonsSaveManager::Keep(const ClaimData& reached, bool last) {
+    std::vector<ClaimData> claims = _claims.Value();
+    const ClaimData device = _claimData.Value();
+    // The one record of an older device joins the users' records before anything is written over it.
+    if (device.UserId != 0 && std::ranges::find(claims, device.UserId, &ClaimData::UserId) == claims.end())
+        claims.push_back(device);
+    std::erase_if(claims, [&](const ClaimData& held) { return held.UserId == reached.UserId; });
+    claims.push_back(reached);
+    _claims.SetValue(std::move(claims));
+    if (last || device.UserId == reached.UserId) _claimData.SetValue(reached);
+}
+
+int DragonsSaveManager::CurrentLevel(int userId) const {
+    return Reached(userId).value_or(ClaimData{}).Level;
+}
+
+const DragonsSaveManager::RewardStatus* DragonsSaveManager::Decisive(int userId) const {
+    if (!_status.Exists() || !_statusCounted) return nullptr;
+    const RewardStatus& heard = _status.Current();
+    // Asked for while resting, a status says nothing of the castles counted since the last prize.
+    if (heard.UserId != userId || (!heard.IsReady && heard.NextClaim > _statusAskedMs)) return nullptr;
+    return &heard;
 }
 
 bool DragonsSaveManager::CanClaim(int userId, int lastClaimedLevel) const {
-    const ClaimData reached = _claimData.Value();
-    if (reached.UserId != userId || reached.Level < MinRewardLevel) return false;
-    // A status asked for before its claim time says nothing of the castles counted since; once that time had come, one
-    // that is not ready means that no castle waits.
-    const RewardStatus& heard = _status.Current();
-    if (_status.Exists() && heard.UserId == userId && !heard.IsReady && heard.NextClaim <= _statusAskedMs) return false;
-    return reached.Level < lastClaimedLevel || !reached.Claimed;
+    const std::optional<ClaimData> reached = Reached(userId);
+    if (!reached || reached->Level < MinRewardLevel) return false;
+    if (const RewardStatus* heard = Decisive(userId)) return heard->IsReady;
+    return reached->Level < lastClaimedLevel || !reached->Claimed;
 }
 
-Task<bool> DragonsSaveManager::Claim() {
-    co_await SendLevels(_claimData.Value().UserId);
+Task<bool> DragonsSaveManager::Claim(int userId) {
+    co_await SendLevels(userId);
     const auto reply = co_await Send(Action::Once("claimDragonsPrize"));
-    if (reply.Success) {
-        ClaimData reached = _claimData.Value();
-        reached.Claimed = true;
-        _claimData.SetValue(reached);
+    if (std::optional<ClaimData> reached = Reached(userId); reply.Success && reached) {
+        reached->Claimed = true;
+        Keep(*reached, false);
     }
     co_await UpdateStatus();
     co_return reply.Success;
@@ -111,11 +140,25 @@ Task<bool> DragonsSaveManager::Claim() {
 
 Task<DragonsSaveManager::RewardStatus> DragonsSaveManager::UpdateStatus() {
     const int64_t asked = TimeUtils::UnixNowMs();
+    const int levelsSet = _levelsSet;
+    const std::vector<UnsentLevel> unsent = _unsentLevels.Value();
     const auto reply = co_await Send<RewardStatus>(Action::Repeatable("getDragonsClaimStatus"));
-    if (reply.Success) {
-        _statusAskedMs = asked;
-        _status.Update(reply.Result);
-        SendLevels(reply.Result.UserId).Detach();
-    }
+    if (!reply.Success) co_return reply.Result;
+    const int userId = reply.Result.UserId;
+    // A count still on its way may reach the server after the status was read there.
+    const bool counted = levelsSet == _levelsSet &&
+                         std::ranges::find(unsent, userId, &UnsentLevel::UserId) == unsent.end() &&
+                         !HasUnsentLevels(userId);
+    _statusAskedMs = asked;
+    _statusCounted = counted;
+    _status.Update(reply.Result);
+    if (!counted) UpdateStatusOnceCounted(userId).Detach();
     co_return reply.Result;
+}
+
+Task<> DragonsSaveManager::UpdateStatusOnceCounted(int userId) {
+    co_await SendLevels(userId);
+    // Without an answer the counts wait for the next read; the status held does not decide meanwhile.
+    if (HasUnsentLevels(userId) || !_status.Exists() || _status.Current().UserId != userId) co_return;
+    co_await UpdateStatus();
 }

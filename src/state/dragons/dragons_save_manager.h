@@ -85,14 +85,19 @@ public:
     /// The count is kept until the server has answered it, and sent again whenever the player's save or status is read.
     /// Counts sent with one id count once, so two devices that claim one castle may share its id.
     void SetLevel(int userId, int level, std::string countId = {});
-    int CurrentLevel() const;
-    /// A level reached here that the device has not seen claimed, unless the server has since said that no prize waits:
-    /// a prize collected on another device is marked on no record of this one.
+    /// The level that this user last reached here.
+    int CurrentLevel(int userId) const;
+    /// Once the user has reached the least rewarded level here, the server decides whenever its status can tell: asked
+    /// once the claim time had come and after every castle counted here for the user had been answered, it says
+    /// whether a prize waits, whoever took the castles and wherever it was collected. Until then, a level reached here
+    /// that the device has not seen claimed.
     bool CanClaim(int userId, int lastClaimedLevel) const;
-    Task<bool> Claim();
+    /// The user's castles counted here go first.
+    Task<bool> Claim(int userId);
 
     const IUpdatable<RewardStatus>& Status() const { return _status; }
-    /// A failed read gives the empty status and publishes nothing.
+    /// A failed read gives the empty status and publishes nothing. A status read while a castle of its user was still
+    /// to be counted is read again once the server has answered the counts.
     Task<RewardStatus> UpdateStatus();
 
 private:
@@ -104,11 +109,28 @@ private:
     Task<> SendLevels(int userId);
     /// Forgets the count once the server has answered it.
     Task<> SendLevel(std::string id);
+    bool HasUnsentLevels(int userId) const;
+    /// Once the server has answered the user's counts, asks for the status again.
+    Task<> UpdateStatusOnceCounted(int userId);
+
+    /// The status held, when it tells whether a prize waits for this user.
+    const RewardStatus* Decisive(int userId) const;
+    /// The user's own record, or the one record of an older device when it is the user's.
+    std::optional<ClaimData> Reached(int userId) const;
+    /// Stores the user's record; `last` when it is the level last reached on the device.
+    void Keep(const ClaimData& reached, bool last);
 
     Updatable<RewardStatus> _status;
     /// When the last status was asked for, by the corrected clock.
     int64_t _statusAskedMs = 0;
+    /// Whether the server had answered every count of the status's user when that status was asked for.
+    bool _statusCounted = false;
+    /// How many counts were made in this run, to tell whether one was made while a status was on its way.
+    int _levelsSet = 0;
+    /// The level last reached on the device, by whichever user.
     CashedPrefs<ClaimData> _claimData{"DragonsSaveManager_claimData", {}};
+    /// The level that each user last reached on the device.
+    CashedPrefs<std::vector<ClaimData>> _claims{"DragonsSaveManager_claims", {}};
     CashedPrefs<std::vector<UnsentLevel>> _unsentLevels{"DragonsSaveManager_unsentLevels", {}};
     /// By id, the counts on their way, until the server has answered them.
     std::map<std::string, Task<>> _sending;

@@ -28,9 +28,18 @@ Task<> RewardsManager::Collect(int rewardId) {
     const auto reply = co_await Send(Action::Once("collectReward"), CollectRequest{rewardId});
     if (reply.Success) {
         _rewards.DestroyUnit(Reward{rewardId});
-    } else {
-        co_await Update();
+        _refused.erase(rewardId);
+        co_return;
     }
+    co_await Update();
+    if (_rewards.Find([rewardId](const Reward& reward) { return reward.rewardId == rewardId; })) {
+        _refused.insert_or_assign(rewardId, reply.Error.value_or(Error{}));
+    }
+}
+
+const Error* RewardsManager::Refusal(int rewardId) const {
+    const auto found = _refused.find(rewardId);
+    return found == _refused.end() ? nullptr : &found->second;
 }
 
 Task<> RewardsManager::AddWipeReward() {

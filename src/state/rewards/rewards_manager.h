@@ -47,6 +47,9 @@ public:
     Task<std::optional<std::vector<Reward>>> Update();
     /// After a failure the list is read again, so Rewards tells what came of it.
     Task<> Collect(int rewardId);
+    /// Why the server would not pay this reward, when it still waited after its collection failed in this run. The
+    /// lobby offers it again only at the next start.
+    const Error* Refusal(int rewardId) const;
     /// For the debug menu.
     Task<> AddWipeReward();
 
@@ -54,4 +57,5 @@ private:
     void OnContestRewardCreated(const Reward& reward);
 
     UpdatableCollection<Reward> _rewards;
+    std::map<int, Error> _refused;
 };

@@ -141,6 +141,24 @@ TEST_F(ServedAccount, BadInputGetsACodeAndTheLinkStaysUp) {
     }
 }
 
+TEST_F(ServedAccount, ATextOverTheSizeLimitIsRefusedAtOnceAsTheAnswerToItsRequest) {
+    auto& ann = Join("ann");
+    const std::string filler(3 << 20, '7');
+    // Named by the action and id that lead the text; a text that does not begin with them is refused all the same.
+    const Json named = SendText(ann, R"({"action":"setDragonsData","id":"big-1","data":")" + filler + R"("})");
+    EXPECT_EQ(named["error"]["code"], Json("ERR_TOO_LARGE"));
+    EXPECT_EQ(named["action"], Json("setDragonsData"));
+    EXPECT_EQ(named["id"], Json("big-1"));
+    const Json unnamed = SendText(ann, R"({"data":")" + filler + R"(","action":"setDragonsData","id":"big-2"})");
+    EXPECT_EQ(unnamed["error"]["code"], Json("ERR_TOO_LARGE"));
+    EXPECT_EQ(unnamed["id"], Json(""));
+
+    // The game's upload takes the refusal as its answer, instead of waiting out its attempts.
+    const auto upload = ann.requester->Send("setDragonsData", Json::MakeObject({{"data", filler}}), 0, true);
+    ASSERT_TRUE(RunUntil([&] { return upload.IsDone(); }, 1)) << "the upload waits for an answer";
+    EXPECT_EQ(upload.Result().Error->code, "ERR_TOO_LARGE");
+}
+
 TEST_F(ServedAccount, TheMiniGameKeepsItsNumbersAndEarnsOnePrize) {
     auto& ann = Join("ann");
     const auto dragons = ann.Make<DragonsSaveManager>();
@@ -153,10 +171,10 @@ TEST_F(ServedAccount, TheMiniGameKeepsItsNumbersAndEarnsOnePrize) {
     EXPECT_FALSE(Await(dragons->UpdateStatus()).IsReady);
     dragons->SetLevel(ann.UserId(), 3);
     EXPECT_TRUE(Await(dragons->UpdateStatus()).IsReady);
-    EXPECT_TRUE(Await(dragons->Claim()));
+    EXPECT_TRUE(Await(dragons->Claim(ann.UserId())));
     EXPECT_EQ(ann.Money().diamond, 45);
     Wait(3600);
-    EXPECT_FALSE(Await(dragons->Claim()));
+    EXPECT_FALSE(Await(dragons->Claim(ann.UserId())));
 }
 
 TEST_F(ServedAccount, CastlesTakenWithoutAnAnswerCountOnceWhenTheLinkIsBack) {
@@ -198,7 +216,7 @@ TEST_F(ServedAccount, CastlesTakenWithoutAnAnswerCountOnceWhenTheLinkIsBack) {
     const auto dragons = relaunch();
     EXPECT_EQ(counted(userId), 2);
 
-    EXPECT_TRUE(Await(dragons->Claim()));
+    EXPECT_TRUE(Await(dragons->Claim(userId)));
     EXPECT_EQ(counted(userId), 0);
 }
 

@@ -14,9 +14,20 @@ namespace fs = std::filesystem;
 constexpr std::string_view kTakenIn =
     "The quest file was changed outside the editor, and its content is the newest version now";
 
+constexpr std::string_view kTakenInPastLimit =
+    "The quest file was changed outside the editor meanwhile, and the history, which keeps one version, has no room "
+    "for its content beside this edit, which takes its place in the quest file";
+
+constexpr std::string_view kLimitRaised =
+    "The quest history's limit keeps no version, so the editor keeps the newest one, and writes that limit, 1, to "
+    "the history";
+
 constexpr std::string_view kOwnKinds =
     "The kinds (types) in the quest file differ from the defaults, and the editor writes the default kinds: the next "
     "edit replaces them there";
+
+/// Stands for the version in the quest file where it went from the history at its limit in an earlier run.
+constexpr QuestsData::Id kGone = -1;
 
 fs::path HistoryPath() {
     return engine::Assets::PathOf(QuestsData::kAsset);
@@ -27,8 +38,16 @@ std::string Stored(const Core::Quests::Quests& quests) {
     return engine::ToJson(quests).Dump();
 }
 
-/// Gives the history in the file and the version that it names as the quest file's, or the reason why there is none.
-std::variant<std::pair<QuestsData, std::optional<int>>, std::string> ReadHistory(const std::string& text) {
+/// A history file as read.
+struct ReadOut {
+    QuestsData data;
+    /// The version that it names as the quest file's, and the content it keeps where it names none.
+    std::optional<int> written;
+    std::optional<std::string> lacked;
+};
+
+/// Gives the history in the file, or the reason why there is none.
+std::variant<ReadOut, std::string> ReadHistory(const std::string& text) {
     try {
         const engine::Json json = engine::Json::Parse(text);
         QuestsData data = QuestsData::FromJson(json);
@@ -39,7 +58,7 @@ std::variant<std::pair<QuestsData, std::optional<int>>, std::string> ReadHistory
                 return engine::Format("holds a damaged version {0} ({1})", index + 1, error.what());
             }
         }
-        return std::pair(std::move(data), QuestsData::WrittenIn(json));
+        return ReadOut{std::move(data), QuestsData::WrittenIn(json), QuestsData::LackedIn(json)};
     } catch (const engine::JsonError& error) {
         return engine::Format("is damaged ({0})", error.what());
     }
@@ -56,14 +75,16 @@ std::string Listed(const std::vector<int>& numbers) {
 int QuestFiles::Open() {
     *_data = QuestsData();
     std::optional<int> written;
+    std::optional<std::string> lacked;
     std::error_code missing;
     if (exists(HistoryPath(), missing)) {
         try {
             _historyText = engine::ReadFile(HistoryPath());
             auto read = ReadHistory(*_historyText);
             if (auto* history = std::get_if<0>(&read)) {
-                *_data = std::move(history->first);
-                written = history->second;
+                *_data = std::move(history->data);
+                written = history->written;
+                lacked = std::move(history->lacked);
                 for (int index = 0; index < _data->Total(); ++index) _historyHolds.insert(_data->IdOf(index));
             } else {
                 _historyFault = std::get<1>(read);
@@ -71,6 +92,12 @@ int QuestFiles::Open() {
         } catch (const engine::FileError& error) {
             _historyFault = engine::Format("cannot be read ({0})", error.what());
         }
+    }
+    // A limit that keeps no version would leave nothing to show.
+    if (_data->HistoryLimit() < 1) {
+        _data->SetHistoryLimit(1);
+        _limitRaised = true;
+        Console::Warn(kLimitRaised);
     }
 
     if (const auto content = ReadQuestFile()) {
@@ -85,9 +112,12 @@ int QuestFiles::Open() {
         }
         if (held) {
             _questHolds = _data->IdOf(*held);
+        } else if (_data->Total() > 0 && lacked == _questContent) {
+            // What the editor left there, whose version had gone from the history at its limit.
+            _questHolds = kGone;
         } else {
             // Where there is no history to hold it against, the quest file is only the first version.
-            _takenIn = _data->Total() > 0;
+            if (_data->Total() > 0) _takenIn = kTakenIn;
             _questHolds = _data->IdOf(_data->TakeIn(_questContent));
         }
     }
@@ -96,18 +126,18 @@ int QuestFiles::Open() {
 }
 
 int QuestFiles::Commit(std::vector<QuestTemplate> templates, int base) {
-    _takenIn = false;
-    return Sync(_data->Commit(std::move(templates), base));
+    _takenIn.clear();
+    return Sync(_data->Commit(std::move(templates), base), true);
 }
 
 int QuestFiles::Show(int index) {
-    _takenIn = false;
+    _takenIn.clear();
     return Sync(index);
 }
 
-int QuestFiles::Sync(int index) {
+int QuestFiles::Sync(int index, bool edited) {
     CheckHistoryFile();
-    index = CheckQuestFile(index);
+    index = CheckQuestFile(index, edited);
     SaveHistory();
     WriteQuestFile(index);
     // The history names the version in the quest file, so that the next opening knows a change made outside.
@@ -150,14 +180,22 @@ std::optional<std::string> QuestFiles::ReadQuestFile() {
     }
 }
 
-int QuestFiles::CheckQuestFile(int index) {
+int QuestFiles::CheckQuestFile(int index, bool edited) {
     const auto content = ReadQuestFile();
     if (!content || (_questHolds && *content == _questContent)) return index;
     _questContent = *content;
-    index = _data->TakeIn(*content);
-    _questHolds = _data->IdOf(index);
-    _takenIn = true;
-    Console::Warn(kTakenIn);
+    if (edited && _data->HistoryLimit() == 1) {
+        // Taken in above the edit just made, the change would push it out of the history: it goes below instead, and
+        // so past the limit.
+        _questHolds = _data->TakeInBelowNewest(*content);
+        _takenIn = kTakenInPastLimit;
+        index = _data->Total() - 1;
+    } else {
+        index = _data->TakeIn(*content);
+        _questHolds = _data->IdOf(index);
+        _takenIn = kTakenIn;
+    }
+    Console::Warn(_takenIn);
     return index;
 }
 
@@ -165,7 +203,10 @@ void QuestFiles::SaveHistory() {
     CheckHistoryFile();
     if (!_historyFault.empty()) return;
     const auto written = _questHolds ? _data->IndexOf(*_questHolds) : std::nullopt;
-    const std::string text = _data->ToJson(written).Pretty();
+    // Where the history lacks the quest file's version, it keeps the content, so that the next opening does not take
+    // it for a change made outside.
+    const bool lacked = _questHolds && !written && PastLimit(*_questHolds) && _questFault.empty();
+    const std::string text = _data->ToJson(written, lacked ? std::optional(_questContent) : std::nullopt).Pretty();
     if (text != _historyText) {
         if (const auto error = devtools::TrySaveFile("Quest history", HistoryPath(), text)) {
             _historyError = *error;
@@ -182,8 +223,9 @@ void QuestFiles::WriteQuestFile(int index) {
     if (!_questFault.empty() || !_questHolds) return;
     const Id shown = _data->IdOf(index);
     if (*_questHolds != shown) {
-        // While the history lacks what the quest file holds, that file only moves forward.
-        if (!HistoryKeeps(*_questHolds) && !_data->Holds(index, *_questHolds)) return;
+        // While the history lacks what the quest file holds, that file only moves forward; a version that went from
+        // the history at its limit holds it back no longer.
+        if (!PastLimit(*_questHolds) && !HistoryKeeps(*_questHolds) && !_data->Holds(index, *_questHolds)) return;
         // An unchanged content is written too where the file spells it otherwise, so that the file stays compact.
         const std::string content = Content(index);
         if (content != _questText) {
@@ -197,6 +239,10 @@ void QuestFiles::WriteQuestFile(int index) {
         _questHolds = shown;
     }
     _questError.clear();
+}
+
+bool QuestFiles::PastLimit(Id version) const {
+    return version == kGone || _data->PastLimit(version);
 }
 
 bool QuestFiles::HistoryKeeps(Id version) const {
@@ -230,7 +276,8 @@ std::vector<int> QuestFiles::OwnKinds() const {
 
 std::string QuestFiles::Notice(int shown) const {
     std::vector<std::string> lines;
-    if (_takenIn) lines.emplace_back(kTakenIn);
+    if (_limitRaised) lines.emplace_back(kLimitRaised);
+    if (!_takenIn.empty()) lines.push_back(_takenIn);
     if (!_historyFault.empty()) {
         lines.push_back(engine::Format(
             "The quest history {0}, so the editor leaves it as it is and saves no version to it", _historyFault));

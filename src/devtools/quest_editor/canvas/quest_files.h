@@ -27,7 +27,7 @@ public:
     int Show(int index);
 
     /// Whether the last of these calls took in a quest file changed outside.
-    bool TookIn() const { return _takenIn; }
+    bool TookIn() const { return !_takenIn.empty(); }
     /// The indices of the versions that no file holds, as themselves or inside one made on top of them.
     std::vector<int> Unkept() const;
     /// The numbers, from 1, of the versions whose kinds differ from the defaults.
@@ -38,15 +38,18 @@ public:
 private:
     using Id = QuestsData::Id;
 
-    int Sync(int index);
+    /// `edited`: the version at `index` is an edit just made, which a change taken in from outside must not push out.
+    int Sync(int index, bool edited = false);
     void CheckHistoryFile();
     /// The quest file's content in the stored form, none when it cannot be read.
     std::optional<std::string> ReadQuestFile();
     /// Takes in a change made outside; gives the index to show.
-    int CheckQuestFile(int index);
+    int CheckQuestFile(int index, bool edited);
     void SaveHistory();
     void WriteQuestFile(int index);
     std::string Content(int index) const;
+    /// Whether the version went from the history at its limit, so that it holds the quest file back no longer.
+    bool PastLimit(Id version) const;
     /// Whether the history file holds the version, or one made on top of it.
     bool HistoryKeeps(Id version) const;
 
@@ -65,7 +68,10 @@ private:
     /// Why the quest file is left as it is until it changes.
     std::string _questFault;
     std::string _questError;
-    bool _takenIn = false;
+    /// What the last call took in from the quest file, as the notice says it; empty for nothing.
+    std::string _takenIn;
+    /// The history's own limit kept no version, and the editor keeps one.
+    bool _limitRaised = false;
 };
 
 } // namespace Core::Quests::Tools

@@ -5,13 +5,15 @@ namespace Core::Quests {
 namespace {
 
 /// The asset's stored state under the names of its fields; then, for each version, the index of the one it was made
-/// on (-1 for none), and the version in the game's quest file (-1 for none). Older files lack the last two.
+/// on (-1 for none), and the version in the game's quest file (-1 for none); where the history lacks that version, the
+/// quest file's content. Older files lack the last three.
 struct StoredHistory {
     int _historyLimit = 100;
     std::vector<std::string> _jsons;
     std::optional<std::vector<int>> _bases;
     std::optional<int> _written;
-    JSON_FIELDS(StoredHistory, _historyLimit, _jsons, _bases, _written)
+    std::optional<std::string> _writtenLacked;
+    JSON_FIELDS(StoredHistory, _historyLimit, _jsons, _bases, _written, _writtenLacked)
 
     engine::Json ToJson() const { return PresentFieldsOf(*this); }
 };
@@ -75,6 +77,19 @@ int QuestsData::TakeIn(std::string json) {
     return Total() - 1;
 }
 
+QuestsData::Id QuestsData::TakeInBelowNewest(std::string json) {
+    std::string newest = std::move(_jsons.back());
+    const Id newestId = _ids.back();
+    _jsons.pop_back();
+    _ids.pop_back();
+    Store(std::move(json), std::nullopt, Total());
+    const Id taken = _ids.back();
+    _jsons.push_back(std::move(newest));
+    _ids.push_back(newestId);
+    Trim();
+    return taken;
+}
+
 void QuestsData::Store(std::string json, std::optional<Id> base, int index) {
     _jsons.resize(index);
     _ids.resize(index);
@@ -88,6 +103,7 @@ void QuestsData::Store(std::string json, std::optional<Id> base, int index) {
 void QuestsData::Trim() {
     // Only the newest versions stay, whatever they hold or were made on.
     if (Total() > _historyLimit) {
+        _pastLimit.insert(_ids.begin(), _ids.end() - _historyLimit);
         _jsons.erase(_jsons.begin(), _jsons.end() - _historyLimit);
         _ids.erase(_ids.begin(), _ids.end() - _historyLimit);
     }
@@ -117,11 +133,13 @@ void QuestsData::Lineage(Id version, std::set<Id>& into) const {
 }
 
 std::optional<QuestsData::Id> QuestsData::HeldBase(Id version) const {
-    const std::optional<Id> base = _bases.at(version);
-    if (!base) return std::nullopt;
-    const auto &own = _kinds.at(version), &of = _kinds.at(*base);
+    // An id that names no version of this run has none.
+    const auto found = _bases.find(version);
+    if (found == _bases.end() || !found->second) return std::nullopt;
+    const Id base = *found->second;
+    const auto &own = _kinds.at(version), &of = _kinds.at(base);
     // A damaged version's kinds are unknown, and take nothing away.
-    return own && of && *own != *of ? std::nullopt : base;
+    return own && of && *own != *of ? std::nullopt : std::optional(base);
 }
 
 bool QuestsData::HoldsOwnKinds(int historyIndex) const {
@@ -139,14 +157,15 @@ QuestTemplate QuestsData::GetTemplate(int id) const {
     return _cashed->GetTemplate(id);
 }
 
-engine::Json QuestsData::ToJson(std::optional<int> written) const {
+engine::Json QuestsData::ToJson(std::optional<int> written, std::optional<std::string> lacked) const {
     std::vector<int> bases;
     for (const Id id : _ids) {
         std::optional<Id> base = _bases.at(id);
         while (base && !IndexOf(*base)) base = _bases.at(*base);
         bases.push_back(base ? *IndexOf(*base) : -1);
     }
-    return engine::ToJson(StoredHistory{_historyLimit, _jsons, std::move(bases), written.value_or(-1)});
+    return engine::ToJson(
+        StoredHistory{_historyLimit, _jsons, std::move(bases), written.value_or(-1), written ? std::nullopt : lacked});
 }
 
 QuestsData QuestsData::FromJson(const engine::Json& json) {
@@ -163,6 +182,10 @@ QuestsData QuestsData::FromJson(const engine::Json& json) {
 
 std::optional<int> QuestsData::WrittenIn(const engine::Json& json) {
     return engine::FromJson<StoredHistory>(json)._written;
+}
+
+std::optional<std::string> QuestsData::LackedIn(const engine::Json& json) {
+    return engine::FromJson<StoredHistory>(json)._writtenLacked;
 }
 
 } // namespace Core::Quests

@@ -23,6 +23,8 @@ public:
 
     int Total() const { return static_cast<int>(_jsons.size()); }
     int HistoryLimit() const { return _historyLimit; }
+    /// Takes effect with the next version stored.
+    void SetHistoryLimit(int limit) { _historyLimit = std::max(limit, 0); }
     const std::string& GetRaw(int historyIndex) const { return _jsons.at(historyIndex); }
     /// Throws engine::JsonError when the version is damaged.
     Quests Get(int historyIndex) const;
@@ -38,8 +40,13 @@ public:
     /// A configuration that the editor did not make, stored as the newest on top of none; gives its index. The oldest
     /// go while more remain than the limit.
     int TakeIn(std::string json);
+    /// The same, stored just below the newest version, which stays the newest; gives its id, which no index has when
+    /// the limit left no room for it.
+    Id TakeInBelowNewest(std::string json);
 
     Id IdOf(int historyIndex) const { return _ids.at(historyIndex); }
+    /// Whether the version went as the oldest beyond the limit.
+    bool PastLimit(Id id) const { return _pastLimit.contains(id); }
     std::optional<int> IndexOf(Id id) const;
     /// Whether the version at `historyIndex` holds the work of `ancestor`: is it, or was made on top of it, directly or
     /// not, keeping its kinds. An edit writes the default kinds, so one made on kinds edited by hand does not hold
@@ -53,13 +60,16 @@ public:
     /// The same for a configuration as JSON; false for a damaged one.
     static bool HasOwnKinds(const std::string& json);
 
-    /// The stored form, naming the version at `written` as the one in the game's quest file.
-    engine::Json ToJson(std::optional<int> written) const;
+    /// The stored form, naming the version at `written` as the one in the game's quest file; where there is none, it
+    /// keeps the content `lacked` that the quest file holds.
+    engine::Json ToJson(std::optional<int> written, std::optional<std::string> lacked = std::nullopt) const;
     engine::Json ToJson() const { return ToJson(std::nullopt); }
     /// Throws engine::JsonError.
     static QuestsData FromJson(const engine::Json& json);
     /// The version that the stored form names as the one in the game's quest file, -1 for none; none when it is silent.
     static std::optional<int> WrittenIn(const engine::Json& json);
+    /// The quest file's content that the stored form keeps, where it names no version there.
+    static std::optional<std::string> LackedIn(const engine::Json& json);
 
 private:
     void Store(std::string json, std::optional<Id> base, int index);
@@ -78,6 +88,7 @@ private:
     std::map<Id, std::optional<Id>> _bases;
     /// The kinds of each version of this run in their stored form, none for a damaged version.
     std::map<Id, std::optional<std::string>> _kinds;
+    std::set<Id> _pastLimit;
     Id _nextId = 0;
 };
 
