@@ -384,10 +384,11 @@ private:
     }
 
     /// The server holds a castle's prize for the account now, and its castle is one that earns prizes.
-    bool PrizeDue(Who who, int64_t inMs) const {
+    bool PrizeDue(Who who, int64_t inMs) {
         const Json prize = ServerRecord("player", UserIdOf(who))["dragons"];
-        return _reached.at(who) >= kPrizeFromIndex && prize["unclaimedLevels"].AsInt64() > 0 &&
-               prize["nextClaim"].AsInt64() <= wallClock.UnixMs() + inMs;
+        const auto reached = _reached.find({Dev().name, who});
+        return reached != _reached.end() && reached->second >= kPrizeFromIndex &&
+               prize["unclaimedLevels"].AsInt64() > 0 && prize["nextClaim"].AsInt64() <= wallClock.UnixMs() + inMs;
     }
 
     /// The server's copy is the one that the device last stamped: what it changed has gone up.
@@ -802,7 +803,7 @@ private:
         GoToCastle(4);
         Run(1);
         _counted = {{Who::Guest, 3}, {Who::Other, 0}};
-        _reached = {{Who::Guest, 3}, {Who::Other, -1}};
+        _reached = {{{"phone", Who::Guest}, 3}};
         Dev().purses = LivePurses();
         Changed(Who::Guest, Held());
         LeaveEmberfold();
@@ -1279,7 +1280,7 @@ private:
                 TapThrough("GigaGateOpenedClaimWindow");
                 claimed = true;
                 _counted[who] = counted + 1;
-                _reached[who] = _takingTo;
+                _reached[{Dev().name, who}] = _takingTo;
                 Run(1);
                 // From the third castle on, the claim leads back to the town.
                 if (castle > 2) {
@@ -1299,7 +1300,7 @@ private:
         _taking = false;
         if (!claimed && Held().level == next) {
             _counted[who] = _prizeWhileTaking ? int{_takeAfterPrize} : counted + 1;
-            _reached[who] = _takingTo;
+            _reached[{Dev().name, who}] = _takingTo;
         }
     }
 
@@ -1673,9 +1674,10 @@ private:
     /// was put down.
     std::map<Who, std::string> _lastChanger;
     std::map<Who, bool> _changeReached;
-    /// Castles taken since the last prize, and the catalog's index of the castle that each account reached last.
+    /// Castles taken since the last prize, and the catalog's index of the castle that each account reached last on each
+    /// device, which keeps its own record of it.
     std::map<Who, int> _counted;
-    std::map<Who, int64_t> _reached;
+    std::map<std::pair<std::string, Who>, int64_t> _reached;
     std::map<Who, Account> _accounts;
     std::optional<Fault> _fault;
     /// The last act in which the server failed a request of the save's.
