@@ -146,6 +146,14 @@ public:
         Tap(dropdown + "/Items/" + item);
     }
 
+    /// The quest editor's dialogue editor, with that dialogue on show.
+    Ref<Tools::DialogsDisplay> OpenDialogue(const std::string& name) {
+        OpenQuestEditor();
+        Tap("Dialogues");
+        Choose("Chosen dialogue", name);
+        return Scenes::Find<Tools::DialogsDisplay>();
+    }
+
     /// The pills at the foot of the quest editor, its notice and its status line, lie over nothing that the board
     /// shows of a quest.
     void ExpectThePillsCoverNoQuest() {
@@ -812,10 +820,7 @@ TEST_F(JourneyDevTools, AHistoryOfOneKeepsEveryEditBesideKindsEditedByHand) {
 
 TEST_F(JourneyDevTools, ADialogueFileChangedWhileTheEditorIsOpenIsNotWrittenOver) {
     using namespace Core::Quests;
-    OpenQuestEditor();
-    const auto editor = Scenes::Find<Tools::DialogsDisplay>(engine::Search::IncludeInactive);
-    Tap("Dialogues");
-    Choose("Chosen dialogue", "First harvest");
+    const auto editor = OpenDialogue("First harvest");
     const int chosen = *editor->_dialogSelection->Value();
     const auto renameByHand = [](int id, const std::string& name) {
         std::vector<Dialog> dialogs = DialogsData(Assets::ReadText(kDialogues)).Get();
@@ -843,7 +848,217 @@ TEST_F(JourneyDevTools, ADialogueFileChangedWhileTheEditorIsOpenIsNotWrittenOver
     EXPECT_TRUE(engine::FindBy(dialogs, &Dialog::Name, std::optional<std::string>("Harvest, in the editor")));
     EXPECT_TRUE(Reads("the editor's version is saved as dialogue"));
     Screenshot("quest-editor-dialogue-moved");
+
+    // A save that takes in the hand's change to the dialogue on show shows it, so that saving again keeps it.
+    Choose("Chosen dialogue", "Another, by hand");
+    renameByHand(other, "Another, by hand again");
+    Tap(editor->_unitDisplay->_save);
+    EXPECT_EQ(editor->_unitDisplay->_name->GetText(), "Another, by hand again");
+    Tap(editor->_unitDisplay->_save);
+    EXPECT_EQ(StoredDialogue(other).Name, "Another, by hand again");
     EXPECT_EQ(log.TakeErrors(""), 0);
+}
+
+TEST_F(JourneyDevTools, ANewDialogueKeepsTheEditsOnShowAndIsTheOneShownAfter) {
+    using namespace Core::Quests;
+    const auto view = OpenDialogue("First harvest")->_unitDisplay;
+    Type("Dialogue name", "First harvest, renamed");
+
+    // Meanwhile a dialogue is added to the file by hand, under the id that the editor would give the new one.
+    std::vector<Dialog> dialogs = DialogsData(Assets::ReadText(kDialogues)).Get();
+    dialogs.push_back({.Id = 1, .Name = "Added by hand"});
+    engine::WriteFileAtomically(Assets::PathOf(kDialogues), ToJson(dialogs).Pretty());
+    Tap("New dialogue");
+    Screenshot("quest-editor-dialogue-new");
+    ASSERT_TRUE(view->Expanded());
+    const int made = std::stoi(view->_id->GetText());
+    EXPECT_NE(made, 1);
+    EXPECT_EQ(view->_name->GetText(), "");
+
+    // The edits go into the dialogue just made.
+    Type("Dialogue name", "Made in the editor");
+    Tap("Save and close");
+    EXPECT_EQ(StoredDialogue(11).Name, "First harvest, renamed");
+    EXPECT_EQ(StoredDialogue(1).Name, "Added by hand");
+    EXPECT_EQ(StoredDialogue(made).Name, "Made in the editor");
+    EXPECT_EQ(log.TakeErrors(""), 0);
+}
+
+/// A designer at the dialogue editor's screen, beside a hand that edits its file. Every edit gives a dialogue a name
+/// never used before, so the work is the set of names: each must be in the file, or in the name field on show.
+class DialogueScreenDesigner {
+public:
+    using Dialog = Core::Quests::Dialog;
+
+    DialogueScreenDesigner(JourneyDevTools& test, uint64_t seed) : _test(test), _random(seed) {
+        _editor = Scenes::Find<Tools::DialogsDisplay>(engine::Search::IncludeInactive);
+        _view = _editor->_unitDisplay;
+        // Ids with gaps, so that the smallest free one is taken from both sides.
+        WriteFile({{.Id = 2, .Name = "2"}, {.Id = 3, .Name = "3"}, {.Id = 5, .Name = "5"}});
+        _mustKeep = {"2", "3", "5"};
+        _view->Discard();
+        _editor->_root->SetActive(false);
+        _editor->_dialogSelection->Init(std::nullopt, Tools::DropdownItems());
+        _editor->Read();
+        _test.Tap("Dialogues");
+    }
+
+    void Step(int act) {
+        _act = act;
+        const int kind = _random.Range(0, 20);
+        if (kind < 4) {
+            Pick();
+        } else if (kind < 8) {
+            Rename();
+        } else if (kind < 10) {
+            if (_view->Expanded()) Do("save", [&] { _test.Tap(_view->_save); });
+        } else if (kind < 12) {
+            New();
+        } else if (kind < 13) {
+            if (_view->Expanded()) Do("hide", [&] { _test.Tap(_view->_hide); });
+        } else if (kind < 14) {
+            Do("close and open", [&] {
+                _test.Tap("Save and close");
+                _test.Tap("Dialogues");
+            });
+        } else if (kind < 15) {
+            Remove();
+        } else if (kind < 17) {
+            HandAdd();
+        } else if (kind < 19) {
+            HandRename();
+        } else {
+            HandDelete();
+        }
+        Check();
+    }
+
+private:
+    void Do(const std::string& what, const std::function<void()>& act) {
+        _trace += what + "; ";
+        act();
+    }
+
+    std::vector<Dialog> FileDialogs() const { return DialogsData(Assets::ReadText(kDialogues)).Get(); }
+    static void WriteFile(const std::vector<Dialog>& dialogs) {
+        engine::WriteFileAtomically(Assets::PathOf(kDialogues), ToJson(dialogs).Pretty());
+    }
+    std::string Fresh() { return "n" + engine::ToText(_next++); }
+    std::optional<int> Shown() const {
+        return _view->Expanded() ? std::optional(std::stoi(_view->_id->GetText())) : std::nullopt;
+    }
+
+    void Pick() {
+        const Tools::DropdownItems items = _editor->Dialogs();
+        if (items.empty()) return;
+        const int row = _random.Range(0, static_cast<int>(items.size()));
+        const int id = items[row].Id();
+        Do(Format("pick {0}", id), [&] {
+            _test.Tap(_editor->_dialogSelection->_expand);
+            _test.Tap(_editor->_dialogSelection->_units[row]->_select);
+        });
+        // Unless the hand deleted it meanwhile, it is on show.
+        if (const auto file = FileDialogs(); engine::FindBy(file, &Dialog::Id, id))
+            ASSERT_EQ(Shown(), id) << "The dialogue picked is not on show: " << Trace();
+    }
+
+    void Rename() {
+        if (!_view->Expanded()) return;
+        _mustKeep.erase(_view->_name->GetText());
+        const std::string name = Fresh();
+        Do(Format("rename {0} to {1}", *Shown(), name), [&] { _test.Type("Dialogue name", name); });
+        _mustKeep.insert(name);
+    }
+
+    void New() {
+        std::set<int> before;
+        for (const Dialog& dialog : FileDialogs()) before.insert(dialog.Id);
+        Do("new dialogue", [&] { _test.Tap("New dialogue"); });
+        const std::optional<int> shown = Shown();
+        ASSERT_TRUE(shown) << "No dialogue is on show after New dialogue: " << Trace();
+        const auto file = FileDialogs();
+        const Dialog* made = engine::FindBy(file, &Dialog::Id, *shown);
+        ASSERT_TRUE(made && !before.contains(*shown) && made->Name.value_or("").empty() &&
+                    _view->_name->GetText().empty())
+            << "The view shows dialogue " << *shown << ", named \"" << _view->_name->GetText()
+            << "\", and not the one just made: " << Trace();
+    }
+
+    void Remove() {
+        const std::optional<int> chosen = _editor->_dialogSelection->Value();
+        if (!chosen) return;
+        for (const auto& item : _editor->Dialogs()) {
+            if (item.Id() == *chosen) _mustKeep.erase(item.Name());
+        }
+        if (const auto file = FileDialogs(); const Dialog* inFile = engine::FindBy(file, &Dialog::Id, *chosen))
+            _mustKeep.erase(inFile->Name.value_or(""));
+        if (Shown() == chosen) _mustKeep.erase(_view->_name->GetText());
+        Do(Format("remove {0}", *chosen), [&] { _test.Tap("Chosen dialogue/Remove"); });
+    }
+
+    void HandAdd() {
+        std::vector<Dialog> dialogs = FileDialogs();
+        int id = 1;
+        while (engine::FindBy(dialogs, &Dialog::Id, id)) ++id;
+        const std::string name = Fresh();
+        dialogs.push_back({.Id = id, .Name = name});
+        Do(Format("hand adds {0} as {1}", name, id), [&] { WriteFile(dialogs); });
+        _mustKeep.insert(name);
+    }
+
+    void HandRename() {
+        std::vector<Dialog> dialogs = FileDialogs();
+        if (dialogs.empty()) return;
+        Dialog& renamed = dialogs[_random.Range(0, static_cast<int>(dialogs.size()))];
+        _mustKeep.erase(renamed.Name.value_or(""));
+        renamed.Name = Fresh();
+        _mustKeep.insert(*renamed.Name);
+        Do(Format("hand renames {0} to {1}", renamed.Id, *renamed.Name), [&] { WriteFile(dialogs); });
+    }
+
+    void HandDelete() {
+        std::vector<Dialog> dialogs = FileDialogs();
+        if (dialogs.empty()) return;
+        const auto gone = dialogs.begin() + _random.Range(0, static_cast<int>(dialogs.size()));
+        _mustKeep.erase(gone->Name.value_or(""));
+        Do(Format("hand deletes {0}", gone->Id), [&] {
+            dialogs.erase(gone);
+            WriteFile(dialogs);
+        });
+    }
+
+    void Check() {
+        std::set<std::string> file;
+        for (const Dialog& dialog : FileDialogs()) file.insert(dialog.Name.value_or(""));
+        for (const std::string& name : _mustKeep) {
+            if (name.empty() || file.contains(name)) continue;
+            ASSERT_TRUE(_view->Expanded() && _view->_name->GetText() == name)
+                << "The name " << name << " is in no file and not on show: " << Trace();
+        }
+        ASSERT_EQ(_test.log.TakeErrors(""), 0) << Trace();
+    }
+
+    std::string Trace() const { return Format("act {0}: {1}", _act, _trace); }
+
+    JourneyDevTools& _test;
+    engine::Random _random;
+    Ref<Tools::DialogsDisplay> _editor;
+    Ref<Tools::DialogDisplay> _view;
+    std::set<std::string> _mustKeep;
+    int _next = 1, _act = 0;
+    std::string _trace;
+};
+
+TEST_F(JourneyDevTools, TheDialogueEditorsScreenKeepsEveryEditThroughRandomActsAndChangesOutside) {
+    OpenQuestEditor();
+    // More seeds by hand: DIALOGUE_SCREEN_SEEDS=100.
+    const char* asked = std::getenv("DIALOGUE_SCREEN_SEEDS");
+    const int seeds = engine::ParseNumber<int>(asked ? asked : "").value_or(20);
+    for (int seed = 1; seed <= seeds; ++seed) {
+        DialogueScreenDesigner designer(*this, seed);
+        for (int act = 1; act <= 40 && !HasFatalFailure(); ++act) designer.Step(act);
+        ASSERT_FALSE(HasFatalFailure()) << "seed " << seed;
+    }
 }
 
 TEST_F(JourneyDevTools, APaintedLevelIsSavedReloadedAndPlayed) {

@@ -74,6 +74,7 @@ TEST_F(JourneyPrize, EachAccountOnThePhoneIsOfferedItsOwnCastlesPrize) {
     SignInAsGuest();
     WaitForRegion();
     ASSERT_TRUE(FirstTapOffersThePrize()) << "the guest's castles wait on the server";
+    Look("prize-guest-after-a-mail-account");
     EXPECT_EQ(Collected(), DragonsRewardWindow::kGemsAmount);
     EXPECT_EQ(Waiting(guest), 0);
     EXPECT_EQ(Waiting(mail), 1);

@@ -25,7 +25,10 @@ Dialog DialogDisplay::Format() const {
 }
 
 void DialogDisplay::Commit() {
-    if (Expanded() && _onChanged) _onChanged(Format());
+    if (!Expanded() || !_onChanged) return;
+    // A copy, since the callback shows the dialogue again, which replaces it.
+    const auto onChanged = _onChanged;
+    onChanged(Format());
 }
 
 void DialogDisplay::Hide() {

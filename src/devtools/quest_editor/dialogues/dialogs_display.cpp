@@ -22,6 +22,9 @@ void DialogsDisplay::Open(std::optional<int> chosen) {
 
 void DialogsDisplay::Show(int dialogId) {
     _unitDisplay->Commit();
+    // The commit took in the file's changes, which may have deleted this one.
+    Load();
+    if (!_dialogs.contains(dialogId)) return Open(std::nullopt);
     Open(dialogId);
     _unitDisplay->Show(_dialogs.at(dialogId), engine::Weakly(this, &DialogsDisplay::OnChanged));
 }
@@ -53,10 +56,20 @@ void DialogsDisplay::Report() {
 }
 
 void DialogsDisplay::Add() {
+    // The edits on show go first, and their save takes in the file's changes, so that the id chosen is free there too.
+    _unitDisplay->Commit();
     int id = 1;
     while (_dialogs.contains(id)) ++id;
-    OnChanged({.Id = id});
-    Show(id);
+    const int made = Store({.Id = id});
+    _unitDisplay->Discard();
+    Show(made);
+}
+
+int DialogsDisplay::Store(const Dialog& dialog) {
+    _dialogs[dialog.Id] = dialog;
+    const auto moved = Save();
+    const auto to = moved.find(dialog.Id);
+    return to == moved.end() ? dialog.Id : to->second;
 }
 
 void DialogsDisplay::Edit(Dropdown& selection) {
@@ -72,15 +85,12 @@ void DialogsDisplay::Clear(Dropdown& selection) {
 }
 
 void DialogsDisplay::OnChanged(const Dialog& dialog) {
-    _dialogs[dialog.Id] = dialog;
-    const auto moved = Save();
-    if (const auto to = moved.find(dialog.Id); to != moved.end() && _unitDisplay->Expanded()) {
-        // The file has its own version under this id now: the editor's goes on under the new one.
-        _unitDisplay->Discard();
-        Show(to->second);
-    } else {
-        Show();
-    }
+    const int kept = Store(dialog);
+    if (!_unitDisplay->Expanded()) return Show();
+    // The view goes on with the dialogue as the file keeps it now: under a new id where the file has a version of its
+    // own under this one, as the file has it where only the file changed it, and not at all where it was deleted there.
+    _unitDisplay->Discard();
+    Show(kept);
 }
 
 void DialogsDisplay::Close() {

@@ -41,6 +41,9 @@ private:
     void Report();
     void Edit(Dropdown& selection);
     void Clear(Dropdown& selection);
+    /// Saves the dialogue; gives the id under which the file keeps it.
+    int Store(const Dialog& dialog);
+    /// Commits what the view shows.
     void OnChanged(const Dialog& dialog);
 
     OrderedMap<int, Dialog> _dialogs;
