@@ -3,7 +3,6 @@
 #include "minigame/model/save/cloud_sync.h"
 #include "server/transport/connection.h"
 #include "state/account/login_manager.h"
-#include "state/dragons/dragons_save_manager.h"
 #include "windows/framework/windows_manager.h"
 
 DI::Context& SceneBootstrap::Enter(std::shared_ptr<SceneObjectDIContainer> container,
@@ -32,13 +31,13 @@ Task<> SceneBootstrap::LogOut() {
     // Before any wait: a restart meanwhile disposes the services.
     const auto login = _container->CursedGet<LoginManager>();
     const auto connection = _container->CursedGet<IConnection>();
-    const auto save = _container->CursedGet<DragonsSaveManager>();
+    const auto road = _container->CursedGet<Emberfold::CloudSync>();
     const std::optional<int> userId =
         login->Login().Exists() ? std::optional(login->Login().Current().UserId) : std::nullopt;
     login->ForgetToken();
     Leave();
     // While the connection still holds the user's session, so that another device finds what was played here.
-    if (userId) co_await Emberfold::CloudSync::UploadUnsent(save, *userId);
+    if (userId) co_await road->UploadUnsent(*userId);
     if (!Exists() || SceneLoader::Loading()) co_return;
     co_await connection->Reconnect();
     if (Exists()) co_await SceneLoader::LoadSceneAsync(LoginArgs{_container});
