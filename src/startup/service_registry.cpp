@@ -1,5 +1,6 @@
 // What the root container holds. A service can depend only on those registered before it.
 
+#include "minigame/model/save/cloud_sync.h"
 #include "minigame/model/store/purchaser.h"
 #include "server/protocol/message_exchanger.h"
 #include "server/protocol/typed_exchanger.h"
@@ -148,6 +149,8 @@ void Bootstrapper::InitServices(DI::Context& context) {
     Build<PinRequestManager, ServerTimeMamager, ProductCatalogManager, RegionManager, PlayerDataManager, PocketManager,
           WarehouseManager, OrdersManager, CraftManager, ResourcesMarketManager, MarketManager, ContestRoomManager,
           RewardsManager, OffersManager, QuestsManager, DragonsSaveManager>(context, container);
+    // What the device owes the server of Emberfold's save outlives Emberfold's scene.
+    Build<Emberfold::CloudSync>(context, container);
     context.Register(container.Instantiate<TokenSaver>(std::make_shared<TokenData>()));
     Build<TownhallPointer>(context, container);
 

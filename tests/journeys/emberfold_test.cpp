@@ -1,6 +1,8 @@
 #include "support/emberfold_test.h"
 #include "engine/platform/application.h"
 #include "engine/platform/database.h"
+#include "foundation/storage/prefs_extra.h"
+#include "foundation/timing/time_utils.h"
 #include "game_ui/dragons/dragons_reward_window.h"
 #include "minigame/model/camera/camera_mover.h"
 #include "minigame/model/cards/cards_inventory.h"
@@ -111,12 +113,18 @@ protected:
         return FromJson<standins::Player>(Json::Parse(std::get<std::string>(rows.at(0)[0]))).dragons.unclaimedLevels;
     }
 
-    void BuySilverChest() {
+    /// Buys a Silver chest and opens it; the cards that it ends with.
+    std::string BuySilverChest() {
         Currency::AddTo(Money::CurrencyType::Crystals, 60);
         Tap("emberfold_store");
         Tap("Silver/Buy");
         Tap("emberfold_buy");
         WaitFor("LootboxOpenWindow");
+        while (Shows("LootboxOpenWindow")) {
+            Tap("Continue");
+            Run(0.5);
+        }
+        return Cards();
     }
 
     /// Puts a save into the server's store, as another device's upload would.
@@ -182,6 +190,25 @@ protected:
     void BeforeFrame() override {
         EmberfoldTest::BeforeFrame();
         if (server && std::exchange(_drop, false)) server->DropConnections();
+    }
+
+    void TabletTakesThreeAfter(const std::string& beforeTheChest);
+
+    /// Quits, and leaves nothing of either device for the next round.
+    void ForgetDevices() {
+        StopEngine();
+        std::filesystem::remove_all(folder.Path() / "phone");
+        std::filesystem::remove_all(folder.Path() / "tablet");
+    }
+
+    /// The link drops as the player leaves Emberfold, and the game is quit in the town; the server comes back after.
+    void LeaveOffline() {
+        log.Allow("ConnectFailed");
+        StopServer();
+        Game::Instance()->LoadRegion();
+        Run(1);
+        StopEngine();
+        StartServer();
     }
 
     void SetServerSavesReadable(bool readable) {
@@ -355,9 +382,9 @@ TEST_F(JourneyEmberfold, ATabletThatOnlyLooksInDoesNotUndoThePhonesCastle) {
     GoToCastle(5);
     CardsInventory::Instance()->AddSubcards({CardType::DragonsDamage, CardRarity::Rare}, 8);
     const std::string phoneCards = cards();
-    // Within a quarter of an hour of the last upload, so nothing goes up.
+    // Within a quarter of an hour of the last upload, and the link drops as the phone leaves, so nothing goes up.
     Pass(60);
-    LeaveEmberfold();
+    LeaveOffline();
 
     LaunchTablet();
     EnterEmberfold();
@@ -415,8 +442,9 @@ TEST_F(JourneyEmberfold, AFinalChestUploadedDuringItsOpeningIsCreditedAndItsCast
     }
     ASSERT_EQ(Game::CurrentLevelHumanIndex(), 2);
     const std::string cards = Cards();
-    LeaveEmberfold();
     EXPECT_EQ(CountedCastles(), 1);
+    // Nothing more goes up.
+    LeaveOffline();
 
     // The tablet takes the copy of the opening's frames: the chest is the phone's, and so is its count.
     LaunchTablet();
@@ -505,12 +533,7 @@ TEST_F(JourneyEmberfold, AChestBoughtWithCrystalsOutlastsTheTabletsNextUpload) {
     LeaveEmberfold();
     EnterEmberfold();
     // Within a quarter of an hour of that upload.
-    BuySilverChest();
-    while (Shows("LootboxOpenWindow")) {
-        Tap("Continue");
-        Run(0.5);
-    }
-    const std::string cards = Cards();
+    const std::string cards = BuySilverChest();
     LeaveEmberfold();
 
     LaunchTablet();
@@ -592,17 +615,22 @@ TEST_F(JourneyEmberfold, AFailedFetchLosesNothing) {
     WaitUntil("the fetch fails", [&] { return log.Count("no such table") == 1; });
     WaitForRegion();
 
-    // One that has it plays on, but keeps its changes to itself.
+    // One that has it plays on, and its changes go up once the server's copy can be read again.
     Relaunch(kHour);
-    EXPECT_EQ(log.Count("no such table"), 2);
+    EXPECT_GE(log.Count("no such table"), 2);
     EXPECT_EQ(Layout(), layout);
-    SetServerSavesReadable(true);
     GoToCastle(3);
+    Run(10);
+    const std::string played = Layout();
+    SetServerSavesReadable(true);
+    EXPECT_NE(ServerDragonsSave(UserId())["_timestamp"].AsInt64(),
+              PrefsExtra::GetObject<int64_t>("Game_localBackupTime"))
+        << "uploaded before the server's copy was read";
     LeaveEmberfold();
 
     Launch("tablet");
     EnterEmberfold();
-    EXPECT_EQ(Layout(), layout);
+    EXPECT_EQ(Layout(), played);
 }
 
 TEST_F(JourneyEmberfold, PausesUploadAtMostOnceInAQuarterOfAnHour) {
@@ -664,14 +692,19 @@ TEST_F(JourneyEmberfold, APhonePickedUpInsideEmberfoldTakesTheTabletsNewerCopyUn
         const auto [tabletsUpload, tablets] = PhoneAfterTheTabletsVisit(4);
         const int userId = UserId();
         ASSERT_EQ(Game::CurrentLevelHumanIndex(), 4);
-        if (row.phoneChanges) CardsInventory::Instance()->AddSubcards({CardType::DragonsDamage, CardRarity::Rare}, 2);
+        // The tablet's upload lands first, and the phone's change, which its backup reads the server's copy before
+        // sending, comes after.
+        if (row.phoneChanges) {
+            WriteServerDragonsSave(userId, tabletsUpload);
+            CardsInventory::Instance()->AddSubcards({CardType::DragonsDamage, CardRarity::Rare}, 2);
+        }
         const std::string phoneCards = Cards();
         // Put down inside Emberfold, long enough after the last upload for the backup to go up; the tablet uploads
         // meanwhile.
         Pass(15 * 60);
         engine::Application::SetFocused(false);
         Run(0.5);
-        WriteServerDragonsSave(userId, tabletsUpload);
+        if (!row.phoneChanges) WriteServerDragonsSave(userId, tabletsUpload);
 
         std::function<void()> answer;
         if (row.paysMeanwhile) {
@@ -687,10 +720,6 @@ TEST_F(JourneyEmberfold, APhonePickedUpInsideEmberfoldTakesTheTabletsNewerCopyUn
         const auto buy = [&] {
             crystals = Purse(Money::CurrencyType::Crystals);
             BuySilverChest();
-            while (Shows("LootboxOpenWindow")) {
-                Tap("Continue");
-                Run(0.5);
-            }
         };
         if (row.paysMeanwhile) {
             Run(1);
@@ -719,9 +748,7 @@ TEST_F(JourneyEmberfold, APhonePickedUpInsideEmberfoldTakesTheTabletsNewerCopyUn
         ExpectOn("phone", row.castle, cards);
         ExpectOn("tablet", row.castle, cards);
 
-        StopEngine();
-        std::filesystem::remove_all(folder.Path() / "phone");
-        std::filesystem::remove_all(folder.Path() / "tablet");
+        ForgetDevices();
     }
 }
 
@@ -733,12 +760,7 @@ TEST_F(JourneyEmberfold, AChestWhoseUploadFailedGoesUpAtTheNextEntry) {
     EnterEmberfold();
     StopServer();
     Run(1);
-    BuySilverChest();
-    while (Shows("LootboxOpenWindow")) {
-        Tap("Continue");
-        Run(0.5);
-    }
-    const std::string cards = Cards();
+    const std::string cards = BuySilverChest();
     Run(25);
 
     // Back with a link, the player restarts, looks in and leaves within a quarter of an hour.
@@ -792,9 +814,174 @@ TEST_F(JourneyEmberfold, ALogOutWithAnUnsentChangeNeitherWaitsNorCrashesWithoutA
         LaunchTablet();
         EnterEmberfold();
         EXPECT_EQ(Game::CurrentLevelHumanIndex(), 5);
+        ForgetDevices();
+    }
+}
+
+/// The tablet finds the phone's chest, takes 3 subcards of its own and leaves; the phone's next entry finds them all.
+void JourneyEmberfold::TabletTakesThreeAfter(const std::string& beforeTheChest) {
+    LaunchTablet();
+    EnterEmberfold();
+    ShowThrough();
+    EXPECT_NE(Cards(), beforeTheChest) << "the tablet did not find the phone's chest";
+    CardsInventory::Instance()->AddSubcards({CardType::DragonsDamage, CardRarity::Rare}, 3);
+    const std::string tablets = Cards();
+    LeaveEmberfold();
+    Launch("phone");
+    EnterEmberfold();
+    ShowThrough();
+    EXPECT_EQ(Cards(), tablets);
+    ForgetDevices();
+}
+
+TEST_F(JourneyEmberfold, AChestWhoseUploadCouldNotGoGoesUpFromTheTownOnceTheLinkAllows) {
+    log.Allow("ConnectFailed");
+    log.Allow("WebSocket");
+    log.Allow("getDragonsData");
+    log.Allow("setDragonsData");
+    log.Allow("No response on id");
+    enum class Then {
+        /// The link drops before the payment and comes back in the town.
+        StandsInTheTown,
+        /// As above, but the town cannot read the server's copy; the link drops again, the guest logs out, and the
+        /// sign-in screen has the link back; the guest signs in again.
+        LogsOutOffline,
+        /// With the link, but the game ends in the frame after the payment, and the next start opens the town.
+        Killed,
+    };
+    for (const Then then : {Then::StandsInTheTown, Then::LogsOutOffline, Then::Killed}) {
+        SCOPED_TRACE(Format("case {0}", static_cast<int>(then)));
+        StartEmberfold();
+        GoToCastle(4);
+        LeaveEmberfold();
+        // Within a quarter of an hour of that upload, so that only what is owed goes up.
+        EnterEmberfold();
+        const int userId = UserId();
+        const std::string before = Cards();
+        const auto unsent = [&] {
+            return ServerDragonsSave(userId)["_timestamp"].AsInt64() !=
+                   PrefsExtra::GetObject<int64_t>("Game_localBackupTime");
+        };
+
+        if (then == Then::Killed) {
+            // Killed before the frame that follows the payment's.
+            struct Stopped {};
+            std::optional<Moment> killed;
+            const int crystals = Purse(Money::CurrencyType::Crystals);
+            watchFrames = [&, toppedUp = false](FramePoint point) mutable {
+                if (point != FramePoint::Between || !Currency::Get(Money::CurrencyType::Crystals)) return;
+                const int now = Purse(Money::CurrencyType::Crystals);
+                toppedUp = toppedUp || now > crystals;
+                if (!toppedUp || now != crystals) return;
+                killed = Keep();
+                throw Stopped();
+            };
+            try {
+                BuySilverChest();
+            } catch (const Stopped&) {
+            }
+            watchFrames = nullptr;
+            ASSERT_TRUE(killed);
+            LaunchFrom(*killed);
+        } else {
+            StopServer();
+            Run(1);
+            BuySilverChest();
+            Game::Instance()->LoadRegion();
+            StartServer();
+            // Until the guest has logged out, the server does not answer the reads of its copy.
+            if (then == Then::LogsOutOffline) {
+                server->SetInterference([](std::string text, standins::LocalServer::Send send) {
+                    if (Json::Parse(text)["action"].AsString() != "getDragonsData") send(std::move(text));
+                });
+            }
+            Run(1);
+            if (Shows("LostConnectionWindow")) Tap("ui_restart");
+        }
+        if (then == Then::LogsOutOffline) {
+            WaitForRegion();
+            Run(10);
+            StopServer();
+            Run(1);
+            LogOut();
+            WaitUntil("the sign-in screen", [] { return SceneLoader::Current().Current() == SceneType::Login; });
+            StartServer();
+            Run(1);
+            if (Shows("LostConnectionWindow")) Tap("ui_restart");
+            // Nothing goes up for a user who is not signed in.
+            Run(15);
+            EXPECT_TRUE(unsent());
+            SignInAsGuest();
+        }
+        WaitForRegion();
+        // The phone stands in the town with its link.
+        Run(10);
+        EXPECT_FALSE(unsent()) << "the server lacks the chest";
         StopEngine();
-        std::filesystem::remove_all(folder.Path() / "phone");
-        std::filesystem::remove_all(folder.Path() / "tablet");
+        TabletTakesThreeAfter(before);
+    }
+}
+
+TEST_F(JourneyEmberfold, AChestBoughtAfterAFailedReadAtTheEntryReachesTheServer) {
+    log.Allow("getDragonsData");
+    log.Allow("ERR_INTERNAL");
+    StartEmberfold();
+    GoToCastle(4);
+    LeaveEmberfold();
+    bool refused = false;
+    server->SetInterference([&](std::string text, standins::LocalServer::Send send) {
+        Json reply = Json::Parse(text);
+        if (refused || reply["action"].AsString() != "getDragonsData") return send(std::move(text));
+        refused = true;
+        send(reply.Set("error", Json::MakeObject({{"code", "ERR_INTERNAL"}})).Dump());
+    });
+    EnterEmberfold();
+    ASSERT_TRUE(refused);
+    const std::string before = Cards();
+    BuySilverChest();
+    Run(15);
+    LeaveEmberfold();
+    StopEngine();
+    TabletTakesThreeAfter(before);
+}
+
+TEST_F(JourneyEmberfold, ChestsBoughtInTurnOnTwoDevicesAreAllKeptWhateverTheTabletsClockSays) {
+    constexpr int64_t kOff = 10 * 60'000;
+    for (const int64_t off : {kOff, -kOff}) {
+        SCOPED_TRACE(off > 0 ? "the tablet ahead" : "the tablet behind");
+        // The correction is measured at sign-in, and the tablet's clock is set right afterwards.
+        const auto skew = [&] {
+            WaitForRegion();
+            TimeUtils::SetDelta(TimeUtils::UnixNowMs() - TimeUtils::UnixNowMsNoDelta() + off);
+        };
+        StartEmberfold();
+        GoToCastle(4);
+        std::string cards = BuySilverChest();
+        LeaveEmberfold();
+        for (int turn = 1; turn < 4; ++turn) {
+            SCOPED_TRACE(Format("chest {0}", turn + 1));
+            StopEngine();
+            wallClock.Shift(150);
+            const bool tablet = turn % 2 == 1;
+            if (tablet && turn == 1) {
+                LaunchTablet();
+            } else {
+                Launch(tablet ? "tablet" : "phone");
+            }
+            if (tablet) skew();
+            EnterEmberfold();
+            ShowThrough();
+            EXPECT_EQ(Cards(), cards) << "the copy of the device that bought last is not taken";
+            cards = BuySilverChest();
+            LeaveEmberfold();
+        }
+        StopEngine();
+        wallClock.Shift(150);
+        Launch("phone");
+        EnterEmberfold();
+        ShowThrough();
+        EXPECT_EQ(Cards(), cards);
+        ForgetDevices();
     }
 }
 

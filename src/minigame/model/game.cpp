@@ -63,7 +63,7 @@ void Game::Construct(std::shared_ptr<Core::Analytics::AnalyticsSender> quorvaneA
                      std::shared_ptr<StorePurchaser> purchaser, std::shared_ptr<DragonsSaveManager> save,
                      std::shared_ptr<LoginManager> login, std::shared_ptr<WindowsManager> windows,
                      Ref<MediationRewardedVideo> ad, std::shared_ptr<MusicFlagData> music,
-                     std::shared_ptr<SoundFlagData> sound) {
+                     std::shared_ptr<SoundFlagData> sound, std::shared_ptr<CloudSync> cloud) {
     Analytics::AnalyticsSender::SetRealization(
         [quorvaneAnalytics](const std::string& name, const Core::Analytics::ParameterMap& data) {
             quorvaneAnalytics->Send(name, data);
@@ -71,10 +71,7 @@ void Game::Construct(std::shared_ptr<Core::Analytics::AnalyticsSender> quorvaneA
     LetPurchaserUse(this, std::move(purchaser));
     _save = std::move(save);
     _currentUserId = login->Login().Current().UserId;
-    // The board is written into the save only when it is left, so each upload writes it first.
-    _cloud = std::make_shared<CloudSync>(*this, _save, _currentUserId, [level = _level] {
-        if (level && level->Inited()) level->Save();
-    });
+    _cloud = std::move(cloud);
     _windows = std::move(windows);
     _ad = std::move(ad);
     _music = std::move(music);
@@ -105,7 +102,10 @@ Task<> Game::Enter(EmberfoldArgs args) {
 }
 
 Task<bool> Game::MergeWithCloud() {
-    const CloudSync::Entry entry = co_await _cloud->Merge();
+    // The board is written into the save only when it is left, so each upload writes it first.
+    const CloudSync::Entry entry = co_await _cloud->Merge(*this, _currentUserId, [level = _level] {
+        if (level && level->Inited()) level->Save();
+    });
     if (!Exists()) co_return false;
     // The copy brought its own volumes.
     if (entry == CloudSync::Entry::Replaced) ApplyAudioFlags();
@@ -119,7 +119,7 @@ Task<> Game::TakeNewerCopy() {
 }
 
 void Game::EnterAgain() {
-    _cloud->Stop();
+    _cloud->Stop(*this);
     Screens::Instance()->CloseGameWindow();
     Disable();
     SceneLoader::LoadSceneAsync(Args()).Detach();
@@ -140,7 +140,7 @@ Task<> Game::SetSave() {
 }
 
 void Game::OnUpdate() {
-    if (_inited) _cloud->Update();
+    if (_inited && !_cloud->Read()) TakeNewerCopy().Detach();
 }
 
 void Game::Enable() {
@@ -169,6 +169,7 @@ void Game::Disable() {
     GigaGateOpened::LevelClaimed().Remove(this);
     _running = false;
     OverridePrefs<>::Flush();
+    _cloud->Stop(*this);
 }
 
 void Game::LoadCurrentLevel() {
@@ -242,6 +243,7 @@ void Game::OnDisable() {
 }
 
 void Game::OnDestroy() {
+    if (_cloud) _cloud->Stop(*this);
     const auto container = std::exchange(_container, nullptr);
     if (const auto context = std::exchange(_context, nullptr)) {
         container->RemoveContext(context);

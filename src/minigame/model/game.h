@@ -71,7 +71,7 @@ private:
                    std::shared_ptr<IAP::StorePurchaser> purchaser, std::shared_ptr<DragonsSaveManager> save,
                    std::shared_ptr<LoginManager> login, std::shared_ptr<WindowsManager> windows,
                    Ref<Core::Ads::MediationStack::MediationRewardedVideo> ad, std::shared_ptr<MusicFlagData> music,
-                   std::shared_ptr<SoundFlagData> sound);
+                   std::shared_ptr<SoundFlagData> sound, std::shared_ptr<CloudSync> cloud);
     INJECT(Construct);
 
     void OnEnable() override;
@@ -85,7 +85,8 @@ private:
     Task<> Enter(EmberfoldArgs args);
     /// False when there is no save that this player may safely play.
     Task<bool> MergeWithCloud();
-    /// Back from being put down: a copy that another device uploaded meanwhile is taken by entering again.
+    /// Back from being put down, or after a read at the entry that failed: a copy that another device uploaded
+    /// meanwhile is taken by entering again.
     Task<> TakeNewerCopy();
     /// As leaving does, but without its backup, which would send the older copy over the newer one.
     void EnterAgain();
@@ -98,7 +99,7 @@ private:
     void WriteBackAudioFlags();
 
     OverridePrefs<std::string> _actualLevelName{"Game_actualLevelName"};
-    /// The save's road to the server, with the stamps and the device's other users' saves.
+    /// The save's road to the server, with the stamps and the device's other users' saves. It outlives the scene.
     std::shared_ptr<CloudSync> _cloud;
 
     bool _inited = false;

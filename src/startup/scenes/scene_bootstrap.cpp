@@ -4,7 +4,6 @@
 #include "server/protocol/typed_requester.h"
 #include "server/transport/connection.h"
 #include "state/account/login_manager.h"
-#include "state/dragons/dragons_save_manager.h"
 #include "windows/framework/windows_manager.h"
 
 DI::Context& SceneBootstrap::Enter(std::shared_ptr<SceneObjectDIContainer> container,
@@ -34,13 +33,13 @@ Task<> SceneBootstrap::LogOut() {
     const auto login = _container->CursedGet<LoginManager>();
     const auto connection = _container->CursedGet<IConnection>();
     const auto requester = _container->CursedGet<TypedRequester>();
-    const auto save = _container->CursedGet<DragonsSaveManager>();
+    const auto road = _container->CursedGet<Emberfold::CloudSync>();
     const std::optional<int> userId =
         login->Login().Exists() ? std::optional(login->Login().Current().UserId) : std::nullopt;
     login->ForgetToken();
     Leave();
     // While the connection still holds the user's session, so that another device finds what was played here.
-    if (userId) co_await Emberfold::CloudSync::UploadUnsent(save, *userId);
+    if (userId) co_await road->UploadUnsent(*userId);
     if (!Exists() || SceneLoader::Loading()) co_return;
     // The sign-in ends here: what it still has queued or awaited is neither sent nor waited for under the next.
     requester->EndSignIn();

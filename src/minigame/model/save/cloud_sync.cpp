@@ -4,10 +4,13 @@
 #include "foundation/timing/time_utils.h"
 #include "minigame/model/lootboxes/pending_lootboxes.h"
 #include "minigame/ui/shuffle/shuffle_picks.h"
+#include "state/account/login_manager.h"
 #include "state/dragons/dragons_save_manager.h"
 
 namespace Emberfold {
 namespace {
+
+using Patience = DragonsSaveManager::Patience;
 
 constexpr int64_t kCloudBackupDelay = 900'000;
 /// Between a failed try and the next, while the link stands.
@@ -26,7 +29,8 @@ struct UserSave {
 
 /// What the device knows of the road; read again at each entry.
 struct Stored {
-    /// Unix milliseconds of the synced map's last change, or of the server's copy last taken.
+    /// Unix milliseconds of the synced map's last change, or of the server's copy last taken. A change is always
+    /// stamped later than the copy that the server was last known to hold, whatever this device's clock says.
     CashedPrefs<int64_t> _localBackupTime{"Game_localBackupTime", 0};
     /// Whose save the device holds.
     CashedPrefs<int> _userId{"Game_userId", -1};
@@ -39,67 +43,115 @@ struct Stored {
 
 struct Road {
     Stored stored;
-    /// The device owes the server an upload, found in this frame.
+    /// Whom the debt below is owed for.
+    std::optional<int> user;
+    /// The entry owes the server an upload, found in this frame.
     std::optional<int64_t> owedSince;
     /// When the last try failed.
     std::optional<int64_t> failedAt;
+    /// When the last read of a running entry failed.
+    std::optional<int64_t> readFailedAt;
+    /// The change whose upload found a copy on the server to leave there.
+    std::optional<int64_t> leftFor;
     bool uploading = false;
 
+    /// This device has changed the save since it last heard from the server.
     bool Newer() const { return stored._localBackupTime.Value() > stored._serverStamp.Value(); }
+    bool Waiting(std::optional<int64_t> failed) const {
+        return failed && TimeUtils::UnixNowMs() < *failed + kRetryDelay;
+    }
 };
 
 Road& State() {
     return Global<Road>();
 }
 
-/// The server's copy holds changes that this device has not seen: made on another device after its last change here.
-bool Outdated(const Stored& stored, const DragonsSaveManager::Save& cloud) {
-    return cloud.Timestamp() > stored._localBackupTime.Value();
+/// What the road owes belongs to one user: at a sign-in, or the run's start, the device's store is read again.
+Road& For(std::optional<int> user) {
+    Road& road = State();
+    if (user == road.user) return road;
+    // An upload still on its way ends by itself.
+    const bool uploading = road.uploading;
+    road = {};
+    road.user = user;
+    road.uploading = uploading;
+    return road;
+}
+
+/// The server's copy holds changes that this device has not seen: another device uploaded it since this one last
+/// heard from the server. The two clocks are not compared, unless both devices changed the save meanwhile; then the
+/// later change is kept.
+bool TakesCopy(const Road& road, const DragonsSaveManager::Save& cloud) {
+    const int64_t uploaded = cloud.Timestamp();
+    // An empty server is no other device's work.
+    if (uploaded == 0 || uploaded == road.stored._serverStamp.Value()) return false;
+    return !road.Newer() || uploaded > road.stored._localBackupTime.Value();
 }
 
 } // namespace
 
-CloudSync::CloudSync(const Object& owner, std::shared_ptr<DragonsSaveManager> save, int userId,
-                     std::function<void()> commit)
-    : _owner(owner), _save(std::move(save)), _currentUserId(userId), _commit(std::move(commit)) {}
+CloudSync::CloudSync(std::shared_ptr<DragonsSaveManager> save, std::shared_ptr<LoginManager> login,
+                     Ref<EngineEventsProvider> frames)
+    : _save(std::move(save)), _login(std::move(login)), _frames(frames) {
+    if (_frames) _frame = _frames->Updated().Subscribe(this, &CloudSync::Update);
+}
+
+void CloudSync::Dispose() {
+    _frame.Dispose();
+}
 
 int CloudSync::Owner() {
     return State().stored._userId.Value();
 }
 
-Task<CloudSync::Entry> CloudSync::Merge() {
-    State().stored = {};
-    const auto cloud = co_await _save->Get(_currentUserId);
-    if (!_owner) co_return Entry::Unplayable;
+std::optional<int> CloudSync::User() const {
+    if (InEntry()) return _entryUserId;
+    if (!_login->Login().Exists() || _login->Token().Current().Token.value_or("").empty()) return std::nullopt;
+    return _login->Login().Current().UserId;
+}
+
+Task<CloudSync::Entry> CloudSync::Merge(const Object& entry, int userId, std::function<void()> commit) {
+    _entry = Ref<const Object>(entry);
+    _entryUserId = userId;
+    _commit = std::move(commit);
+    _started = false;
+    _read = false;
+    const int number = ++_entries;
+    For(userId).stored = {};
+    const auto cloud = co_await _save->Get(userId);
+    if (number != _entries || !_entry) co_return Entry::Unplayable;
     Road& road = State();
     Stored& stored = road.stored;
-    const bool userChanged = stored._userId.Value() != _currentUserId;
+    const bool userChanged = stored._userId.Value() != userId;
     if (userChanged) road.owedSince.reset();
     if (!cloud) {
+        // Tried again while the entry runs; until then nothing goes up from it.
+        road.readFailedAt = TimeUtils::UnixNowMs();
         if (!userChanged) co_return Entry::Kept;
-        co_return SwitchUser() ? Entry::Replaced : Entry::Unplayable;
+        co_return SwitchUser(userId) ? Entry::Replaced : Entry::Unplayable;
     }
 
     _read = true;
+    road.readFailedAt.reset();
     Console::Info(Format(
         "userId:\nSave:{0}\nCurrent:{1}\nuserChanged: {2}\ntime:\nsave:{3}\nlocalBackup:{4}\nlocalBackupDeprecated:{5}",
-        stored._userId.Value(), _currentUserId, userChanged, cloud->Timestamp(), stored._localBackupTime.Value(),
+        stored._userId.Value(), userId, userChanged, cloud->Timestamp(), stored._localBackupTime.Value(),
         cloud->Timestamp() > stored._localBackupTime.Value()));
-    const bool ownSave = !userChanged || SwitchUser();
-    Entry entry = userChanged ? Entry::Replaced : Entry::Kept;
-    if (!ownSave || Outdated(stored, *cloud)) {
+    const bool ownSave = !userChanged || SwitchUser(userId);
+    Entry result = userChanged ? Entry::Replaced : Entry::Kept;
+    if (!ownSave || TakesCopy(road, *cloud)) {
         TakeCopy(cloud->Fields(), ownSave);
         stored._localBackupTime.SetValue(cloud->Timestamp());
         stored._serverStamp.SetValue(cloud->Timestamp());
-        entry = Entry::Replaced;
+        result = Entry::Replaced;
     }
-    stored._userId.SetValue(_currentUserId);
+    stored._userId.SetValue(userId);
     // A copy kept that the server has not acknowledged goes up at once: it may hold a payment whose upload failed.
     if (road.Newer() && !road.owedSince) road.owedSince = Time::Frame();
-    co_return entry;
+    co_return result;
 }
 
-bool CloudSync::SwitchUser() {
+bool CloudSync::SwitchUser(int userId) {
     Stored& stored = State().stored;
     std::vector<UserSave> saves = stored._otherUsers.Value();
     if (const int last = stored._userId.Value(); last != -1) {
@@ -107,13 +159,13 @@ bool CloudSync::SwitchUser() {
         saves.push_back(
             {last, stored._localBackupTime.Value(), stored._serverStamp.Value(), OverridePrefs<>::Collect()});
     }
-    const auto own = std::ranges::find(saves, _currentUserId, &UserSave::UserId);
+    const auto own = std::ranges::find(saves, userId, &UserSave::UserId);
     const bool found = own != saves.end();
     if (found) {
         OverridePrefs<>::Override(std::move(own->Fields));
         stored._localBackupTime.SetValue(own->LocalBackupTime);
         stored._serverStamp.SetValue(own->ServerStamp);
-        stored._userId.SetValue(_currentUserId);
+        stored._userId.SetValue(userId);
         saves.erase(own);
     }
     stored._otherUsers.SetValue(std::move(saves));
@@ -131,32 +183,52 @@ void CloudSync::TakeCopy(const OverridePrefs<>::Map& copy, bool keepRecords) {
 }
 
 Task<bool> CloudSync::NewerOnServer() {
-    if (!_started || _askedFrame == Time::Frame() || !_save->Reachable()) co_return false;
-    _askedFrame = Time::Frame();
-    const auto cloud = co_await _save->Get(_currentUserId, DragonsSaveManager::Patience::Once);
-    if (!_owner || !_started || !cloud) co_return false;
-    // Compared with the last change as it is now: one made while the answer was on its way is newer still.
-    const Stored& stored = State().stored;
-    co_return stored._userId.Value() == _currentUserId&& Outdated(stored, *cloud);
+    if (!_started || _asking || State().Waiting(State().readFailedAt) || !_save->Reachable()) co_return false;
+    const int number = _entries;
+    _asking = true;
+    const auto cloud = co_await _save->Get(_entryUserId, Patience::Once);
+    if (number != _entries) co_return false;
+    _asking = false;
+    Road& road = State();
+    if (!cloud) road.readFailedAt = TimeUtils::UnixNowMs();
+    if (!cloud || !_started || road.stored._userId.Value() != _entryUserId) co_return false;
+    road.readFailedAt.reset();
+    // Judged with the last change as it is now: one made while the answer was on its way is newer still.
+    if (TakesCopy(road, *cloud)) co_return true;
+    if (!std::exchange(_read, true) && road.Newer() && !road.owedSince) road.owedSince = Time::Frame();
+    co_return false;
 }
 
-void CloudSync::Stop() {
+void CloudSync::Stop(const Object& entry) {
+    if (_entry != Ref<const Object>(entry)) return;
+    _entry = {};
+    _commit = nullptr;
     _started = false;
     _read = false;
+    _asking = false;
+    ++_entries;
 }
 
 void CloudSync::StampLocalChange() {
     if (!_started || OverridePrefs<>::ClockWork::Running()) return;
-    State().stored._localBackupTime.SetValue(TimeUtils::UnixNowMs());
-    State().stored._userId.SetValue(_currentUserId);
+    Stored& stored = State().stored;
+    stored._localBackupTime.SetValue(std::max(TimeUtils::UnixNowMs(), stored._serverStamp.Value() + 1));
+    stored._userId.SetValue(_entryUserId);
 }
 
 void CloudSync::Update() {
-    const Road& road = State();
-    if (!_started || !_read || !road.owedSince || *road.owedSince >= Time::Frame() || road.uploading) return;
-    if (road.failedAt && TimeUtils::UnixNowMs() < *road.failedAt + kRetryDelay) return;
-    if (!_save->Reachable()) return;
-    Upload().Detach();
+    const std::optional<int> user = User();
+    Road& road = For(user);
+    if (!user || road.uploading || road.Waiting(road.failedAt)) return;
+    if (InEntry()) {
+        if (!_started || !_read || !road.owedSince || *road.owedSince >= Time::Frame()) return;
+        if (_save->Reachable()) Upload().Detach();
+        return;
+    }
+    // Outside Emberfold nothing changes the save, so whatever it holds that the server lacks is owed.
+    if (road.stored._userId.Value() != *user || !road.Newer()) return;
+    if (road.leftFor == road.stored._localBackupTime.Value() || !_save->Reachable()) return;
+    Send(*user, false).Detach();
 }
 
 Task<> CloudSync::Backup() {
@@ -172,26 +244,43 @@ Task<> CloudSync::Backup() {
 
 Task<bool> CloudSync::Upload() {
     Road& road = State();
-    if (!_read || road.stored._userId.Value() != _currentUserId) co_return false;
+    if (!InEntry() || !_read || road.stored._userId.Value() != _entryUserId) co_return false;
     if (_commit) _commit();
     if (!_save->Reachable()) {
         if (road.Newer() && !road.owedSince) road.owedSince = Time::Frame();
         co_return false;
     }
+    co_return co_await Send(_entryUserId, true);
+}
+
+Task<bool> CloudSync::Send(int userId, bool patient, CancellationToken late) {
+    const Patience patience = patient ? Patience::Repeatable : Patience::Once;
+    Road& road = State();
     road.owedSince.reset();
     road.uploading = true;
-    // Stamped with this device's last change, so that a copy it did not change never wins over changes made since on
-    // another device.
-    const int64_t stamp = road.stored._localBackupTime.Value();
-    const bool landed = co_await _save->Set(_currentUserId, stamp, OverridePrefs<>::Collect());
+    // Read first: a newer copy is another device's work, which this one has not seen.
+    const auto cloud = co_await _save->Get(userId, patience);
     Road& after = State();
-    after.uploading = false;
-    if (landed) {
-        after.failedAt.reset();
-        if (after.stored._userId.Value() == _currentUserId) after.stored._serverStamp.SetValue(stamp);
+    // The save still belongs to the user whose session this is: the upload carries the device's save as it is then.
+    const bool same = after.stored._userId.Value() == userId && _login->Login().Exists() &&
+                      _login->Login().Current().UserId == userId;
+    const bool leave = cloud && TakesCopy(after, *cloud);
+    bool landed = false;
+    if (cloud && same && !leave && !late.IsCancelled()) {
+        // Stamped with this device's last change, so that a copy it did not change never wins over changes made since
+        // on another device.
+        const int64_t stamp = after.stored._localBackupTime.Value();
+        landed = co_await _save->Set(userId, stamp, OverridePrefs<>::Collect(), patience);
+        if (landed && State().stored._userId.Value() == userId) State().stored._serverStamp.SetValue(stamp);
+    }
+    Road& done = State();
+    done.uploading = false;
+    if (leave) done.leftFor = done.stored._localBackupTime.Value();
+    if (landed || leave || !same) {
+        done.failedAt.reset();
     } else {
-        after.failedAt = TimeUtils::UnixNowMs();
-        if (!after.owedSince) after.owedSince = Time::Frame();
+        done.failedAt = TimeUtils::UnixNowMs();
+        if (InEntry() && !done.owedSince) done.owedSince = Time::Frame();
     }
     co_return landed;
 }
@@ -200,26 +289,13 @@ void CloudSync::UploadSoon() {
     State().owedSince = Time::Frame();
 }
 
-Task<> CloudSync::UploadUnsent(std::shared_ptr<DragonsSaveManager> save, int userId) {
+Task<> CloudSync::UploadUnsent(int userId) {
     State().stored = {};
-    const Stored& stored = State().stored;
-    const int64_t stamp = stored._localBackupTime.Value();
-    if (stored._userId.Value() != userId || stamp <= stored._serverStamp.Value() || !save->Reachable()) co_return;
+    const Road& road = State();
+    if (road.stored._userId.Value() != userId || !road.Newer() || !_save->Reachable()) co_return;
     CancellationSource late;
-    co_await WhenAny(SendUnsent(std::move(save), userId, stamp, late.Token()), engine::Delay(kLogOutPatience));
+    co_await WhenAny(Send(userId, false, late.Token()), engine::Delay(kLogOutPatience));
     late.Cancel();
-}
-
-Task<bool> CloudSync::SendUnsent(std::shared_ptr<DragonsSaveManager> save, int userId, int64_t stamp,
-                                 CancellationToken late) {
-    // A newer copy is another device's work, which this one has not seen.
-    const auto cloud = co_await save->Get(userId, DragonsSaveManager::Patience::Once);
-    if (!cloud || cloud->Timestamp() > stamp || late.IsCancelled()) co_return false;
-    if (!co_await save->Set(userId, stamp, OverridePrefs<>::Collect(), DragonsSaveManager::Patience::Once)) {
-        co_return false;
-    }
-    if (State().stored._userId.Value() == userId) State().stored._serverStamp.SetValue(stamp);
-    co_return true;
 }
 
 } // namespace Emberfold

@@ -1,20 +1,24 @@
 #pragma once
 
+#include "foundation/hooks/engine_events_provider.h"
 #include "foundation/prelude.h"
 #include "minigame/model/save/override_prefs.h"
 
 class DragonsSaveManager;
+class LoginManager;
 
 namespace Emberfold {
 
 /// The save's road between this device and the server, and its one rule: the device knows which copy the server last
-/// acknowledged, and whatever it holds that is newer it owes the server. It pays that debt as soon as the link allows:
-/// at the entry, after a payment and again after a failed try, without the quarter of an hour that the ordinary backup
-/// waits. It also keeps the saves of the users who are not playing now.
+/// acknowledged, and whatever it holds that is newer it owes the server. It pays that debt as soon as the link allows,
+/// wherever the game stands: at the entry, after a payment, again after a failed try, in the town, after a restart.
+/// Before every upload it reads the server's copy, and leaves there one that another device uploaded since this device
+/// last heard from the server, unless this device has changed the save too and later. It also keeps the saves of the
+/// users who are not playing now.
 ///
-/// What it knows is stored on the device and shared by every road of the run, so the road that the town uses at a
-/// log-out and the one of a running Emberfold agree.
-class CloudSync final : public Object {
+/// One lives for the run, since what the device owes outlives Emberfold's scene; it pays for the signed-in user only.
+/// What it knows is stored on the device, so a restart, or a start after a kill, finds the debt again.
+class CloudSync final : public Object, public IDisposable {
 public:
     /// How the entry found the save.
     enum class Entry {
@@ -25,61 +29,75 @@ public:
         Replaced,
     };
 
-    /// `commit` writes what is not yet in the synced map before each upload. The owner's end stops an entry's merge.
-    CloudSync(const Object& owner, std::shared_ptr<DragonsSaveManager> save, int userId, std::function<void()> commit);
+    /// Without the frames, `Update` waits to be called.
+    CloudSync(std::shared_ptr<DragonsSaveManager> save, std::shared_ptr<LoginManager> login,
+              Ref<EngineEventsProvider> frames);
+    void Dispose() override;
 
     /// Whose save the device holds, or -1.
     static int Owner();
 
-    /// Reads the server's copy as it is now, and settles which copy to play.
-    Task<Entry> Merge();
-    /// Once the entry has finished: from here on, changes are stamped and uploads may go.
+    /// An entry into Emberfold by `userId` begins: reads the server's copy as it is now, and settles which copy to
+    /// play. `commit` writes what is not yet in the synced map before each upload. The entry's end stops the merge.
+    Task<Entry> Merge(const Object& entry, int userId, std::function<void()> commit);
+    /// Once the entry has finished: from here on, changes are stamped and the entry's uploads may go.
     void Start() { _started = true; }
-    /// Whether the server now holds a copy newer than this device's last change, by the test that the entry's merge
-    /// makes: another device uploaded it while this one was put down. Nothing is asked without a link, nor twice in a
-    /// frame; a read that fails says no.
+    /// Whether the entry has read the server's copy. Until it has, nothing goes up from it.
+    bool Read() const { return _read; }
+    /// Whether the server now holds a copy that the entry should take, by the test that the merge makes: another
+    /// device uploaded it since this one last heard from the server. Nothing is asked without a link, nor twice at
+    /// once, nor within a few seconds of a failed read; a read that fails says no. The first read that lands after a
+    /// failed one at the entry lets the entry go on as after a sound one.
     Task<bool> NewerOnServer();
-    /// Emberfold is entered again to take the server's copy: nothing more goes up from this entry, whose copy is the
-    /// older one.
-    void Stop();
+    /// That entry has ended, or is entered again to take the server's copy: nothing more goes up from it, and what the
+    /// device owes goes up as from the town.
+    void Stop(const Object& entry);
     /// A change of the synced map, which makes it newer than the server's copy.
     void StampLocalChange();
 
     /// Sends what the device owes once the link allows. Every frame.
     void Update();
-    /// The ordinary backup: at most once in a quarter of an hour, unless the device owes the server.
+    /// The ordinary backup of an entry: at most once in a quarter of an hour, unless the device owes the server.
     Task<> Backup();
-    /// Uploads now. False when it did not land, which leaves it owed.
+    /// Uploads now, under the road's rule. False when it did not land, which leaves it owed.
     Task<bool> Upload();
 
     /// A payment has changed the save: it goes up in the next frame, once the frame's change is whole, so that what was
     /// paid for reaches the server before another device's copy can replace it.
     static void UploadSoon();
-    /// What this user changed on the device and the server has not had, before the user is left and while Emberfold is
-    /// not running. Without a link nothing is sent and nothing waits: the device keeps the save, and it goes up at that
-    /// user's next entry. On a slow link it waits a few seconds at most, and a copy on the server that is newer than
-    /// the device's last change is left there.
-    static Task<> UploadUnsent(std::shared_ptr<DragonsSaveManager> save, int userId);
+    /// What this user changed on the device and the server has not had, before the user is left. Without a link nothing
+    /// is sent and nothing waits: the device keeps the save, and it goes up once that user is signed in again with a
+    /// link. On a slow link it waits a few seconds at most. Nothing more goes up until the next sign-in.
+    Task<> UploadUnsent(int userId);
 
 private:
+    /// Whom the road pays for now: the entry's player, or else the signed-in user while the session stands.
+    std::optional<int> User() const;
+    bool InEntry() const { return _entry.Identity() != nullptr; }
     /// Puts the save of the user who played last aside on the device, and brings back the signed-in user's, if the
     /// device holds one. False when it holds none, and the save still belongs to the other user.
-    bool SwitchUser();
+    bool SwitchUser(int userId);
     /// Replaces the save by the server's copy, but for the records that only this device acts on: those stay this
     /// device's own, or none when the save belonged to another user.
     static void TakeCopy(const OverridePrefs<>::Map& copy, bool keepRecords);
-    static Task<bool> SendUnsent(std::shared_ptr<DragonsSaveManager> save, int userId, int64_t stamp,
-                                 CancellationToken late);
+    /// Reads the server's copy and, unless it is one to leave there, uploads the device's. False unless it landed.
+    Task<bool> Send(int userId, bool patient, CancellationToken late = {});
 
-    Ref<const Object> _owner;
     std::shared_ptr<DragonsSaveManager> _save;
-    int _currentUserId = 0;
+    std::shared_ptr<LoginManager> _login;
+    Ref<EngineEventsProvider> _frames;
+    Subscription _frame;
+
+    /// Of the entry under way, from its merge until its end.
+    Ref<const Object> _entry;
+    int _entryUserId = 0;
+    /// Counts the entries, so that an answer that comes after its entry's end changes nothing.
+    int _entries = 0;
     std::function<void()> _commit;
     bool _started = false;
-    /// When the server's copy was last asked for after a return of the focus.
-    std::optional<int> _askedFrame;
     /// Until the server's copy has been read at this entry, an upload might overwrite a newer one.
     bool _read = false;
+    bool _asking = false;
 };
 
 } // namespace Emberfold
