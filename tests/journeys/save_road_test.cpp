@@ -1577,9 +1577,10 @@ private:
         const auto sent = Await(Service<ITypedRequester>()->Send(
             "setDragonsData", ToJson(DragonsSaveManager::Request{copy}), IConnection::kOrdinaryPriority, true));
         Tell("meanwhile another tablet of the guest's takes 8 subcards and uploads them");
-        if (sent.Success) {
-            View view = Dev().views[Who::Guest];
-            view.subcards += 8;
+        View view = Dev().views[Who::Guest];
+        view.subcards += 8;
+        // A server that fails the request may still have stored the copy.
+        if (sent.Success || OnServer(Who::Guest, view)) {
             _views[Who::Guest]["another tablet"] = view;
             _lastChanger[Who::Guest] = "another tablet";
             _changeReached[Who::Guest] = true;
