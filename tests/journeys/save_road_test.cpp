@@ -1124,7 +1124,13 @@ private:
         }
         Tell("buys an egg at the nest with gold");
         const Counted before = Now();
-        Tap("BuyEgg");
+        try {
+            Tap("BuyEgg");
+        } catch (const std::exception&) {
+            // Without a link, "Connection lost" may come before the tap.
+            if (LinkUp() || !Shows("LostConnectionWindow")) throw;
+            return Note("\"Connection lost\" comes before the tap");
+        }
         Run(1);
         const Counted after = Now();
         View expected = before.view;
