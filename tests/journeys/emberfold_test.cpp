@@ -114,16 +114,8 @@ protected:
     }
 
     /// Buys a Silver chest and opens it; the cards that it ends with.
-    std::string BuySilverChest() {
-        Currency::AddTo(Money::CurrencyType::Crystals, 60);
-        Tap("emberfold_store");
-        Tap("Silver/Buy");
-        Tap("emberfold_buy");
-        WaitFor("LootboxOpenWindow");
-        while (Shows("LootboxOpenWindow")) {
-            Tap("Continue");
-            Run(0.5);
-        }
+    std::string BuySilverChestsCards() {
+        BuySilverChest();
         return Cards();
     }
 
@@ -533,7 +525,7 @@ TEST_F(JourneyEmberfold, AChestBoughtWithCrystalsOutlastsTheTabletsNextUpload) {
     LeaveEmberfold();
     EnterEmberfold();
     // Within a quarter of an hour of that upload.
-    const std::string cards = BuySilverChest();
+    const std::string cards = BuySilverChestsCards();
     LeaveEmberfold();
 
     LaunchTablet();
@@ -760,7 +752,7 @@ TEST_F(JourneyEmberfold, AChestWhoseUploadFailedGoesUpAtTheNextEntry) {
     EnterEmberfold();
     StopServer();
     Run(1);
-    const std::string cards = BuySilverChest();
+    const std::string cards = BuySilverChestsCards();
     Run(25);
 
     // Back with a link, the player restarts, looks in and leaves within a quarter of an hour.
@@ -956,7 +948,7 @@ TEST_F(JourneyEmberfold, ChestsBoughtInTurnOnTwoDevicesAreAllKeptWhateverTheTabl
         };
         StartEmberfold();
         GoToCastle(4);
-        std::string cards = BuySilverChest();
+        std::string cards = BuySilverChestsCards();
         LeaveEmberfold();
         for (int turn = 1; turn < 4; ++turn) {
             SCOPED_TRACE(Format("chest {0}", turn + 1));
@@ -972,7 +964,7 @@ TEST_F(JourneyEmberfold, ChestsBoughtInTurnOnTwoDevicesAreAllKeptWhateverTheTabl
             EnterEmberfold();
             ShowThrough();
             EXPECT_EQ(Cards(), cards) << "the copy of the device that bought last is not taken";
-            cards = BuySilverChest();
+            cards = BuySilverChestsCards();
             LeaveEmberfold();
         }
         StopEngine();

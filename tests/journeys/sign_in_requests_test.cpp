@@ -68,15 +68,7 @@ TEST_F(JourneySignInRequests, AnUploadStillRepeatedAtALogOutOpensNoWindowOverThe
     server->SetInterference([](std::string text, standins::LocalServer::Send send) {
         if (Json::Parse(text)["action"].AsString() != "setDragonsData") send(std::move(text));
     });
-    Emberfold::Currency::AddTo(Emberfold::Money::CurrencyType::Crystals, 60);
-    Tap("emberfold_store");
-    Tap("Silver/Buy");
-    Tap("emberfold_buy");
-    WaitFor("LootboxOpenWindow");
-    while (Shows("LootboxOpenWindow")) {
-        Tap("Continue");
-        Run(0.5);
-    }
+    BuySilverChest();
     LeaveEmberfold();
 
     LogOut();

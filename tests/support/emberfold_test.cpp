@@ -92,6 +92,18 @@ void EmberfoldTest::TapThrough(std::string_view window) {
     }
 }
 
+void EmberfoldTest::BuySilverChest() {
+    Currency::AddTo(Money::CurrencyType::Crystals, 60);
+    Tap("emberfold_store");
+    Tap("Silver/Buy");
+    Tap("emberfold_buy");
+    WaitFor("LootboxOpenWindow");
+    while (Shows("LootboxOpenWindow")) {
+        Tap("Continue");
+        Run(0.5);
+    }
+}
+
 void EmberfoldTest::ClearBoard() {
     const auto level = SaveLoadData::Level::Instance();
     level->Dispose();

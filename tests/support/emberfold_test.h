@@ -27,6 +27,8 @@ public:
     void ShowThrough();
     /// Taps the window's Continue until it has closed.
     void TapThrough(std::string_view window);
+    /// Gives the 60 crystals of a Silver chest, buys one in the store and taps through its opening.
+    void BuySilverChest();
 
     /// Swaps the castle for an empty board of 9 by 15 cells.
     void ClearBoard();
