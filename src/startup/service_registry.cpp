@@ -3,6 +3,7 @@
 #include "minigame/model/save/cloud_sync.h"
 #include "minigame/model/store/purchaser.h"
 #include "server/protocol/message_exchanger.h"
+#include "server/protocol/own_link.h"
 #include "server/protocol/typed_exchanger.h"
 #include "server/protocol/typed_requester.h"
 #include "server/transport/web_socket_exchanger.h"
@@ -149,7 +150,8 @@ void Bootstrapper::InitServices(DI::Context& context) {
     Build<PinRequestManager, ServerTimeMamager, ProductCatalogManager, RegionManager, PlayerDataManager, PocketManager,
           WarehouseManager, OrdersManager, CraftManager, ResourcesMarketManager, MarketManager, ContestRoomManager,
           RewardsManager, OffersManager, QuestsManager, DragonsSaveManager>(context, container);
-    // What the device owes the server of Emberfold's save outlives Emberfold's scene.
+    // What the device owes the server of Emberfold's save outlives Emberfold's scene, and its user's sign-in.
+    context.Register(std::make_shared<OwnLinks>(Node(), _webSocketExchangerConfig));
     Build<Emberfold::CloudSync>(context, container);
     context.Register(container.Instantiate<TokenSaver>(std::make_shared<TokenData>()));
     Build<TownhallPointer>(context, container);

@@ -165,6 +165,13 @@ protected:
         DroppedInMidUpload,
     };
 
+    /// The server leaves this action's answers unsent, and answers the rest.
+    void Withhold(std::string action) {
+        server->SetInterference([action = std::move(action)](std::string text, standins::LocalServer::Send send) {
+            if (Json::Parse(text)["action"].AsString() != action) send(std::move(text));
+        });
+    }
+
     void Fail(Link link) {
         if (link == Link::Lost) {
             StopServer();
@@ -184,7 +191,7 @@ protected:
         if (server && std::exchange(_drop, false)) server->DropConnections();
     }
 
-    void TabletTakesThreeAfter(const std::string& beforeTheChest);
+    void TabletTakesThreeAfter(const std::string& beforeTheChest, bool phoneSignsIn = false);
 
     /// Quits, and leaves nothing of either device for the next round.
     void ForgetDevices() {
@@ -811,7 +818,7 @@ TEST_F(JourneyEmberfold, ALogOutWithAnUnsentChangeNeitherWaitsNorCrashesWithoutA
 }
 
 /// The tablet finds the phone's chest, takes 3 subcards of its own and leaves; the phone's next entry finds them all.
-void JourneyEmberfold::TabletTakesThreeAfter(const std::string& beforeTheChest) {
+void JourneyEmberfold::TabletTakesThreeAfter(const std::string& beforeTheChest, bool phoneSignsIn) {
     LaunchTablet();
     EnterEmberfold();
     ShowThrough();
@@ -820,6 +827,7 @@ void JourneyEmberfold::TabletTakesThreeAfter(const std::string& beforeTheChest) 
     const std::string tablets = Cards();
     LeaveEmberfold();
     Launch("phone");
+    if (phoneSignsIn) SignInAsGuest();
     EnterEmberfold();
     ShowThrough();
     EXPECT_EQ(Cards(), tablets);
@@ -883,9 +891,7 @@ TEST_F(JourneyEmberfold, AChestWhoseUploadCouldNotGoGoesUpFromTheTownOnceTheLink
             StartServer();
             // Until the guest has logged out, the server does not answer the reads of its copy.
             if (then == Then::LogsOutOffline) {
-                server->SetInterference([](std::string text, standins::LocalServer::Send send) {
-                    if (Json::Parse(text)["action"].AsString() != "getDragonsData") send(std::move(text));
-                });
+                Withhold("getDragonsData");
             }
             Run(1);
             if (Shows("LostConnectionWindow")) Tap("ui_restart");
@@ -898,12 +904,14 @@ TEST_F(JourneyEmberfold, AChestWhoseUploadCouldNotGoGoesUpFromTheTownOnceTheLink
             LogOut();
             WaitUntil("the sign-in screen", [] { return SceneLoader::Current().Current() == SceneType::Login; });
             StartServer();
+            // The guest's own session cannot sign in beside the sign-in screen, so the road waits for the guest.
+            Withhold("signInToken");
             Run(1);
             if (Shows("LostConnectionWindow")) Tap("ui_restart");
-            // Nothing goes up for a user who is not signed in.
             Run(15);
             EXPECT_TRUE(unsent());
             SignInAsGuest();
+            server->SetInterference(nullptr);
         }
         WaitForRegion();
         // The phone stands in the town with its link.
@@ -911,6 +919,85 @@ TEST_F(JourneyEmberfold, AChestWhoseUploadCouldNotGoGoesUpFromTheTownOnceTheLink
         EXPECT_FALSE(unsent()) << "the server lacks the chest";
         StopEngine();
         TabletTakesThreeAfter(before);
+    }
+}
+
+TEST_F(JourneyEmberfold, WhatAGuestLeftOwingAtALogOutWithoutALinkGoesUpUnderItsOwnSessionOnceTheLinkAllows) {
+    log.Allow("ConnectFailed");
+    log.Allow("WebSocket");
+    log.Allow("getDragonsData");
+    log.Allow("setDragonsData");
+    log.Allow("No response on id");
+    constexpr const char* kAddress = "fy@example.invalid";
+    StartTown("laptop");
+    EXPECT_EQ(Await(Service<PinRequestManager>()->Call(kAddress, PinRequestManager::PinType::Bind)), std::nullopt);
+    EXPECT_EQ(Await(Service<LoginManager>()->BindEmail(kAddress, MailedPin(kAddress))), std::nullopt);
+    StopEngine();
+    enum class Then {
+        /// The sign-in screen has the link back, and the phone is put down there.
+        StandsAtTheSignInScreen,
+        /// The game is killed at the sign-in screen before the link comes back; the next start has it.
+        KilledAtTheSignInScreen,
+        /// The guest's session cannot sign in; a mail account plays Emberfold on the phone, which puts the guest's save
+        /// aside, and logs out; the guest signs in again and stands in the town.
+        PutAsideForAMailAccount,
+    };
+    for (const Then then :
+         {Then::StandsAtTheSignInScreen, Then::KilledAtTheSignInScreen, Then::PutAsideForAMailAccount}) {
+        SCOPED_TRACE(Format("case {0}", static_cast<int>(then)));
+        StartEmberfold();
+        GoToCastle(4);
+        LeaveEmberfold();
+        EnterEmberfold();
+        const int guest = UserId();
+        const std::string before = Cards();
+        // The link stands but nothing comes back, so the payment's upload cannot land; then the link drops.
+        server->SetInterference([](std::string, standins::LocalServer::Send) {});
+        BuySilverChest();
+        const int64_t paid = PrefsExtra::GetObject<int64_t>("Game_localBackupTime");
+        const auto sent = [&] { return ServerDragonsSave(guest)["_timestamp"].AsInt64() == paid; };
+        StopServer();
+        Game::Instance()->LoadRegion();
+        // The town stands with the server but cannot read the guest's copy, so nothing goes up from it.
+        StartServer();
+        Withhold("getDragonsData");
+        Run(1);
+        if (Shows("LostConnectionWindow")) Tap("ui_restart");
+        WaitForRegion();
+        StopServer();
+        Run(1);
+        LogOut();
+        WaitUntil("the sign-in screen", [] { return SceneLoader::Current().Current() == SceneType::Login; });
+        Run(1);
+        ASSERT_FALSE(sent());
+
+        if (then == Then::KilledAtTheSignInScreen) {
+            const Moment killed = Keep();
+            Kill();
+            LaunchFrom(killed);
+        } else {
+            StartServer();
+        }
+        if (then == Then::PutAsideForAMailAccount) {
+            Withhold("signInToken");
+        }
+        Run(1);
+        if (Shows("LostConnectionWindow")) Tap("ui_restart");
+        if (then == Then::PutAsideForAMailAccount) {
+            SignInByMail(kAddress);
+            EnterEmberfold();
+            LeaveEmberfold();
+            EXPECT_FALSE(sent());
+            LogOut();
+            SignInAsGuest();
+            server->SetInterference(nullptr);
+            WaitForRegion();
+        }
+        // The phone stands with its link, and is put down.
+        Run(10);
+        EXPECT_TRUE(sent()) << "the server lacks the chest";
+        StopEngine();
+        TabletTakesThreeAfter(before, /*phoneSignsIn=*/then != Then::PutAsideForAMailAccount);
     }
 }
 

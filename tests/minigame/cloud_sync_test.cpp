@@ -48,7 +48,7 @@ protected:
     TempFolder folder;
     Object owner;
     std::shared_ptr<DragonsSaveManager> save = server.Make<DragonsSaveManager>();
-    std::shared_ptr<CloudSync> road = std::make_shared<CloudSync>(save, login, nullptr);
+    std::shared_ptr<CloudSync> road = std::make_shared<CloudSync>(save, login, nullptr, nullptr);
     std::vector<std::string> sent;
 };
 

@@ -36,10 +36,12 @@ Task<> SceneBootstrap::LogOut() {
     const auto road = _container->CursedGet<Emberfold::CloudSync>();
     const std::optional<int> userId =
         login->Login().Exists() ? std::optional(login->Login().Current().UserId) : std::nullopt;
+    const ExpiringToken session = login->Token().Exists() ? login->Token().Current() : ExpiringToken{};
     login->ForgetToken();
     Leave();
-    // While the connection still holds the user's session, so that another device finds what was played here.
-    if (userId) co_await road->UploadUnsent(*userId);
+    // While the connection still holds the user's session, so that another device finds what was played here; what
+    // cannot go now goes later under that session.
+    if (userId) co_await road->UploadUnsent(*userId, session);
     if (!Exists() || SceneLoader::Loading()) co_return;
     // The sign-in ends here: what it still has queued or awaited is neither sent nor waited for under the next.
     requester->EndSignIn();

@@ -56,6 +56,16 @@ Task<std::optional<Error>> LoginManager::SignIn(Action action, Json request) {
     co_return reply.Error;
 }
 
+Task<Response<int>> LoginManager::SignInAside(std::shared_ptr<ITypedRequester> link, std::string token) {
+    const auto reply = co_await link->Send<UserInfo>(kSignInByToken.label, ToJson(SignInTokenRequest{std::move(token)}),
+                                                     IConnection::kSignInPriority, /*repeatable=*/false);
+    Response<int> signedIn;
+    signedIn.Success = reply.Success;
+    signedIn.Error = reply.Error;
+    if (reply.Success) signedIn.Result = reply.Result.userId;
+    co_return signedIn;
+}
+
 Task<> LoginManager::SignOut() {
     co_await Send(kSignOut);
     _signedOut.Emit();

@@ -7,6 +7,8 @@
 namespace {
 
 constexpr auto kCountLevel = ManagerBase::Action::Once("incDragonsLevelsCounter");
+constexpr std::string_view kRead = "getDragonsData";
+constexpr std::string_view kWrite = "setDragonsData";
 
 } // namespace
 
@@ -36,13 +38,25 @@ bool DragonsSaveManager::Reachable() const {
 
 Task<std::optional<DragonsSaveManager::Save>> DragonsSaveManager::Get(int userId, Patience patience) {
     SendLevels(userId).Detach();
-    const auto reply = co_await Send<Response>(Sent("getDragonsData", patience));
+    const auto reply = co_await Send<Response>(Sent(kRead, patience));
     co_return reply.Success ? std::optional(reply.Result.data) : std::nullopt;
 }
 
 Task<bool> DragonsSaveManager::Set(int userId, int64_t timestamp, Save::Sections fields, Patience patience) {
     const Request request{{userId, timestamp, std::move(fields)}};
-    const auto reply = co_await Send(Sent("setDragonsData", patience), request);
+    const auto reply = co_await Send(Sent(kWrite, patience), request);
+    co_return reply.Success;
+}
+
+Task<std::optional<DragonsSaveManager::Save>> DragonsSaveManager::Read(std::shared_ptr<ITypedRequester> link) {
+    const auto reply = co_await link->Send<Response>(kRead, {}, IConnection::kOrdinaryPriority, false);
+    co_return reply.Success ? std::optional(reply.Result.data) : std::nullopt;
+}
+
+Task<bool> DragonsSaveManager::Write(std::shared_ptr<ITypedRequester> link, int userId, int64_t timestamp,
+                                     Save::Sections fields) {
+    const Request request{{userId, timestamp, std::move(fields)}};
+    const auto reply = co_await link->Send(kWrite, ToJson(request), IConnection::kOrdinaryPriority, false);
     co_return reply.Success;
 }
 

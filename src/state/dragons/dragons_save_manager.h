@@ -78,9 +78,15 @@ public:
     /// hold a save, so do not upload over it.
     Task<std::optional<Save>> Get(int userId, Patience patience = Patience::Repeatable);
     Task<bool> Set(int userId, int64_t timestamp, Save::Sections fields, Patience patience = Patience::Repeatable);
+    /// The same two over a link of another sign-in than the game's, as one try each; reading counts no castle.
+    static Task<std::optional<Save>> Read(std::shared_ptr<ITypedRequester> link);
+    static Task<bool> Write(std::shared_ptr<ITypedRequester> link, int userId, int64_t timestamp,
+                            Save::Sections fields);
     /// Whether a request can reach the server now: the connection stands and the player is signed in on it. Always
     /// true for a manager made without the connection.
     bool Reachable() const;
+    /// Whether the game's connection stands, signed in or not.
+    bool Linked() const { return !_connection || _connected; }
 
     /// The count is kept until the server has answered it, and sent again whenever the player's save or status is read.
     /// Counts sent with one id count once, so two devices that claim one castle may share its id.

@@ -4,6 +4,7 @@
 #include "foundation/timing/time_utils.h"
 #include "minigame/model/lootboxes/pending_lootboxes.h"
 #include "minigame/ui/shuffle/shuffle_picks.h"
+#include "server/protocol/own_link.h"
 #include "state/account/login_manager.h"
 #include "state/dragons/dragons_save_manager.h"
 
@@ -27,6 +28,22 @@ struct UserSave {
     JSON_FIELDS(UserSave, UserId, LocalBackupTime, ServerStamp, Fields)
 };
 
+/// A user who left this device owing the server their save, and the session to pay it under.
+struct LeftOwing {
+    int UserId = 0;
+    ExpiringToken Session;
+    JSON_FIELDS(LeftOwing, UserId, Session)
+};
+
+/// Of a save that the device keeps: its last change, and the copy that the server was last known to hold.
+struct Stamps {
+    int64_t localChange = 0;
+    int64_t serverStamp = 0;
+
+    /// This device has changed the save since it last heard from the server.
+    bool Newer() const { return localChange > serverStamp; }
+};
+
 /// What the device knows of the road; read again at each entry.
 struct Stored {
     /// Unix milliseconds of the synced map's last change, or of the server's copy last taken. A change is always
@@ -39,6 +56,31 @@ struct Stored {
     /// The stamp of the copy that the server was last known to hold: the one taken from it or uploaded to it.
     CashedPrefs<int64_t> _serverStamp{"Game_serverStamp", 0};
     CashedPrefs<std::vector<UserSave>> _otherUsers{"Game_otherUsers"};
+    CashedPrefs<std::vector<LeftOwing>> _leftOwing{"Game_leftOwing"};
+
+    /// Of the save that the device keeps for this user, in play or put aside.
+    std::optional<Stamps> Of(int userId) const {
+        if (_userId.Value() == userId) return Stamps{_localBackupTime.Value(), _serverStamp.Value()};
+        const auto& saves = _otherUsers.Value();
+        const auto kept = std::ranges::find(saves, userId, &UserSave::UserId);
+        if (kept == saves.end()) return std::nullopt;
+        return Stamps{kept->LocalBackupTime, kept->ServerStamp};
+    }
+    OverridePrefs<>::Map FieldsOf(int userId) const {
+        if (_userId.Value() == userId) return OverridePrefs<>::Collect();
+        const auto& saves = _otherUsers.Value();
+        const auto kept = std::ranges::find(saves, userId, &UserSave::UserId);
+        return kept == saves.end() ? OverridePrefs<>::Map{} : kept->Fields;
+    }
+    /// The server now holds the copy of this user's save stamped so, wherever the device keeps that save now.
+    void Acknowledge(int userId, int64_t stamp) {
+        if (_userId.Value() == userId) return _serverStamp.SetValue(stamp);
+        std::vector<UserSave> saves = _otherUsers.Value();
+        const auto kept = std::ranges::find(saves, userId, &UserSave::UserId);
+        if (kept == saves.end()) return;
+        kept->ServerStamp = stamp;
+        _otherUsers.SetValue(std::move(saves));
+    }
 };
 
 struct Road {
@@ -51,12 +93,19 @@ struct Road {
     std::optional<int64_t> failedAt;
     /// When the last read of a running entry failed.
     std::optional<int64_t> readFailedAt;
+    /// When the last errand for a user who left owing failed.
+    std::optional<int64_t> errandFailedAt;
     /// The change whose upload found a copy on the server to leave there.
     std::optional<int64_t> leftFor;
     bool uploading = false;
 
-    /// This device has changed the save since it last heard from the server.
+    /// This device has changed the save in play since it last heard from the server.
     bool Newer() const { return stored._localBackupTime.Value() > stored._serverStamp.Value(); }
+    /// The device holds a change of this user's save that the server lacks and that no upload found overtaken.
+    bool Owes(int userId) const {
+        const auto kept = stored.Of(userId);
+        return kept && kept->Newer() && (user != userId || leftFor != kept->localChange);
+    }
     bool Waiting(std::optional<int64_t> failed) const {
         return failed && TimeUtils::UnixNowMs() < *failed + kRetryDelay;
     }
@@ -70,34 +119,47 @@ Road& State() {
 Road& For(std::optional<int> user) {
     Road& road = State();
     if (user == road.user) return road;
-    // An upload still on its way ends by itself.
+    // An upload or an errand still on its way ends by itself.
     const bool uploading = road.uploading;
+    const auto errandFailedAt = road.errandFailedAt;
     road = {};
     road.user = user;
     road.uploading = uploading;
+    road.errandFailedAt = errandFailedAt;
     return road;
 }
 
 /// The server's copy holds changes that this device has not seen: another device uploaded it since this one last
 /// heard from the server. The two clocks are not compared, unless both devices changed the save meanwhile; then the
 /// later change is kept.
-bool TakesCopy(const Road& road, const DragonsSaveManager::Save& cloud) {
+bool TakesCopy(const Stamps& kept, const DragonsSaveManager::Save& cloud) {
     const int64_t uploaded = cloud.Timestamp();
     // An empty server is no other device's work.
-    if (uploaded == 0 || uploaded == road.stored._serverStamp.Value()) return false;
-    return !road.Newer() || uploaded > road.stored._localBackupTime.Value();
+    if (uploaded == 0 || uploaded == kept.serverStamp) return false;
+    return !kept.Newer() || uploaded > kept.localChange;
+}
+
+bool TakesCopy(const Road& road, const DragonsSaveManager::Save& cloud) {
+    return TakesCopy(Stamps{road.stored._localBackupTime.Value(), road.stored._serverStamp.Value()}, cloud);
+}
+
+/// The server refused the session itself: no later try can sign in with it.
+bool Refused(const std::optional<Error>& error) {
+    return error && error->code == "ERR_BAD_TOKEN";
 }
 
 } // namespace
 
 CloudSync::CloudSync(std::shared_ptr<DragonsSaveManager> save, std::shared_ptr<LoginManager> login,
-                     Ref<EngineEventsProvider> frames)
-    : _save(std::move(save)), _login(std::move(login)), _frames(frames) {
+                     Ref<EngineEventsProvider> frames, std::shared_ptr<OwnLinks> links)
+    : _save(std::move(save)), _login(std::move(login)), _frames(frames), _links(std::move(links)) {
     if (_frames) _frame = _frames->Updated().Subscribe(this, &CloudSync::Update);
 }
 
 void CloudSync::Dispose() {
     _frame.Dispose();
+    if (const auto errand = std::exchange(_errand, nullptr)) errand->Dispose();
+    _links = nullptr;
 }
 
 int CloudSync::Owner() {
@@ -219,16 +281,17 @@ void CloudSync::StampLocalChange() {
 void CloudSync::Update() {
     const std::optional<int> user = User();
     Road& road = For(user);
-    if (!user || road.uploading || road.Waiting(road.failedAt)) return;
+    PayLeftOwing(user);
+    // The errand for this user ends before the road pays for them.
+    if (!user || road.uploading || road.Waiting(road.failedAt) || _errandUser == user) return;
     if (InEntry()) {
         if (!_started || !_read || !road.owedSince || *road.owedSince >= Time::Frame()) return;
         if (_save->Reachable()) Upload().Detach();
         return;
     }
-    // Outside Emberfold nothing changes the save, so whatever it holds that the server lacks is owed.
-    if (road.stored._userId.Value() != *user || !road.Newer()) return;
-    if (road.leftFor == road.stored._localBackupTime.Value() || !_save->Reachable()) return;
-    Send(*user, false).Detach();
+    // Outside Emberfold nothing changes the saves, so whatever the user's holds that the server lacks is owed, whether
+    // it is the save in play or one put aside when another user played.
+    if (road.Owes(*user) && _save->Reachable()) Send(*user, false).Detach();
 }
 
 Task<> CloudSync::Backup() {
@@ -261,21 +324,21 @@ Task<bool> CloudSync::Send(int userId, bool patient, CancellationToken late) {
     // Read first: a newer copy is another device's work, which this one has not seen.
     const auto cloud = co_await _save->Get(userId, patience);
     Road& after = State();
-    // The save still belongs to the user whose session this is: the upload carries the device's save as it is then.
-    const bool same = after.stored._userId.Value() == userId && _login->Login().Exists() &&
-                      _login->Login().Current().UserId == userId;
-    const bool leave = cloud && TakesCopy(after, *cloud);
+    // The device still keeps a save of the user whose session this is: the upload carries it as it is then.
+    const auto kept = after.stored.Of(userId);
+    const bool same = kept && _login->Login().Exists() && _login->Login().Current().UserId == userId;
+    const bool leave = cloud && kept && TakesCopy(*kept, *cloud);
     bool landed = false;
     if (cloud && same && !leave && !late.IsCancelled()) {
         // Stamped with this device's last change, so that a copy it did not change never wins over changes made since
         // on another device.
-        const int64_t stamp = after.stored._localBackupTime.Value();
-        landed = co_await _save->Set(userId, stamp, OverridePrefs<>::Collect(), patience);
-        if (landed && State().stored._userId.Value() == userId) State().stored._serverStamp.SetValue(stamp);
+        const int64_t stamp = kept->localChange;
+        landed = co_await _save->Set(userId, stamp, after.stored.FieldsOf(userId), patience);
+        if (landed) State().stored.Acknowledge(userId, stamp);
     }
     Road& done = State();
     done.uploading = false;
-    if (leave) done.leftFor = done.stored._localBackupTime.Value();
+    if (leave) done.leftFor = kept->localChange;
     if (landed || leave || !same) {
         done.failedAt.reset();
     } else {
@@ -289,13 +352,77 @@ void CloudSync::UploadSoon() {
     State().owedSince = Time::Frame();
 }
 
-Task<> CloudSync::UploadUnsent(int userId) {
+Task<> CloudSync::UploadUnsent(int userId, ExpiringToken session) {
     State().stored = {};
-    const Road& road = State();
-    if (road.stored._userId.Value() != userId || !road.Newer() || !_save->Reachable()) co_return;
-    CancellationSource late;
-    co_await WhenAny(Send(userId, false, late.Token()), engine::Delay(kLogOutPatience));
-    late.Cancel();
+    if (!State().Owes(userId)) co_return;
+    if (_save->Reachable()) {
+        CancellationSource late;
+        co_await WhenAny(Send(userId, false, late.Token()), engine::Delay(kLogOutPatience));
+        late.Cancel();
+    }
+    Stored& stored = State().stored;
+    if (!State().Owes(userId) || !session.IsValid()) co_return;
+    std::vector<LeftOwing> owing = stored._leftOwing.Value();
+    std::erase_if(owing, [&](const LeftOwing& left) { return left.UserId == userId; });
+    owing.push_back({userId, std::move(session)});
+    stored._leftOwing.SetValue(std::move(owing));
+}
+
+void CloudSync::PayLeftOwing(std::optional<int> signedIn) {
+    Road& road = State();
+    Stored& stored = road.stored;
+    if (stored._leftOwing.Value().empty()) return;
+    // A user signed in here again is paid for by the road itself; a session no longer valid can pay for nobody.
+    std::vector<LeftOwing> owing = stored._leftOwing.Value();
+    const auto settled = std::erase_if(owing, [&](const LeftOwing& left) {
+        return left.UserId == signedIn || !left.Session.IsValid() || !road.Owes(left.UserId);
+    });
+    if (settled > 0) stored._leftOwing.SetValue(owing);
+    if (owing.empty() || !_links || _errand || road.Waiting(road.errandFailedAt) || !_save->Linked()) return;
+    Errand(owing.front().UserId, owing.front().Session).Detach();
+}
+
+Task<> CloudSync::Errand(int userId, ExpiringToken session) {
+    const auto link = _links->Open();
+    _errand = link;
+    _errandUser = userId;
+    // Whether the upload is still for the errand to make: not once the user has signed in here again.
+    const auto stillOwed = [this, userId, link] { return _errand == link && User() != userId && State().Owes(userId); };
+    bool done = false;
+    if (co_await link->Open() && stillOwed()) {
+        const auto signedIn = co_await LoginManager::SignInAside(link->Requester(), session.Token.value_or(""));
+        // A session that the server refuses, or that is another user's, can pay for nothing.
+        done = Refused(signedIn.Error) || (signedIn.Success && signedIn.Result != userId);
+        if (signedIn.Success && !done && stillOwed()) {
+            link->SignedIn();
+            const auto cloud = co_await DragonsSaveManager::Read(link->Requester());
+            const auto kept = State().stored.Of(userId);
+            if (cloud && kept && stillOwed()) {
+                // The same rule as the road's: another device's later work stays on the server.
+                const bool leave = TakesCopy(*kept, *cloud);
+                bool landed = false;
+                if (!leave) {
+                    landed = co_await DragonsSaveManager::Write(link->Requester(), userId, kept->localChange,
+                                                                State().stored.FieldsOf(userId));
+                }
+                if (landed) State().stored.Acknowledge(userId, kept->localChange);
+                done = leave || landed;
+            }
+        }
+    }
+    link->Dispose();
+    if (_errand != link) co_return;
+    _errand = nullptr;
+    _errandUser.reset();
+    Road& road = State();
+    if (!done) {
+        road.errandFailedAt = TimeUtils::UnixNowMs();
+        co_return;
+    }
+    road.errandFailedAt.reset();
+    std::vector<LeftOwing> owing = road.stored._leftOwing.Value();
+    std::erase_if(owing, [&](const LeftOwing& left) { return left.UserId == userId; });
+    road.stored._leftOwing.SetValue(std::move(owing));
 }
 
 } // namespace Emberfold

@@ -3,9 +3,12 @@
 #include "foundation/hooks/engine_events_provider.h"
 #include "foundation/prelude.h"
 #include "minigame/model/save/override_prefs.h"
+#include "state/account/expiring_token.h"
 
 class DragonsSaveManager;
 class LoginManager;
+class OwnLink;
+class OwnLinks;
 
 namespace Emberfold {
 
@@ -16,8 +19,10 @@ namespace Emberfold {
 /// last heard from the server, unless this device has changed the save too and later. It also keeps the saves of the
 /// users who are not playing now.
 ///
-/// One lives for the run, since what the device owes outlives Emberfold's scene; it pays for the signed-in user only.
-/// What it knows is stored on the device, so a restart, or a start after a kill, finds the debt again.
+/// One lives for the run, since what the device owes outlives Emberfold's scene. It pays for the signed-in user over
+/// the game's link, whether that user's save is the one in play or one put aside; for a user who left owing it, under
+/// that user's own session, on a link of its own. What it knows is stored on the device, so a restart, or a start after
+/// a kill, finds the debt again.
 class CloudSync final : public Object, public IDisposable {
 public:
     /// How the entry found the save.
@@ -29,9 +34,9 @@ public:
         Replaced,
     };
 
-    /// Without the frames, `Update` waits to be called.
+    /// Without the frames, `Update` waits to be called; without the links, nothing is paid for a user who left.
     CloudSync(std::shared_ptr<DragonsSaveManager> save, std::shared_ptr<LoginManager> login,
-              Ref<EngineEventsProvider> frames);
+              Ref<EngineEventsProvider> frames, std::shared_ptr<OwnLinks> links);
     void Dispose() override;
 
     /// Whose save the device holds, or -1.
@@ -65,10 +70,11 @@ public:
     /// A payment has changed the save: it goes up in the next frame, once the frame's change is whole, so that what was
     /// paid for reaches the server before another device's copy can replace it.
     static void UploadSoon();
-    /// What this user changed on the device and the server has not had, before the user is left. Without a link nothing
-    /// is sent and nothing waits: the device keeps the save, and it goes up once that user is signed in again with a
-    /// link. On a slow link it waits a few seconds at most. Nothing more goes up until the next sign-in.
-    Task<> UploadUnsent(int userId);
+    /// What this user changed on the device and the server has not had, before the user is left under `session`. On a
+    /// slow link it waits a few seconds at most, and without one it sends nothing. What did not land goes up under that
+    /// session, from whatever screen the game stands on, once the link allows: the session is kept for that alone,
+    /// until the upload has landed, the user has signed in here again, or the session is no longer valid.
+    Task<> UploadUnsent(int userId, ExpiringToken session);
 
 private:
     /// Whom the road pays for now: the entry's player, or else the signed-in user while the session stands.
@@ -82,11 +88,21 @@ private:
     static void TakeCopy(const OverridePrefs<>::Map& copy, bool keepRecords);
     /// Reads the server's copy and, unless it is one to leave there, uploads the device's. False unless it landed.
     Task<bool> Send(int userId, bool patient, CancellationToken late = {});
+    /// For a user who left owing the server: one errand at a time, again a few seconds after one failed.
+    void PayLeftOwing(std::optional<int> signedIn);
+    /// Signs in under the session that the user left with, on a link of its own, and uploads there the save that the
+    /// device keeps for that user, under the road's rule. The debt is settled once the upload has landed or found a
+    /// later copy to leave there, or the server refuses the session; otherwise it is tried again a few seconds later.
+    Task<> Errand(int userId, ExpiringToken session);
 
     std::shared_ptr<DragonsSaveManager> _save;
     std::shared_ptr<LoginManager> _login;
     Ref<EngineEventsProvider> _frames;
+    std::shared_ptr<OwnLinks> _links;
     Subscription _frame;
+    /// The errand's link, and whom it pays for, while one is under way.
+    std::shared_ptr<OwnLink> _errand;
+    std::optional<int> _errandUser;
 
     /// Of the entry under way, from its merge until its end.
     Ref<const Object> _entry;
