@@ -35,6 +35,8 @@
 #include "state/rewards/rewards_manager.h"
 #include "support/emberfold_test.h"
 #include "support/sanitized.h"
+#include "windows/framework/windows_manager.h"
+#include "windows/shortage/not_enough_window.h"
 
 namespace {
 
@@ -67,6 +69,8 @@ constexpr int64_t kBackupDelayMs = 900'000;
 constexpr double kLogOutSeconds = 30;
 /// What a device's change needs to reach the server once the link allows: a reconnection and a request.
 constexpr double kUploadSeconds = 8;
+/// What a user's change needs to reach the server after that user logged out: a link and a sign-in of its own.
+constexpr double kLeftUploadSeconds = 10;
 /// The same after the server has just failed a request of the save's, whose tries may still be on their way.
 constexpr double kUploadAfterFaultSeconds = 30;
 /// Long enough for every request of an earlier sign-in to have run out of tries.
@@ -147,6 +151,8 @@ struct Device {
     bool faulted = false;
     /// The sign-in after a log-out from a sign-in that met a fault, whose requests must all have ended with it.
     bool watchNext = false;
+    /// Logged out: a launch stands at the sign-in screen until someone signs in.
+    bool loggedOut = false;
 };
 
 /// What an account holds on the server of what the town buys, and what is still to be settled.
@@ -386,9 +392,16 @@ private:
     /// The server holds a castle's prize for the account now, and its castle is one that earns prizes.
     bool PrizeDue(Who who, int64_t inMs) {
         const Json prize = ServerRecord("player", UserIdOf(who))["dragons"];
-        const auto reached = _reached.find({Dev().name, who});
-        return reached != _reached.end() && reached->second >= kPrizeFromIndex &&
-               prize["unclaimedLevels"].AsInt64() > 0 && prize["nextClaim"].AsInt64() <= wallClock.UnixMs() + inMs;
+        const auto known = _reached.find({Dev().name, who});
+        std::optional<int64_t> reached;
+        if (known != _reached.end()) reached = known->second;
+        // A take that a stop broke into counts here once the device has recorded the castle it leads to.
+        const Json record = StoredLike(Dev(), "DragonsSaveManager_claimData");
+        if (_taking && record.IsObject() && record["UserId"].AsInt64() == UserIdOf(who) &&
+            record["Level"].AsInt64() == _takingTo)
+            reached = _takingTo;
+        return reached >= kPrizeFromIndex && prize["unclaimedLevels"].AsInt64() > 0 &&
+               prize["nextClaim"].AsInt64() <= wallClock.UnixMs() + inMs;
     }
 
     /// The server's copy is the one that the device last stamped: what it changed has gone up.
@@ -469,12 +482,13 @@ private:
         }
     }
 
-    /// From a launch, wherever it leads: the sign-in screen or the town.
+    /// From a launch, wherever it leads: the sign-in screen or the town. A new device signs in as the guest.
     void Arrive() {
         Device& device = Dev();
         if (!device.signedIn) {
             WaitFor("ui_play_as_guest", 60);
             device.place = Place::SignIn;
+            if (device.loggedOut) return;
             SignInAsGuest();
             device.signedIn = Who::Guest;
         }
@@ -626,32 +640,45 @@ private:
         _changeReached[who] = false;
     }
 
-    /// What this device owes the server is there, once the link has had time to carry it.
-    /// Wherever the device stands signed in: in Emberfold, or in the town.
+    /// What this device owes the server is there, once the link has had time to carry it, wherever the device stands
+    /// while it runs: in Emberfold, in the town or at the sign-in screen, for the account signed in here and for one
+    /// that left owing.
     void CheckOwed(std::string_view when) {
-        const Who who = Playing();
-        if (!Dev().owes.contains(who) || !LinkUp() || SaveFaulted() || !Dev().signedIn ||
-            (Dev().place != Place::Town && Dev().place != Place::Emberfold))
-            return;
-        // A change made since on another device is newer: the two changes conflict, which is not judged.
-        if (_lastChanger[who] != Dev().name) {
-            Dev().owes.erase(who);
-            return;
-        }
-        const double bound = UploadBound();
-        const View owed = Dev().owes.at(who);
-        if (!RunUntil([&] { return OnServer(who, owed) || Reached(Dev(), who); }, bound)) {
+        if (!LinkUp() || SaveFaulted() || Dev().place == Place::Down || Shows("LostConnectionWindow")) return;
+        for (const Who who : {Who::Guest, Who::Other}) {
+            const auto owes = Dev().owes.find(who);
+            if (owes == Dev().owes.end()) continue;
+            const View owed = owes->second;
+            Dev().owes.erase(owes);
+            // A change made since on another device is newer: the two changes conflict, which is not judged.
+            if (_lastChanger[who] != Dev().name) continue;
+            const bool playing = Dev().signedIn == who && Dev().place != Place::SignIn;
+            const double bound = UploadBound(playing);
+            if (RunUntil([&] { return OnServer(who, owed) || Reached(Dev(), who); }, bound)) continue;
             const auto held = ServerView(who);
             Fail(
-                Format("{0}, in {1}, the server still lacks the {2}'s change ({3}), {4} s after the link allowed "
-                       "it; it holds {5}",
-                       when, Dev().place == Place::Town ? "the town" : "Emberfold", Dev().name,
-                       Dev().views[who].Describe(), bound, held ? held->Describe() : std::string("no copy")));
+                Format("{0}, {1}, the server still lacks the {2}'s change of {3}'s save ({4}), {5} s after the link "
+                       "allowed it; it holds {6}",
+                       when, StandingText(who), Dev().name, NameOf(who), Dev().views[who].Describe(), bound,
+                       held ? held->Describe() : std::string("no copy")));
         }
-        Dev().owes.erase(who);
     }
 
-    double UploadBound() const { return _act - _saveFaultAct <= 1 ? kUploadAfterFaultSeconds : kUploadSeconds; }
+    /// Where the device stands, as seen by an account whose save it holds.
+    std::string StandingText(Who who) {
+        const std::string_view place = Dev().place == Place::SignIn ? "at the sign-in screen"
+                                       : Dev().place == Place::Town ? "in the town"
+                                                                    : "in Emberfold";
+        if (Dev().place == Place::SignIn || Dev().signedIn == who) return std::string(place);
+        return Format("{0} of {1}, after {2} logged out", place, NameOf(Playing()), NameOf(who));
+    }
+
+    /// The signed-in account's debt goes up over the game's own link; one that a user left behind at a log-out over a
+    /// link of its own, signed in for that user.
+    double UploadBound(bool playing = true) const {
+        if (_act - _saveFaultAct <= 1) return kUploadAfterFaultSeconds;
+        return playing ? kUploadSeconds : kLeftUploadSeconds;
+    }
 
     /// Emberfold's window for a lost link: its button enters Emberfold again, once the link is back.
     bool ReloadIfOffline() {
@@ -666,6 +693,7 @@ private:
 
     /// The screen that the act left takes the player's next tap: the town's HUD, or Emberfold's.
     void CheckFree() {
+        if (Dev().place == Place::SignIn) return LetInAtSignIn();
         if (Dev().place == Place::Emberfold && ReloadIfOffline()) Settled();
         const char* free = Dev().place == Place::Town        ? "HudWindow"
                            : Dev().place == Place::Emberfold ? "GameWindow"
@@ -679,6 +707,16 @@ private:
             throw std::runtime_error(Format("the screen stays locked: {0}", ScreenText()));
         if (!Dev().faulted)
             Fail("\"Connection lost\" opens, though the link and the server have been sound since the sign-in");
+        RestartFromLostConnection();
+    }
+
+    /// Once the link is back, "Connection lost" over the sign-in screen is answered by Restart.
+    void LetInAtSignIn() {
+        if (!LinkUp() || !Shows("LostConnectionWindow")) return;
+        if (!Dev().faulted)
+            Fail(
+                "\"Connection lost\" opens over the sign-in screen, with the link and the server sound since the "
+                "log-out");
         RestartFromLostConnection();
     }
 
@@ -834,7 +872,7 @@ private:
         const int pick = Draw(23);
         if (pick < 7) return EnterNow();
         if (pick < 8) return BuyWood();
-        if (pick < 9) return BuyWood(true);
+        if (pick < 9) return Chance(0.5) ? BuyWood(true) : BuyLackingWoodAndLogOut();
         if (pick < 11) return PutDown();
         if (pick < 12) return LoseLink();
         if (pick < 14) return DropLink();
@@ -885,13 +923,52 @@ private:
         WaitForRegion();
     }
 
-    /// The sign-in screen, after a log-out: someone signs in once the link allows.
+    /// The sign-in screen, after a log-out: someone signs in once the link allows. Before that the device may stand
+    /// there with the link, be quit, or be killed, and what the last user left owed goes up all the same.
     void ActAtSignIn() {
-        if (!LinkUp()) return Chance(0.85) ? LinkBack() : PutDown();
-        const int pick = Draw(10);
-        if (pick < 1) return PutDown();
-        if (pick < 2) return Stand("waits at the sign-in screen");
-        SignIn(pick < 7 ? Who::Other : Who::Guest);
+        if (!LinkUp()) {
+            const int pick = Draw(20);
+            if (pick < 8) return LinkBack();
+            if (pick < 11) return LinkBackAndPutDown();
+            if (pick < 14) return LinkBackAndKill();
+            if (pick < 18) return LinkBackAndSignIn();
+            return PutDown();
+        }
+        const int pick = Draw(12);
+        if (pick < 2) return PutDown();
+        if (pick < 3) return Stand("waits at the sign-in screen");
+        if (pick < 4) return KillNow();
+        SignIn(pick < 9 ? Who::Other : Who::Guest);
+    }
+
+    /// The link comes back, and the game is quit at once.
+    void LinkBackAndPutDown() {
+        const int seconds = Draw(4);
+        Tell(Format("gets the link back and is put down {0} s later", seconds));
+        StartServer();
+        Run(seconds);
+        PutDown(true);
+    }
+
+    /// The link comes back, and the game is killed at a frame of the next few seconds and started again.
+    void LinkBackAndKill() {
+        const int frames = Draw(120);
+        Tell(Format("gets the link back, is killed {0} s later and started again",
+                    ToText(frames * frameSeconds, "0.0")));
+        StartServer();
+        Step(frames);
+        KillAndStart();
+    }
+
+    /// The link comes back and someone signs in at once, before what the last user left owed need have gone up; the
+    /// other account may go straight into Emberfold, which puts that user's save aside.
+    void LinkBackAndSignIn() {
+        const int seconds = Draw(3);
+        Tell(Format("gets the link back, and someone signs in {0} s later", seconds));
+        StartServer();
+        Run(seconds);
+        SignIn(Chance(0.7) ? Who::Other : Who::Guest);
+        if (Chance(0.6)) EnterNow();
     }
 
     void ActInEmberfoldOffline() {
@@ -918,13 +995,13 @@ private:
     void ActInEmberfold() {
         if (!LinkUp()) return ActInEmberfoldOffline();
         if (Playing() == Who::Other) return ActAsOther();
-        const int pick = Draw(25);
+        const int pick = Draw(26);
         if (pick < 3) return Leave();
         if (pick >= 20) {
             if (pick < 22) return DropLink();
             if (pick < 23) return StartFault();
             if (pick < 24) return MoveClock();
-            if (StoreOpen() && Chance(0.5)) return PayAndLeaveUnanswered();
+            if (StoreOpen() && Chance(0.7)) return PayAndLeaveUnanswered();
             return Stand("plays on");
         }
         if (pick < 5) return BuyEgg();
@@ -1337,7 +1414,12 @@ private:
 
     void KillNow() {
         Tell(Dev().place == Place::Emberfold ? "is killed in Emberfold and started again"
+             : Dev().place == Place::SignIn  ? "is killed at the sign-in screen and started again"
                                              : "is killed and started again");
+        KillAndStart();
+    }
+
+    void KillAndStart() {
         const Moment moment = Keep(Dev().name);
         Restore(moment, Dev().name);
         LaunchHere();
@@ -1402,20 +1484,26 @@ private:
         _fault = fault;
     }
 
+    /// Gems enough for the price, as a gift of the test's through the server, which counts them for the account; none
+    /// can come without a link.
+    bool Afford(Who who, int64_t price) {
+        const auto gems = [&] { return Service<LoginManager>()->Wallet().Current().diamond; };
+        if (gems() >= static_cast<float>(price)) return true;
+        if (!LinkUp()) return false;
+        Service<LoginManager>()->AddMoney(100, Core::Network::Data::CurrencyType::diamond);
+        WaitUntil("the gems arrive", [&] { return gems() >= static_cast<float>(price); });
+        _accounts[who].gems += 100;
+        return true;
+    }
+
     /// A wood for gems from the town's storage. The link may drop just before the tap that buys, and the player then
     /// log out at once, before the game has said that the link is lost.
     void BuyWood(bool dropping = false) {
         const Who who = Playing();
-        const auto gems = [&] { return Service<LoginManager>()->Wallet().Current().diamond; };
         const auto price = static_cast<int64_t>(Service<Resources>()->CalculateGemsAmount(kWood, 1, true));
-        if (gems() < static_cast<float>(price)) {
-            if (!LinkUp()) {
-                Tell("has too few gems for wood");
-                return;
-            }
-            Service<LoginManager>()->AddMoney(100, Core::Network::Data::CurrencyType::diamond);
-            WaitUntil("the gems arrive", [&] { return gems() >= static_cast<float>(price); });
-            _accounts[who].gems += 100;
+        if (!Afford(who, price)) {
+            Tell("has too few gems for wood");
+            return;
         }
         const bool sound = LinkUp() && !dropping && !Faulted("instantPurchase");
         Tell(Format("buys a wood for {0} gems in the storage{1}", price,
@@ -1435,7 +1523,7 @@ private:
             sent = true;
             if (dropping) {
                 ++_accounts[who].doubtful;
-                return LogOutAtOnce();
+                return LogOutAtOnce(1 + Draw(4));
             }
             Run(0.5);
             WaitUntilGone("WaitingWindow", 40);
@@ -1448,16 +1536,45 @@ private:
         if (!Shows("LostConnectionWindow")) CloseTownWindows();
     }
 
+    /// The town lacks a wood for what the player would make, and offers it for gems. The link drops; once the game
+    /// has seen it go, the player buys the wood, closes the offer before any answer and logs out, and the link comes
+    /// back before the game gives up on it: the purchase's request, kept for the link, is the leaving user's only.
+    void BuyLackingWoodAndLogOut() {
+        const Who who = Playing();
+        const auto price = static_cast<int64_t>(Service<Resources>()->CalculateGemsAmount({{kWood, 1}}));
+        static_cast<void>(Afford(who, price));
+        Tell(Format("lacks a wood, buys it for {0} gems once the link has dropped, and logs out at once", price));
+        _accounts[who].price = price;
+        Service<WindowsManager>()->Spawn<NotEnoughWindow>()->Init(kWood, 1);
+        Run(0.5);
+        StopServer();
+        Dev().faulted = true;
+        Run(0.2 + Draw(5) * 0.2);
+        Tap("NotEnoughWindow/Buy");
+        ++_accounts[who].doubtful;
+        LogOutAtOnce(0.2 * Draw(6), 0.1);
+    }
+
     /// The server stops answering the save's uploads while the socket stands; the player pays, leaves and logs out,
-    /// and the server answers again before the next sign-in, over which nothing of the last may then open.
+    /// and the server answers again before the next sign-in, over which nothing of the last may then open. Or the
+    /// server fails every read of the save, which an upload makes first, and the link is lost as the player logs
+    /// out: the chest is still owed at the sign-in screen. (An upload that is not answered has still been stored.)
     void PayAndLeaveUnanswered() {
-        Tell("meets a server that answers \"setDragonsData\" not at all, and pays, leaves and logs out");
-        _fault = Fault{.action = "setDragonsData", .silent = true, .once = false, .untilAct = _act + 1};
+        const bool linkless = Chance(0.5);
+        Tell(linkless
+                 ? "meets a server that fails every read of the save, and pays, leaves and logs out as the link is "
+                   "lost"
+                 : "meets a server that answers \"setDragonsData\" not at all, and pays, leaves and logs out");
+        _fault = Fault{.action = linkless ? "getDragonsData" : "setDragonsData",
+                       .silent = !linkless,
+                       .once = false,
+                       .untilAct = _act + 1};
         PayCrystals(true);
         if (Dev().place == Place::Emberfold) Leave();
-        if (Dev().place == Place::Town && !Shows("LostConnectionWindow")) LogOutHere();
+        if (Dev().place == Place::Town && !Shows("LostConnectionWindow"))
+            LogOutHere(linkless ? std::optional(true) : std::nullopt);
         if (_fault) {
-            Note("the server answers \"setDragonsData\" again");
+            Note(Format("the server answers \"{0}\" again", _fault->action));
             _fault.reset();
         }
         if (Dev().place == Place::SignIn && LinkUp()) SignIn(Chance(0.5) ? Who::Guest : Who::Other);
@@ -1465,9 +1582,9 @@ private:
 
     /// Before the game has said that the link is lost; the link comes back as the log-out goes on, and someone
     /// signs in at once.
-    void LogOutAtOnce() {
+    void LogOutAtOnce(double seconds, double settle = 0.5) {
         const Who who = Playing();
-        CloseTownWindows();
+        CloseTownWindows(settle);
         try {
             Tap("Settings");
             Tap("SettingsWindow/ui_log_out");
@@ -1476,9 +1593,8 @@ private:
             if (!Shows("LostConnectionWindow")) throw;
             return Note("\"Connection lost\" comes before the log-out");
         }
-        const int seconds = 1 + Draw(4);
         Run(seconds);
-        Note(Format("the link is back {0} s after the log-out", seconds));
+        Note(Format("the link is back {0} s after the log-out", ToText(seconds, "0.0")));
         StartServer();
         ReachSignIn();
         LeftFor(who);
@@ -1504,22 +1620,25 @@ private:
         if (_lastChanger[who] == Dev().name) _changeReached[who] = Reached(Dev(), who);
         Dev().place = Place::SignIn;
         Dev().signedIn.reset();
+        Dev().loggedOut = true;
         Dev().watchNext = Dev().faulted;
         Dev().faulted = !LinkUp() || (_fault && _fault->Active());
     }
 
-    void CloseTownWindows() {
-        for (const char* window : {"WarehouseWindow", "NotEnoughGemsWindow"}) {
+    void CloseTownWindows(double settle = 0.5) {
+        for (const char* window : {"WarehouseWindow", "NotEnoughGemsWindow", "NotEnoughWindow"}) {
             if (Shows(Format("{0}/Close", window))) Tap(Format("{0}/Close", window));
         }
-        Run(0.5);
+        Run(settle);
     }
 
     /// Put down, with its game quit or left running, and the other device picked up; or, while the game is left
-    /// running, another tablet of the guest's takes cards and uploads them.
-    void PutDown() {
-        const bool leftRunning = LinkUp() && Chance(0.35) && Playing() == Who::Guest && Dev().place != Place::SignIn;
-        const bool withoutLink = !LinkUp() || (!leftRunning && Chance(0.2));
+    /// running, another tablet of the guest's takes cards and uploads them. In a hurry, the game is quit before what
+    /// it owes need have gone up.
+    void PutDown(bool hurried = false) {
+        const bool leftRunning =
+            !hurried && LinkUp() && Chance(0.35) && Playing() == Who::Guest && Dev().place != Place::SignIn;
+        const bool withoutLink = !LinkUp() || (!hurried && !leftRunning && Chance(0.2));
         const int minutes = 1 + Draw(30);
         Tell(Format("is put down{0}, its game {1}, for {2} minutes", withoutLink ? " without a link" : "",
                     leftRunning ? "left running in the town" : "quit", minutes));
@@ -1536,7 +1655,7 @@ private:
         // The screen goes dark: the game loses its focus.
         engine::Application::SetFocused(false);
         Run(1);
-        if (LinkUp()) {
+        if (LinkUp() && !hurried) {
             CheckOwed("Put down");
             // Only Emberfold backs its save up as the focus goes.
             const bool due = inEmberfold && TimeUtils::UnixNowMs() - 1000 - lastTry >= kBackupDelayMs;
@@ -1546,7 +1665,9 @@ private:
                     Format("put down a quarter of an hour after its last upload, the {0}'s change is not on the server",
                            Dev().name));
         }
-        if (_lastChanger[who] == Dev().name) _changeReached[who] = Reached(Dev(), who);
+        for (const Who account : {Who::Guest, Who::Other}) {
+            if (_lastChanger[account] == Dev().name) _changeReached[account] = Reached(Dev(), account);
+        }
         if (leftRunning) return StandInTablet(minutes);
 
         StopEngine();
@@ -1596,9 +1717,9 @@ private:
     }
 
     /// From the town to the sign-in screen, with the link as it is, or lost as the player accepts.
-    void LogOutHere() {
+    void LogOutHere(std::optional<bool> lose = std::nullopt) {
         const Who who = Playing();
-        const bool losing = LinkUp() && Chance(0.3);
+        const bool losing = LinkUp() && lose.value_or(Chance(0.3));
         const bool offline = losing || !LinkUp();
         const bool restarts = offline && Chance(0.5);
         Tell(Format("logs out{0}", !offline   ? ""
@@ -1632,6 +1753,9 @@ private:
         } else if (seconds() > kLogOutSeconds) {
             Fail(Format("the log-out took {0} s to reach the sign-in screen", ToText(seconds(), "0")));
         }
+        // The player who waits stays at the sign-in screen without the link, behind "Connection lost" once the game
+        // has given up on it.
+        if (offline && !restarts) return LeftFor(who);
         ReachSignIn();
         LeftFor(who);
     }
@@ -1640,13 +1764,7 @@ private:
     /// over this one.
     void SignIn(Who who) {
         Tell(who == Who::Guest ? "signs in as the guest" : "signs in by mail as the other account");
-        if (Shows("LostConnectionWindow")) {
-            if (!Dev().faulted)
-                Fail(
-                    "\"Connection lost\" opens over the sign-in screen, with the link and the server sound since the "
-                    "log-out");
-            RestartFromLostConnection();
-        }
+        LetInAtSignIn();
         const bool watch = Dev().watchNext && !(_fault && _fault->Active());
         Run(1);
         if (who == Who::Guest) {
@@ -1655,6 +1773,7 @@ private:
             SignInByMail(kOtherAddress);
         }
         Dev().signedIn = who;
+        Dev().loggedOut = false;
         WaitForRegion();
         Dev().place = Place::Town;
         Dev().watchNext = false;
