@@ -106,8 +106,8 @@ protected:
     }
 
     /// Castles that the server has counted and no prize has paid for.
-    int CountedCastles() {
-        const int userId = Service<LoginManager>()->Login().Current().UserId;
+    int CountedCastles() { return CountedCastles(Service<LoginManager>()->Login().Current().UserId); }
+    int CountedCastles(int userId) {
         const auto rows = engine::Database(folder.Path() / "server" / "server.db")
                               .Run("SELECT json FROM records WHERE kind = 'player' AND id = ?", {userId});
         return FromJson<standins::Player>(Json::Parse(std::get<std::string>(rows.at(0)[0]))).dragons.unclaimedLevels;
@@ -966,6 +966,9 @@ TEST_F(JourneyEmberfold, WhatAGuestLeftOwingAtALogOutWithoutALinkGoesUpUnderItsO
         WaitForRegion();
         StopServer();
         Run(1);
+        // As Emberfold counts a castle taken while the link is down.
+        const int counted = CountedCastles(guest);
+        Service<DragonsSaveManager>()->SetLevel(guest, 5);
         LogOut();
         WaitUntil("the sign-in screen", [] { return SceneLoader::Current().Current() == SceneType::Login; });
         Run(1);
@@ -996,6 +999,7 @@ TEST_F(JourneyEmberfold, WhatAGuestLeftOwingAtALogOutWithoutALinkGoesUpUnderItsO
         // The phone stands with its link, and is put down.
         Run(10);
         EXPECT_TRUE(sent()) << "the server lacks the chest";
+        EXPECT_EQ(CountedCastles(guest), counted + 1);
         StopEngine();
         TabletTakesThreeAfter(before, /*phoneSignsIn=*/then != Then::PutAsideForAMailAccount);
     }

@@ -10,7 +10,8 @@ class WebSocketClient;
 }
 class ReceiveChecker;
 
-/// The game's one link to its server. Queued texts outlast any single connection.
+/// A link to the game's server: the one that the game signs in on, or one that an errand opens beside it (`OwnLink`).
+/// Queued texts outlast any single connection.
 class WebSocketExchanger : public Object, public IExchanger, public IConnection, public IDisposable {
 public:
     /// `holder` carries the receive pump and must outlive scene loads. Nothing connects yet.

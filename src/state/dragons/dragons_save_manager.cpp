@@ -71,7 +71,7 @@ void DragonsSaveManager::SetLevel(int userId, int level, std::string countId) {
     SendLevels(userId).Detach();
 }
 
-Task<> DragonsSaveManager::SendLevels(int userId) {
+Task<> DragonsSaveManager::SendLevels(int userId, std::shared_ptr<ITypedRequester> link) {
     std::vector<Task<>> sendings;
     // A copy: a count answered at once changes the list.
     const std::vector<UnsentLevel> unsent = _unsentLevels.Value();
@@ -81,16 +81,17 @@ Task<> DragonsSaveManager::SendLevels(int userId) {
             sendings.push_back(sending->second);
             continue;
         }
-        Task<> sending = SendLevel(level.Id);
+        Task<> sending = SendLevel(level.Id, link);
         if (!sending.IsDone()) _sending.insert_or_assign(level.Id, sending);
         sendings.push_back(std::move(sending));
     }
     for (const Task<>& sending : sendings) co_await sending;
 }
 
-Task<> DragonsSaveManager::SendLevel(std::string id) {
-    const auto reply = co_await Requester().Send(Message{std::string(kCountLevel.label), id}, kCountLevel.priority,
-                                                 kCountLevel.repeatable);
+Task<> DragonsSaveManager::SendLevel(std::string id, std::shared_ptr<ITypedRequester> link) {
+    ITypedRequester& requester = link ? *link : Requester();
+    const auto reply = co_await requester.Send(Message{std::string(kCountLevel.label), id}, kCountLevel.priority,
+                                               kCountLevel.repeatable);
     _sending.erase(id);
     // Without the server's answer the count may or may not have been made, so the same id goes again.
     if (!reply.Success && (reply.TimedOut() || reply.Error->code == Error::ClientDisposedCode)) co_return;

@@ -100,6 +100,10 @@ public:
     bool CanClaim(int userId, int lastClaimedLevel) const;
     /// The user's castles counted here go first.
     Task<bool> Claim(int userId);
+    /// Sends each unsent count of the user that is not already on its way, and waits for all of them: over the game's
+    /// link, or over `link`, another signed in as that user.
+    Task<> SendLevels(int userId, std::shared_ptr<ITypedRequester> link = nullptr);
+    bool HasUnsentLevels(int userId) const;
 
     const IUpdatable<RewardStatus>& Status() const { return _status; }
     /// A failed read gives the empty status and publishes nothing. A status read while a castle of its user was still
@@ -111,11 +115,8 @@ private:
     INJECT(Construct);
     void OnDisposing() override;
 
-    /// Sends each unsent count of the user that is not already on its way, and waits for all of them.
-    Task<> SendLevels(int userId);
     /// Forgets the count once the server has answered it.
-    Task<> SendLevel(std::string id);
-    bool HasUnsentLevels(int userId) const;
+    Task<> SendLevel(std::string id, std::shared_ptr<ITypedRequester> link);
     /// Once the server has answered the user's counts, asks for the status again.
     Task<> UpdateStatusOnceCounted(int userId);
 

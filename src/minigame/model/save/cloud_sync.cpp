@@ -352,16 +352,20 @@ void CloudSync::UploadSoon() {
     State().owedSince = Time::Frame();
 }
 
+bool CloudSync::Owed(int userId) const {
+    return State().Owes(userId) || _save->HasUnsentLevels(userId);
+}
+
 Task<> CloudSync::UploadUnsent(int userId, ExpiringToken session) {
     State().stored = {};
-    if (!State().Owes(userId)) co_return;
-    if (_save->Reachable()) {
+    if (!Owed(userId)) co_return;
+    if (State().Owes(userId) && _save->Reachable()) {
         CancellationSource late;
         co_await WhenAny(Send(userId, false, late.Token()), engine::Delay(kLogOutPatience));
         late.Cancel();
     }
     Stored& stored = State().stored;
-    if (!State().Owes(userId) || !session.IsValid()) co_return;
+    if (!Owed(userId) || !session.IsValid()) co_return;
     std::vector<LeftOwing> owing = stored._leftOwing.Value();
     std::erase_if(owing, [&](const LeftOwing& left) { return left.UserId == userId; });
     owing.push_back({userId, std::move(session)});
@@ -375,7 +379,7 @@ void CloudSync::PayLeftOwing(std::optional<int> signedIn) {
     // A user signed in here again is paid for by the road itself; a session no longer valid can pay for nobody.
     std::vector<LeftOwing> owing = stored._leftOwing.Value();
     const auto settled = std::erase_if(owing, [&](const LeftOwing& left) {
-        return left.UserId == signedIn || !left.Session.IsValid() || !road.Owes(left.UserId);
+        return left.UserId == signedIn || !left.Session.IsValid() || !Owed(left.UserId);
     });
     if (settled > 0) stored._leftOwing.SetValue(owing);
     if (owing.empty() || !_links || _errand || road.Waiting(road.errandFailedAt) || !_save->Linked()) return;
@@ -387,7 +391,7 @@ Task<> CloudSync::Errand(int userId, ExpiringToken session) {
     _errand = link;
     _errandUser = userId;
     // Whether the upload is still for the errand to make: not once the user has signed in here again.
-    const auto stillOwed = [this, userId, link] { return _errand == link && User() != userId && State().Owes(userId); };
+    const auto stillOwed = [this, userId, link] { return _errand == link && User() != userId && Owed(userId); };
     bool done = false;
     if (co_await link->Open() && stillOwed()) {
         const auto signedIn = co_await LoginManager::SignInAside(link->Requester(), session.Token.value_or(""));
@@ -395,9 +399,13 @@ Task<> CloudSync::Errand(int userId, ExpiringToken session) {
         done = Refused(signedIn.Error) || (signedIn.Success && signedIn.Result != userId);
         if (signedIn.Success && !done && stillOwed()) {
             link->SignedIn();
+            // The castles that the user took here count for the prize wherever the user plays next.
+            co_await _save->SendLevels(userId, link->Requester());
             const auto cloud = co_await DragonsSaveManager::Read(link->Requester());
             const auto kept = State().stored.Of(userId);
-            if (cloud && kept && stillOwed()) {
+            if (!State().Owes(userId)) {
+                done = !_save->HasUnsentLevels(userId);
+            } else if (cloud && kept && stillOwed()) {
                 // The same rule as the road's: another device's later work stays on the server.
                 const bool leave = TakesCopy(*kept, *cloud);
                 bool landed = false;
@@ -406,7 +414,7 @@ Task<> CloudSync::Errand(int userId, ExpiringToken session) {
                                                                 State().stored.FieldsOf(userId));
                 }
                 if (landed) State().stored.Acknowledge(userId, kept->localChange);
-                done = leave || landed;
+                done = (leave || landed) && !_save->HasUnsentLevels(userId);
             }
         }
     }

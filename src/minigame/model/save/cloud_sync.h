@@ -71,9 +71,10 @@ public:
     /// paid for reaches the server before another device's copy can replace it.
     static void UploadSoon();
     /// What this user changed on the device and the server has not had, before the user is left under `session`. On a
-    /// slow link it waits a few seconds at most, and without one it sends nothing. What did not land goes up under that
-    /// session, from whatever screen the game stands on, once the link allows: the session is kept for that alone,
-    /// until the upload has landed, the user has signed in here again, or the session is no longer valid.
+    /// slow link it waits a few seconds at most, and without one it sends nothing. What did not land, and the user's
+    /// castles not yet counted, go up under that session, from whatever screen the game stands on, once the link
+    /// allows: the session is kept for that alone, until they have landed, the user has signed in here again, or the
+    /// session is no longer valid.
     Task<> UploadUnsent(int userId, ExpiringToken session);
 
 private:
@@ -88,11 +89,14 @@ private:
     static void TakeCopy(const OverridePrefs<>::Map& copy, bool keepRecords);
     /// Reads the server's copy and, unless it is one to leave there, uploads the device's. False unless it landed.
     Task<bool> Send(int userId, bool patient, CancellationToken late = {});
+    /// The device holds what this user owes the server: a change of the save, or a castle not yet counted.
+    bool Owed(int userId) const;
     /// For a user who left owing the server: one errand at a time, again a few seconds after one failed.
     void PayLeftOwing(std::optional<int> signedIn);
     /// Signs in under the session that the user left with, on a link of its own, and uploads there the save that the
-    /// device keeps for that user, under the road's rule. The debt is settled once the upload has landed or found a
-    /// later copy to leave there, or the server refuses the session; otherwise it is tried again a few seconds later.
+    /// device keeps for that user, under the road's rule, after the user's castles not yet counted. The debt is settled
+    /// once the counts are answered and the upload has landed or found a later copy to leave there, or once the server
+    /// refuses the session; otherwise it is tried again a few seconds later.
     Task<> Errand(int userId, ExpiringToken session);
 
     std::shared_ptr<DragonsSaveManager> _save;
