@@ -185,4 +185,30 @@ TEST_F(JourneyMarket, OffersAppearFromTheSecondRunAndAreBought) {
     EXPECT_EQ(Money(diamond), before + 25);
 }
 
+TEST_F(JourneyMarket, AnAmountBeyondWhatAnIntegerHoldsReadsShortOnTheHudAndInAnOffer) {
+    // Every answer on its way says the wallet holds 10^30 gold, and every offer gives as much.
+    server->SetInterference([](std::string text, standins::LocalServer::Send send) {
+        Json message = Json::Parse(text);
+        if (Json* data = message.FindIgnoringCase("data"); data && data->IsObject()) {
+            if (Json* wallet = data->FindIgnoringCase("wallet")) wallet->Set("gold", 1e30);
+            if (message["action"].AsString() != "getOffers") return send(message.Dump());
+            for (Json& offer : data->FindIgnoringCase("offers")->Items()) {
+                for (Json& reward : offer.FindIgnoringCase("reward")->Items())
+                    if (reward["resourcesType"].AsString() == "gold") reward.Set("resourcesValue", 1e30);
+            }
+        }
+        send(message.Dump());
+    });
+    Launch();
+    WaitForRegion();
+    Run(3);
+    Tap("Offer");
+    Look("offer-beyond-an-integer");
+    const std::string screen = ScreenText();
+    EXPECT_EQ(screen.find("9223372036854775807"), screen.npos) << screen;
+    // The HUD's counter and the offer's tile.
+    EXPECT_EQ(FindAll("1.00AF").size(), 2u) << screen;
+    server->SetInterference(nullptr);
+}
+
 } // namespace
