@@ -57,6 +57,22 @@ TEST_F(Storage, UnreadableTextIsZeroToPrefsDataAndTheDefaultToCashedPrefs) {
     }
 }
 
+TEST_F(Storage, AStoredListOfRecordsKeepsTheRowsThatCanBeRead) {
+    const std::string key = PrefsExtra::GetTrueKey<std::vector<Visit>>("Visits");
+    Preferences::SetString(key, R"([{"place":"mill","count":2},{"place":"farm","count":"many"},{"place":"inn"}])");
+    EXPECT_EQ(ToJson(CashedPrefs<std::vector<Visit>>("Visits").Value()).Dump(),
+              R"([{"place":"mill","count":2},{"place":"inn","count":0}])");
+    EXPECT_EQ(ToJson(PrefsData<std::vector<Visit>>("Visits", {}).Value()).Dump(),
+              R"([{"place":"mill","count":2},{"place":"inn","count":0}])");
+    EXPECT_EQ(log.Count(R"(The stored "Visits_List_Extra69" leaves out its row 2, which cannot be read: count: )"), 2);
+
+    // Only rows are left out: a list that is none still reads as the default.
+    for (const char* text : {R"({"place":"mill"})", R"([{"place":"mill"},5,)"}) {
+        Preferences::SetString(key, text);
+        EXPECT_EQ(CashedPrefs<std::vector<Visit>>("Visits", {{"farm", 1}}).Value().at(0).place, "farm") << text;
+    }
+}
+
 TEST_F(Storage, CashedPrefsKeepsAFirstZeroAndAnEditedList) {
     CashedPrefs<int>("Index", 3).SetValue(0);
     EXPECT_EQ(CashedPrefs<int>("Index", 3).Value(), 0);

@@ -884,68 +884,203 @@ TEST_F(JourneyDevTools, ANewDialogueKeepsTheEditsOnShowAndIsTheOneShownAfter) {
     EXPECT_EQ(log.TakeErrors(""), 0);
 }
 
-/// A designer at the dialogue editor's screen, beside a hand that edits its file. Every edit gives a dialogue a name
-/// never used before, so the work is the set of names: each must be in the file, or in the name field on show.
+TEST_F(JourneyDevTools, ASaveThatTakesInARowTheEditorCannotShowSaysSoAndWhatTheDesignerDidGoesOn) {
+    // A line with a key that no line has reads as a fork without branches, for which the editor has no row.
+    const auto mistypeByHand = [] {
+        Json dialogs = Assets::Load(kDialogues);
+        Json& rows = *dialogs.Items().front().FindIgnoringCase("Speeches")->FindIgnoringCase("_data");
+        rows.Items().front().Set("Mood", "cross");
+        engine::WriteFileAtomically(Assets::PathOf(kDialogues), dialogs.Pretty());
+        return rows;
+    };
+    std::optional<std::string> shipped;
+    for (const std::string_view act : {"Save", "Timber!", "New dialogue", "Save and close"}) {
+        SCOPED_TRACE(act);
+        if (shipped) engine::WriteFileAtomically(Assets::PathOf(kDialogues), *shipped);
+        const auto editor = OpenDialogue("First harvest");
+        shipped = Assets::ReadText(kDialogues);
+        const auto view = editor->_unitDisplay;
+        const Json mistyped = mistypeByHand();
+        if (act == "Save") {
+            Tap(view->_save);
+            EXPECT_FALSE(view->Expanded());
+            EXPECT_THAT(
+                editor->_noticeText->GetText(),
+                HasSubstr("Dialogue 11, as the file keeps it now, cannot be shown (Cannot display fork size of 0)"));
+            Screenshot("quest-editor-dialogue-unshown");
+        } else if (act == "Timber!") {
+            Choose("Chosen dialogue", "Timber!");
+            EXPECT_EQ(view->_id->GetText(), "31");
+        } else if (act == "New dialogue") {
+            Tap("New dialogue");
+            EXPECT_EQ(view->_name->GetText(), "");
+            EXPECT_EQ(StoredDialogue(std::stoi(view->_id->GetText())).Name, std::nullopt);
+        } else {
+            Tap("Save and close");
+            EXPECT_TRUE(Shows("Dialogues") && !editor->_root->IsActiveSelf());
+        }
+        EXPECT_EQ(Assets::Load(kDialogues).Items().front()["Speeches"]["_data"], mistyped);
+        EXPECT_EQ(log.TakeErrors(""), 0);
+    }
+}
+
+/// A designer at the dialogue editor's screen, beside a hand that edits its file, damages it, removes it and writes it
+/// again. Every edit makes a version of a dialogue that nobody made before (a new name or line, or its lines in a new
+/// order), so the work is the set of versions: each must be in the file, on show, or in the editor's list under a
+/// notice that says that its edits are in no file. While the file is damaged or gone, it counts as what it last held,
+/// which is what the hand writes again.
 class DialogueScreenDesigner {
 public:
     using Dialog = Core::Quests::Dialog;
+    using Speech = Core::Quests::Speech;
 
     DialogueScreenDesigner(JourneyDevTools& test, uint64_t seed) : _test(test), _random(seed) {
         _editor = Scenes::Find<Tools::DialogsDisplay>(engine::Search::IncludeInactive);
         _view = _editor->_unitDisplay;
         // Ids with gaps, so that the smallest free one is taken from both sides.
-        WriteFile({{.Id = 2, .Name = "2"}, {.Id = 3, .Name = "3"}, {.Id = 5, .Name = "5"}});
-        _mustKeep = {"2", "3", "5"};
-        _view->Discard();
-        _editor->_root->SetActive(false);
-        _editor->_dialogSelection->Init(std::nullopt, Tools::DropdownItems());
-        _editor->Read();
-        _test.Tap("Dialogues");
+        _lastGood = {Made(2, "2", {"2a", "2b"}), Made(3, "3", {"3a"}), Made(5, "5", {})};
+        WriteFile(_lastGood);
+        for (const Dialog& dialog : _lastGood) Keep(Of(dialog));
+        Reopen();
     }
 
     void Step(int act) {
+        using Act = void (DialogueScreenDesigner::*)();
+        static constexpr std::pair<int, Act> kActs[] = {
+            {4, &DialogueScreenDesigner::Pick},           {3, &DialogueScreenDesigner::Rename},
+            {2, &DialogueScreenDesigner::Save},           {2, &DialogueScreenDesigner::New},
+            {1, &DialogueScreenDesigner::Hide},           {1, &DialogueScreenDesigner::CloseAndOpen},
+            {1, &DialogueScreenDesigner::Remove},         {2, &DialogueScreenDesigner::AddLine},
+            {2, &DialogueScreenDesigner::ChangeLine},     {1, &DialogueScreenDesigner::MoveLine},
+            {1, &DialogueScreenDesigner::RemoveLine},     {2, &DialogueScreenDesigner::HandAdd},
+            {2, &DialogueScreenDesigner::HandRename},     {1, &DialogueScreenDesigner::HandDelete},
+            {2, &DialogueScreenDesigner::HandEditLines},  {1, &DialogueScreenDesigner::HandDamage},
+            {1, &DialogueScreenDesigner::HandRemoveFile}, {2, &DialogueScreenDesigner::HandWriteAgain},
+            {4, &DialogueScreenDesigner::HandMistypeRow}, {1, &DialogueScreenDesigner::Restart},
+        };
         _act = act;
-        const int kind = _random.Range(0, 20);
-        if (kind < 4) {
-            Pick();
-        } else if (kind < 8) {
-            Rename();
-        } else if (kind < 10) {
-            if (_view->Expanded()) Do("save", [&] { _test.Tap(_view->_save); });
-        } else if (kind < 12) {
-            New();
-        } else if (kind < 13) {
-            if (_view->Expanded()) Do("hide", [&] { _test.Tap(_view->_hide); });
-        } else if (kind < 14) {
-            Do("close and open", [&] {
-                _test.Tap("Save and close");
-                _test.Tap("Dialogues");
-            });
-        } else if (kind < 15) {
-            Remove();
-        } else if (kind < 17) {
-            HandAdd();
-        } else if (kind < 19) {
-            HandRename();
-        } else {
-            HandDelete();
+        _brokenBefore = Broken();
+        int total = 0;
+        for (const auto& [weight, action] : kActs) total += weight;
+        int roll = _random.Range(0, total);
+        for (const auto& [weight, action] : kActs) {
+            if ((roll -= weight) >= 0) continue;
+            try {
+                (this->*action)();
+            } catch (const std::exception& failure) {
+                FAIL() << failure.what() << "\n" << Trace();
+            }
+            break;
         }
-        Check();
+        if (!_test.HasFatalFailure()) Check();
     }
 
 private:
+    /// A dialogue's name and the texts of its lines.
+    struct Version {
+        std::string name;
+        std::vector<std::string> lines;
+        auto operator<=>(const Version&) const = default;
+    };
+
+    static Dialog Made(int id, std::string name, const std::vector<std::string>& lines) {
+        std::vector<Core::Quests::ISpeech> speeches;
+        for (const std::string& line : lines) speeches.emplace_back(Speech{.Replic = {"", line}});
+        return {.Id = id, .Name = std::move(name), .Speeches = Core::Quests::Speeches(speeches)};
+    }
+    /// The texts of the lines, and any row that is not a line as its JSON.
+    static std::vector<std::string> LinesOf(const Dialog& dialog) {
+        std::vector<std::string> lines;
+        const Json stored = ToJson(dialog.Speeches);
+        const auto& rows = stored["_data"].Items();
+        for (size_t at = 0; at < rows.size(); ++at) {
+            const auto* line = std::get_if<Speech>(&dialog.Speeches.Collection()[at]);
+            lines.push_back(line ? line->Replic.FallbackText : rows[at].Dump());
+        }
+        return lines;
+    }
+    /// Every row is a line. One with a key too many is read as a fork without branches, which the editor cannot show.
+    static bool Showable(const Dialog& dialog) {
+        return std::ranges::all_of(dialog.Speeches.Collection(),
+                                   [](const auto& row) { return std::holds_alternative<Speech>(row); });
+    }
+    static Dialog WithLines(Dialog dialog, const std::vector<std::string>& lines) {
+        dialog.Speeches = Made(0, "", lines).Speeches;
+        return dialog;
+    }
+    static Version Of(const Dialog& dialog) { return {dialog.Name.value_or(""), LinesOf(dialog)}; }
+    static std::set<Version> VersionsOf(const std::vector<Dialog>& dialogs) {
+        std::set<Version> versions;
+        for (const Dialog& dialog : dialogs) versions.insert(Of(dialog));
+        return versions;
+    }
+    static std::string Describe(const Version& version) {
+        return Format("\"{0}\" [{1}]", version.name, engine::Join(version.lines, ", "));
+    }
+
     void Do(const std::string& what, const std::function<void()>& act) {
         _trace += what + "; ";
         act();
     }
 
-    std::vector<Dialog> FileDialogs() const { return DialogsData(Assets::ReadText(kDialogues)).Get(); }
-    static void WriteFile(const std::vector<Dialog>& dialogs) {
-        engine::WriteFileAtomically(Assets::PathOf(kDialogues), ToJson(dialogs).Pretty());
+    void Keep(const Version& version) {
+        _mustKeep.insert(version);
+        _made.insert(version);
     }
+
+    // ---- The file
+
+    /// None while it is damaged or gone.
+    std::optional<std::vector<Dialog>> FileDialogs() const {
+        try {
+            return DialogsData(Assets::ReadText(kDialogues)).Get();
+        } catch (const engine::FileError&) {
+            return std::nullopt;
+        } catch (const engine::JsonError&) {
+            return std::nullopt;
+        }
+    }
+    void WriteFile(const std::vector<Dialog>& dialogs) {
+        const Json json = ToJson(dialogs);
+        engine::WriteFileAtomically(Assets::PathOf(kDialogues), _random.Range(0, 2) ? json.Pretty() : json.Dump());
+    }
+    bool Broken() const { return _damaged || _removed; }
+    /// The editor's own list, where its edits stay while they are in no file.
+    const std::vector<Dialog>& EditorsList() const { return _editor->_data->Get(); }
     std::string Fresh() { return "n" + engine::ToText(_next++); }
+
+    // ---- The screen
+
     std::optional<int> Shown() const {
         return _view->Expanded() ? std::optional(std::stoi(_view->_id->GetText())) : std::nullopt;
+    }
+    std::optional<Version> ShownVersion() const {
+        return _view->Expanded() ? std::optional(Of(_view->Format())) : std::nullopt;
+    }
+    /// The rows of the dialogue on show, in order.
+    std::vector<Ref<Tools::SpeechDisplay>> Rows() const {
+        std::vector<Ref<Tools::SpeechDisplay>> rows;
+        for (const auto& child : _view->_speeches->_root->Children()) {
+            if (const auto row = child->Get<Tools::SpeechDisplay>(); row && child->IsActiveSelf()) rows.push_back(row);
+        }
+        return rows;
+    }
+
+    /// The editor as it opens, without starting the scene again.
+    void Reopen() {
+        _view->Discard();
+        _editor->_root->SetActive(false);
+        _editor->_dialogSelection->Init(std::nullopt, Tools::DropdownItems());
+        _editor->Read();
+        OpenDialogues();
+    }
+
+    void OpenDialogues() {
+        if (Broken()) {
+            ASSERT_THAT(_editor->_noticeText->GetText(), HasSubstr("The dialogue file"))
+                << "The editor opened on a file that it could not read, and said nothing: " << Trace();
+        }
+        _test.Tap("Dialogues");
     }
 
     void Pick() {
@@ -957,84 +1092,311 @@ private:
             _test.Tap(_editor->_dialogSelection->_expand);
             _test.Tap(_editor->_dialogSelection->_units[row]->_select);
         });
-        // Unless the hand deleted it meanwhile, it is on show.
-        if (const auto file = FileDialogs(); engine::FindBy(file, &Dialog::Id, id))
+        // Unless the hand deleted it meanwhile, it is on show, or it cannot be.
+        const Dialog* picked = engine::FindBy(EditorsList(), &Dialog::Id, id);
+        if (!picked) return;
+        if (Showable(*picked)) {
             ASSERT_EQ(Shown(), id) << "The dialogue picked is not on show: " << Trace();
+        } else {
+            ASSERT_EQ(Shown(), std::nullopt) << Trace();
+            ASSERT_EQ(_test.log.TakeErrors("Cannot display fork size of 0"), 1) << Trace();
+        }
+    }
+
+    void Save() {
+        if (_view->Expanded()) Do("save", [&] { _test.Tap(_view->_save); });
+    }
+    void Hide() {
+        if (_view->Expanded()) Do("hide", [&] { _test.Tap(_view->_hide); });
+    }
+    void CloseAndOpen() {
+        Do("close and open", [&] {
+            _test.Tap("Save and close");
+            _test.Tap("Dialogues");
+        });
+    }
+
+    /// An edit of the dialogue on show, after which the view must show `edit` done to what it showed.
+    void EditShown(const std::string& what, const std::function<void()>& act,
+                   const std::function<void(Version&)>& edit) {
+        const Version was = *ShownVersion();
+        Version version = was;
+        edit(version);
+        // Lines moved back where they were make no new version.
+        if (_made.contains(version)) return;
+        _mustKeep.erase(was);
+        Do(Format("{0} in {1}", what, *Shown()), act);
+        const std::optional<Version> shown = ShownVersion();
+        ASSERT_TRUE(shown == version) << "The view shows " << (shown ? Describe(*shown) : "nothing") << " where "
+                                      << Describe(version) << ": " << Trace();
+        Keep(version);
     }
 
     void Rename() {
         if (!_view->Expanded()) return;
-        _mustKeep.erase(_view->_name->GetText());
         const std::string name = Fresh();
-        Do(Format("rename {0} to {1}", *Shown(), name), [&] { _test.Type("Dialogue name", name); });
-        _mustKeep.insert(name);
+        EditShown(
+            "rename to " + name, [&] { _test.Type("Dialogue name", name); },
+            [&](Version& version) { version.name = name; });
+    }
+
+    void AddLine() {
+        if (!_view->Expanded()) return;
+        const std::string line = Fresh();
+        EditShown(
+            "add line " + line,
+            [&] {
+                _test.Tap(_view->_speeches->_addSpeech);
+                _test.Type(Rows().back()->_replic->_fallbackText, line);
+            },
+            [&](Version& version) { version.lines.push_back(line); });
+    }
+
+    void ChangeLine() {
+        if (!_view->Expanded() || Rows().empty()) return;
+        const int at = _random.Range(0, static_cast<int>(Rows().size()));
+        const std::string line = Fresh();
+        EditShown(
+            Format("line {0} says {1}", at + 1, line), [&] { _test.Type(Rows()[at]->_replic->_fallbackText, line); },
+            [&](Version& version) { version.lines[at] = line; });
+    }
+
+    /// There are no handles to drag: the line goes, and comes back last.
+    void MoveLine() {
+        if (!_view->Expanded() || Rows().size() < 2) return;
+        const int at = _random.Range(0, static_cast<int>(Rows().size()) - 1);
+        const std::string line = Rows()[at]->_replic->_fallbackText->GetText();
+        EditShown(
+            Format("move line {0} to the end", at + 1),
+            [&] {
+                _test.Tap(Rows()[at]->_destroySelf);
+                _test.Tap(_view->_speeches->_addSpeech);
+                _test.Type(Rows().back()->_replic->_fallbackText, line);
+            },
+            [&](Version& version) {
+                version.lines.erase(version.lines.begin() + at);
+                version.lines.push_back(line);
+            });
+    }
+
+    void RemoveLine() {
+        if (!_view->Expanded() || Rows().empty()) return;
+        const int at = _random.Range(0, static_cast<int>(Rows().size()));
+        EditShown(
+            Format("remove line {0}", at + 1), [&] { _test.Tap(Rows()[at]->_destroySelf); },
+            [&](Version& version) { version.lines.erase(version.lines.begin() + at); });
     }
 
     void New() {
+        // Ids that both the editor and the file hold: one that either side deleted is free again, and may be taken.
         std::set<int> before;
-        for (const Dialog& dialog : FileDialogs()) before.insert(dialog.Id);
+        const auto file = FileDialogs();
+        for (const Dialog& dialog : EditorsList()) {
+            if (!file || engine::FindBy(*file, &Dialog::Id, dialog.Id)) before.insert(dialog.Id);
+        }
         Do("new dialogue", [&] { _test.Tap("New dialogue"); });
         const std::optional<int> shown = Shown();
         ASSERT_TRUE(shown) << "No dialogue is on show after New dialogue: " << Trace();
-        const auto file = FileDialogs();
-        const Dialog* made = engine::FindBy(file, &Dialog::Id, *shown);
+        const auto after = FileDialogs().value_or(EditorsList());
+        const Dialog* made = engine::FindBy(after, &Dialog::Id, *shown);
         ASSERT_TRUE(made && !before.contains(*shown) && made->Name.value_or("").empty() &&
-                    _view->_name->GetText().empty())
+                    _view->_name->GetText().empty() && Rows().empty())
             << "The view shows dialogue " << *shown << ", named \"" << _view->_name->GetText()
             << "\", and not the one just made: " << Trace();
     }
 
+    /// Only what the designer has seen goes: a version that the hand made meanwhile is not theirs to delete.
     void Remove() {
         const std::optional<int> chosen = _editor->_dialogSelection->Value();
         if (!chosen) return;
-        for (const auto& item : _editor->Dialogs()) {
-            if (item.Id() == *chosen) _mustKeep.erase(item.Name());
-        }
-        if (const auto file = FileDialogs(); const Dialog* inFile = engine::FindBy(file, &Dialog::Id, *chosen))
-            _mustKeep.erase(inFile->Name.value_or(""));
-        if (Shown() == chosen) _mustKeep.erase(_view->_name->GetText());
+        if (const Dialog* listed = engine::FindBy(EditorsList(), &Dialog::Id, *chosen)) _mustKeep.erase(Of(*listed));
+        if (Shown() == chosen) _mustKeep.erase(*ShownVersion());
         Do(Format("remove {0}", *chosen), [&] { _test.Tap("Chosen dialogue/Remove"); });
     }
 
+    /// Closes the editor and starts it again, as a designer who quits and comes back would.
+    void Restart() {
+        Do("close and start again", [&] { _test.Tap("Save and close"); });
+        const std::set<Version> file = VersionsOf(FileDialogs().value_or(_lastGood));
+        CheckKept(false);
+        if (_test.HasFatalFailure()) return;
+        // What the notice said is in no file goes with the editor.
+        std::erase_if(_mustKeep, [&](const Version& version) { return !file.contains(version); });
+        _test.OpenQuestEditor();
+        _editor = Scenes::Find<Tools::DialogsDisplay>(engine::Search::IncludeInactive);
+        _view = _editor->_unitDisplay;
+        OpenDialogues();
+    }
+
+    // ---- The hand
+
+    /// Where a dialogue of the file is, as often the one on show as any other.
+    int Chosen(const std::vector<Dialog>& dialogs) {
+        const auto shown = std::ranges::find(dialogs, Shown(), &Dialog::Id);
+        if (shown != dialogs.end() && _random.Range(0, 2)) return static_cast<int>(shown - dialogs.begin());
+        return _random.Range(0, static_cast<int>(dialogs.size()));
+    }
+
     void HandAdd() {
-        std::vector<Dialog> dialogs = FileDialogs();
+        auto dialogs = FileDialogs();
+        if (!dialogs) return;
         int id = 1;
-        while (engine::FindBy(dialogs, &Dialog::Id, id)) ++id;
-        const std::string name = Fresh();
-        dialogs.push_back({.Id = id, .Name = name});
-        Do(Format("hand adds {0} as {1}", name, id), [&] { WriteFile(dialogs); });
-        _mustKeep.insert(name);
+        while (engine::FindBy(*dialogs, &Dialog::Id, id)) ++id;
+        const Dialog made = Made(id, Fresh(), {Fresh()});
+        dialogs->push_back(made);
+        Do(Format("hand adds {0} as {1}", Describe(Of(made)), id), [&] { WriteFile(*dialogs); });
+        Keep(Of(made));
+    }
+
+    /// Gives the hand's version of a dialogue of the file in place of the one there.
+    void HandChange(const std::string& what, const std::function<bool(Dialog&)>& change) {
+        auto dialogs = FileDialogs();
+        if (!dialogs || dialogs->empty()) return;
+        Dialog& changed = (*dialogs)[Chosen(*dialogs)];
+        const Version was = Of(changed);
+        if (!change(changed) || _made.contains(Of(changed))) return;
+        _mustKeep.erase(was);
+        Keep(Of(changed));
+        Do(Format("hand {0} in {1}, now {2}", what, changed.Id, Describe(Of(changed))), [&] { WriteFile(*dialogs); });
     }
 
     void HandRename() {
-        std::vector<Dialog> dialogs = FileDialogs();
-        if (dialogs.empty()) return;
-        Dialog& renamed = dialogs[_random.Range(0, static_cast<int>(dialogs.size()))];
-        _mustKeep.erase(renamed.Name.value_or(""));
-        renamed.Name = Fresh();
-        _mustKeep.insert(*renamed.Name);
-        Do(Format("hand renames {0} to {1}", renamed.Id, *renamed.Name), [&] { WriteFile(dialogs); });
-    }
-
-    void HandDelete() {
-        std::vector<Dialog> dialogs = FileDialogs();
-        if (dialogs.empty()) return;
-        const auto gone = dialogs.begin() + _random.Range(0, static_cast<int>(dialogs.size()));
-        _mustKeep.erase(gone->Name.value_or(""));
-        Do(Format("hand deletes {0}", gone->Id), [&] {
-            dialogs.erase(gone);
-            WriteFile(dialogs);
+        HandChange("renames", [&](Dialog& dialog) {
+            dialog.Name = Fresh();
+            return true;
         });
     }
 
-    void Check() {
-        std::set<std::string> file;
-        for (const Dialog& dialog : FileDialogs()) file.insert(dialog.Name.value_or(""));
-        for (const std::string& name : _mustKeep) {
-            if (name.empty() || file.contains(name)) continue;
-            ASSERT_TRUE(_view->Expanded() && _view->_name->GetText() == name)
-                << "The name " << name << " is in no file and not on show: " << Trace();
+    void HandEditLines() {
+        HandChange("edits the lines", [&](Dialog& dialog) {
+            if (!Showable(dialog)) return false;
+            std::vector<std::string> lines = LinesOf(dialog);
+            const int count = static_cast<int>(lines.size());
+            switch (_random.Range(0, 4)) {
+                case 0: lines.insert(lines.begin() + _random.Range(0, count + 1), Fresh()); break;
+                case 1:
+                    if (count == 0) return false;
+                    lines[_random.Range(0, count)] = Fresh();
+                    break;
+                case 2:
+                    if (count < 2) return false;
+                    std::ranges::rotate(lines, lines.begin() + 1);
+                    break;
+                default:
+                    if (count == 0) return false;
+                    lines.erase(lines.begin() + _random.Range(0, count));
+            }
+            dialog = WithLines(dialog, lines);
+            return true;
+        });
+    }
+
+    /// A line with a key that no line has: the file reads, and the editor cannot show the dialogue.
+    void HandMistypeRow() {
+        const auto dialogs = FileDialogs();
+        if (!dialogs || dialogs->empty()) return;
+        const int at = Chosen(*dialogs);
+        const Dialog& chosen = (*dialogs)[at];
+        if (chosen.Speeches.Collection().empty() || !Showable(chosen)) return;
+        Json json = ToJson(*dialogs);
+        json.Items()[at].FindIgnoringCase("Speeches")->FindIgnoringCase("_data")->Items().front().Set("Mood", "cross");
+        const Version mistyped = Of(DialogsData(json.Dump()).Get().at(at));
+        if (_made.contains(mistyped)) return;
+        Do(Format("hand gives a line of {0} a mood", chosen.Id),
+           [&] { engine::WriteFileAtomically(Assets::PathOf(kDialogues), json.Pretty()); });
+        _mustKeep.erase(Of(chosen));
+        Keep(mistyped);
+    }
+
+    void HandDelete() {
+        auto dialogs = FileDialogs();
+        if (!dialogs || dialogs->empty()) return;
+        const auto gone = dialogs->begin() + Chosen(*dialogs);
+        _mustKeep.erase(Of(*gone));
+        Do(Format("hand deletes {0}", gone->Id), [&] {
+            dialogs->erase(gone);
+            WriteFile(*dialogs);
+        });
+    }
+
+    /// A save that stopped half way, text that is no JSON at all, or a row whose value has the wrong type.
+    void HandDamage() {
+        const auto dialogs = FileDialogs();
+        if (!dialogs) return;
+        const std::string text = Assets::ReadText(kDialogues);
+        Json json = ToJson(*dialogs);
+        std::string damaged, what;
+        switch (dialogs->empty() ? _random.Range(0, 2) : _random.Range(0, 5)) {
+            case 0:
+                damaged = text.substr(0, text.size() / 2);
+                what = "half writes the file";
+                break;
+            case 1:
+                damaged = "Dialogues: to follow";
+                what = "writes a file that is no JSON";
+                break;
+            default: {
+                const int at = Chosen(*dialogs);
+                Json& row = json.Items()[at];
+                Json& lines = *row.FindIgnoringCase("Speeches")->FindIgnoringCase("_data");
+                if (!lines.Items().empty() && Showable((*dialogs)[at]) && _random.Range(0, 2)) {
+                    lines.Items().front().Set("PersonId", Json::MakeArray({Json(1)}));
+                    what = "gives a line's person as a list";
+                } else if (_random.Range(0, 2)) {
+                    row.Set("Id", "seven");
+                    what = "gives an id as a word";
+                } else {
+                    row = Json("a dialogue");
+                    what = "writes a dialogue as a word";
+                }
+                damaged = json.Pretty();
+            }
         }
+        Do("hand " + what, [&] { engine::WriteFileAtomically(Assets::PathOf(kDialogues), damaged); });
+        ASSERT_FALSE(FileDialogs()) << "The model's damage can be read: " << Trace();
+        _damaged = damaged;
+    }
+
+    void HandRemoveFile() {
+        if (Broken()) return;
+        Do("hand removes the file", [&] { fs::remove(Assets::PathOf(kDialogues)); });
+        _removed = true;
+    }
+
+    /// Puts back what the file last held.
+    void HandWriteAgain() {
+        if (!Broken()) return;
+        Do("hand writes the file again", [&] { WriteFile(_lastGood); });
+        _damaged.reset();
+        _removed = false;
+    }
+
+    // ---- What must hold
+
+    /// `onShow`: what the view shows counts as kept.
+    void CheckKept(bool onShow) {
+        const std::set<Version> file = VersionsOf(FileDialogs().value_or(_lastGood)),
+                                editors = VersionsOf(EditorsList());
+        const std::optional<Version> shown = onShow ? ShownVersion() : std::nullopt;
+        const bool said =
+            _editor->_notice->IsActiveSelf() && _editor->_noticeText->GetText().find("in no file") != std::string::npos;
+        for (const Version& version : _mustKeep) {
+            if (version == Version() || file.contains(version) || shown == version) continue;
+            ASSERT_TRUE(said && editors.contains(version))
+                << "The dialogue " << Describe(version) << " is in no file" << (onShow ? " and not on show" : "")
+                << (editors.contains(version) ? ", and no notice says so" : "") << ": " << Trace();
+        }
+    }
+
+    void Check() {
+        if (const auto file = FileDialogs()) _lastGood = *file;
+        if (_damaged)
+            ASSERT_EQ(Assets::ReadText(kDialogues), *_damaged) << "The damaged file was written over: " << Trace();
+        if (_removed)
+            ASSERT_FALSE(fs::exists(Assets::PathOf(kDialogues))) << "The removed file was written: " << Trace();
+        CheckKept(true);
+        // The editor says in its log, too, why it leaves a file as it is.
+        if (_brokenBefore || Broken()) _test.log.TakeErrors("so it is left as it is");
         ASSERT_EQ(_test.log.TakeErrors(""), 0) << Trace();
     }
 
@@ -1044,17 +1406,24 @@ private:
     engine::Random _random;
     Ref<Tools::DialogsDisplay> _editor;
     Ref<Tools::DialogDisplay> _view;
-    std::set<std::string> _mustKeep;
+    std::set<Version> _mustKeep, _made;
+    /// What the file held when it was last whole.
+    std::vector<Dialog> _lastGood;
+    std::optional<std::string> _damaged;
+    bool _removed = false, _brokenBefore = false;
     int _next = 1, _act = 0;
     std::string _trace;
 };
 
 TEST_F(JourneyDevTools, TheDialogueEditorsScreenKeepsEveryEditThroughRandomActsAndChangesOutside) {
     OpenQuestEditor();
-    // More seeds by hand: DIALOGUE_SCREEN_SEEDS=100.
-    const char* asked = std::getenv("DIALOGUE_SCREEN_SEEDS");
-    const int seeds = engine::ParseNumber<int>(asked ? asked : "").value_or(20);
-    for (int seed = 1; seed <= seeds; ++seed) {
+    // More seeds by hand: DIALOGUE_SCREEN_SEEDS=100, from DIALOGUE_SCREEN_FIRST (1 by default).
+    const auto asked = [](const char* name, int otherwise) {
+        const char* value = std::getenv(name);
+        return engine::ParseNumber<int>(value ? value : "").value_or(otherwise);
+    };
+    const int first = asked("DIALOGUE_SCREEN_FIRST", 1), seeds = asked("DIALOGUE_SCREEN_SEEDS", 20);
+    for (int seed = first; seed < first + seeds; ++seed) {
         DialogueScreenDesigner designer(*this, seed);
         for (int act = 1; act <= 40 && !HasFatalFailure(); ++act) designer.Step(act);
         ASSERT_FALSE(HasFatalFailure()) << "seed " << seed;

@@ -6,6 +6,9 @@
 #include "support/town_test.h"
 #include "windows/framework/dialogs/waiting_window.h"
 #include "windows/framework/windows_manager.h"
+#include "windows/producers/resource_promoution.h"
+#include "windows/producers/resource_window.h"
+#include "windows/shortage/not_enough_window.h"
 
 namespace {
 
@@ -183,6 +186,64 @@ TEST_F(JourneyMarket, OffersAppearFromTheSecondRunAndAreBought) {
     Tap("ui_offer_buy");
     WaitUntilGone("OfferWindow");
     EXPECT_EQ(Money(diamond), before + 25);
+}
+
+TEST_F(JourneyMarket, AnAmountBeyondWhatAnIntegerHoldsReadsShortOnTheHudAndInAnOffer) {
+    // Every answer on its way says the wallet holds 10^30 gold and gems, and every offer gives as much gold.
+    server->SetInterference([](std::string text, standins::LocalServer::Send send) {
+        Json message = Json::Parse(text);
+        if (Json* data = message.FindIgnoringCase("data"); data && data->IsObject()) {
+            if (Json* wallet = data->FindIgnoringCase("wallet")) wallet->Set("gold", 1e30).Set("diamond", 1e30);
+            if (message["action"].AsString() != "getOffers") return send(message.Dump());
+            for (Json& offer : data->FindIgnoringCase("offers")->Items()) {
+                for (Json& reward : offer.FindIgnoringCase("reward")->Items())
+                    if (reward["resourcesType"].AsString() == "gold") reward.Set("resourcesValue", 1e30);
+            }
+        }
+        send(message.Dump());
+    });
+    Launch();
+    WaitForRegion();
+    Run(3);
+    Tap("Offer");
+    Look("offer-beyond-an-integer");
+    const std::string screen = ScreenText();
+    EXPECT_EQ(screen.find("9223372036854775807"), screen.npos) << screen;
+    // The HUD's two counters and the offer's tile.
+    EXPECT_EQ(FindAll("1.00AF").size(), 3u) << screen;
+    Tap("OfferWindow/Close");
+    WaitUntilGone("OfferWindow");
+    // The purse of the window that sells what is missing.
+    Service<WindowsManager>()->Spawn<NotEnoughWindow>()->Init(/* wood */ 11, 10);
+    WaitFor("NotEnoughWindow");
+    EXPECT_EQ(FindAll("NotEnoughWindow/1.00AF").size(), 1u) << ScreenText();
+    server->SetInterference(nullptr);
+}
+
+TEST_F(JourneyMarket, AGemOfferDearerThanAnIntegerHoldsReadsItsWholePrice) {
+    constexpr int kChair = 12;
+    // The catalog on its way prices a chair at a hundred million gems.
+    server->SetInterference([](std::string text, standins::LocalServer::Send send) {
+        Json message = Json::Parse(text);
+        if (message["action"].AsString() == "getResourcesData" && message["error"].IsNull()) {
+            for (Json& resource : message.FindIgnoringCase("data")->Items()) {
+                if (resource["id"].AsInt64() == kChair)
+                    resource.Set("price", Json::Parse(R"([{"resource":"diamond","count":1e8}])"));
+            }
+        }
+        send(message.Dump());
+    });
+    Launch();
+    WaitForRegion();
+    const auto window = Service<WindowsManager>()->Spawn<ResourceWindow>();
+    window->Init(kChair);
+    // The town has producers of every good, so the offers that stand in for them are called up by hand.
+    window->_promoution->Init(kChair);
+    std::vector<std::string> prices;
+    for (const auto& offer : window->_promoution->_units) prices.push_back(offer->_gemsPrice->GetText());
+    // Ten, fifty and a hundred chairs.
+    EXPECT_THAT(prices, testing::ElementsAre("1000000000", "5000000000", "10000000000"));
+    server->SetInterference(nullptr);
 }
 
 } // namespace

@@ -18,8 +18,11 @@
 #include "region_view/points/dirty_points_presenter.h"
 #include "standins/server/served_test.h"
 #include "startup/scenes/region_scene_bootstrap.h"
+#include "state/quests/quests_manager.h"
+#include "state/warehouse/warehouse_manager.h"
 #include "support/journey_test.h"
 #include "windows/framework/windows_manager.h"
+#include "windows/orders/order_window.h"
 
 using Core::CameraMovement::CameraMover;
 using engine::Scenes::Find;
@@ -216,6 +219,27 @@ TEST_F(JourneyRegion, CarsComeAndGoWithTheirOrders) {
     EXPECT_EQ(Count<Car>(), 3u);
     EXPECT_EQ(Count<OrderProgressMarker>(), 3u);
     EXPECT_FALSE(Shows("PenaltyMarker"));
+}
+
+TEST_F(JourneyRegion, AmountsBeyondWhatAnIntegerHoldsReadShortOnOrdersAndQuests) {
+    // A stock and a goal that the server never hands out, put straight into the town's records.
+    for (const QueueOrder& queue : Queues()) {
+        if (queue.Info) Editable(Service<WarehouseManager>()->Items()).UpdateUnit({queue.Info->itemId, 1e30f});
+    }
+    auto& quests = Editable(Service<QuestsManager>()->Active());
+    ASSERT_FALSE(quests.Collection().empty());
+    QuestsManager::Quest quest = quests.Collection().front()->Current();
+    quest.details.reqs.front().counter = {0.f, 1e30f, 0.f};
+    quests.UpdateUnit(quest);
+    Run(1);
+
+    const Order order = *Queues()[0].Info;
+    EXPECT_TRUE(Reads(Format("1.00AF/{0}", order.amount))) << ScreenText();
+    EXPECT_TRUE(Reads("0/1.00AF")) << ScreenText();
+    Tap("OrderProgressMarker/Bubble");
+    WaitFor("OrderWindow");
+    Look("order-beyond-an-integer");
+    EXPECT_TRUE(Service<WindowsManager>()->Get<OrderWindow>()->_count->GetText().starts_with("1.00AF/"));
 }
 
 TEST_F(JourneyRegion, OnlyACancelThatTheServerAcceptsIsReported) {

@@ -1,3 +1,6 @@
+#include "engine/ui/image.h"
+#include "foundation/widgets/text_args.h"
+#include "region_view/markers/order_progress_marker.h"
 #include "region_view/orders/car_gfx.h"
 #include "region_view/orders/extended_order.h"
 #include "region_view/orders/path.h"
@@ -17,6 +20,25 @@ TEST_F(RegionOrders, AnOrderFollowsItsResourceFromWhenTheWarehouseGetsIt) {
     order.Dispose();
     items.UpdateUnit({21, 9});
     EXPECT_THAT(seen, testing::ElementsAre(2, 3));
+}
+
+TEST_F(RegionOrders, TheMarkerReadsWhatTheWarehouseHoldsHoweverMuchThatIs) {
+    UpdatableCollection<WarehouseItem> items;
+    auto& marker = SceneObject::Create("Order").Add<OrderProgressMarker>();
+    marker._icon = marker.Node().AddChild("Icon").Add<ui::Image>();
+    marker._button = marker.Node().AddChild("Button").Add<MarkerButton>();
+    marker._background = marker.Node().AddChild("Back").Add<ui::Image>();
+    marker._coloredText = marker.Node().AddChild("Progress").Add<ui::Text>();
+    marker._currentProgress = marker._coloredText->Node().Add<TextArgs>();
+    marker._currentProgress->_text = "{0}/{1}";
+    marker.Init(std::make_shared<ExtendedOrder>(Order{.itemId = 21, .amount = 10}, items), [] {});
+
+    const std::pair<float, std::string_view> cases[] = {
+        {3.7f, "3/10"}, {4e9f, "4000000000/10"}, {1e30f, "1.00AF/10"}, {-1e30f, "-1.00AF/10"}};
+    for (const auto& [held, shown] : cases) {
+        items.UpdateUnits({{21, held}});
+        EXPECT_EQ(marker._coloredText->GetText(), shown) << held;
+    }
 }
 
 TEST_F(RegionOrders, ACarDrivesOffEvenWhenItsParkingIsGone) {

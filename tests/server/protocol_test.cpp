@@ -151,6 +151,67 @@ TEST_F(Protocol, ListenersHearTheirLabelUntilTheyLeave) {
     server.Push("news", "4");
 }
 
+/// Hears a label, and keeps what it read in JSON.
+template <class T>
+struct Hearer : Object {
+    void On(const T& payload) { heard.push_back(ToJson(payload).Dump()); }
+    std::vector<std::string> heard;
+};
+
+TEST_F(Protocol, APushKeepsTheRowsThatCanBeReadAndOneThatCannotBeReadAtAllIsNamedAndPassedOn) {
+    struct Case {
+        const char* label;
+        const char* data;
+        /// Empty when the listener hears nothing.
+        const char* heard;
+        std::vector<std::string> logged;
+    };
+    const std::vector<Case> cases{
+        {"table", R"({"rows":[{"n":1}],"more":[],"count":1})", R"({"rows":[{"n":1}],"more":[],"count":1})", {}},
+        {"table",
+         R"({"rows":[{"n":1},{"n":"two"},7],"more":[{"n":[]}],"count":3})",
+         R"({"rows":[{"n":1}],"more":[],"count":3})",
+         {R"(The push "table" leaves out its rows, row 2, which cannot be read: n: )",
+          R"(The push "table" leaves out its rows, row 3, which cannot be read)",
+          R"(The push "table" leaves out its more, row 1, which cannot be read)"}},
+        {"list", R"([{"n":"one"},{"n":2}])", R"([{"n":2}])", {R"(The push "list" leaves out its row 1, which cannot)"}},
+        {"table", R"({"rows":[],"count":"three"})", "", {R"(The push "table" cannot be read: count: )"}},
+        {"table", R"({"rows":{"n":1}})", "", {R"(The push "table" cannot be read: rows: )"}},
+        {"table", "null", "", {R"(The push "table" cannot be read)"}},
+        {"list", R"({"n":1})", "", {R"(The push "list" cannot be read)"}},
+    };
+    Hearer<Table> table;
+    Hearer<std::vector<Row>> list;
+    int later = 0;
+    server.exchanger->AddListener<Table>("table", &table, &Hearer<Table>::On);
+    server.exchanger->AddListener("table", &table, [&] { ++later; });
+    server.exchanger->AddListener<std::vector<Row>>("list", &list, &Hearer<std::vector<Row>>::On);
+    int pushes = 0;
+    for (const Case& row : cases) {
+        std::vector<int> before;
+        for (const std::string& line : row.logged) before.push_back(log.Count(line));
+        const int named = log.Count("The push ");
+
+        server.Push(row.label, row.data);
+        std::vector<std::string> heard =
+            std::exchange(std::string(row.label) == "table" ? table.heard : list.heard, {});
+        EXPECT_EQ(heard,
+                  std::string(row.heard).empty() ? std::vector<std::string>{} : std::vector<std::string>{row.heard})
+            << row.data;
+        for (size_t line = 0; line < row.logged.size(); ++line)
+            EXPECT_EQ(log.Count(row.logged[line]) - before[line], 1) << row.logged[line];
+        EXPECT_EQ(log.Count("The push ") - named, static_cast<int>(row.logged.size())) << row.data;
+        if (std::string(row.label) == "table") EXPECT_EQ(later, ++pushes) << row.data;
+    }
+
+    // A reply under a label that a listener cannot read still ends its request.
+    const auto request = server.requester->Send<std::vector<Row>>("table", {}, 0, true);
+    server.Reply(server.TakeSent().at(0), R"([{"n":4}])");
+    ASSERT_TRUE(request.IsDone());
+    EXPECT_THAT(request.Result().Result, ElementsAre(Row{4}));
+    EXPECT_EQ(server.lostConnections, 0);
+}
+
 TEST_F(Protocol, DisposalEndsWaitingRequestsWithoutAnAlarm) {
     const auto request = Ask(true);
     server.requester->Dispose();

@@ -62,15 +62,17 @@ TEST_F(GameCatalogs, MistakesInRegistrationAreOnlyLogged) {
 }
 
 TEST_F(GameCatalogs, PricesAreRoundedToReadableSteps) {
-    const std::pair<float, int> cases[] = {{7.5, 8},     {6.5, 6},           {12.5, 10},
-                                           {17.5, 20},   {999, 1000},        {1050, 1000},
-                                           {1150, 1200}, {2.5e6, 2'500'000}, {12.5e6, 12'000'000}};
+    const std::pair<float, float> cases[] = {
+        {7.5, 8},     {6.5, 6},     {12.5, 10},         {17.5, 20},           {999, 1000},
+        {1050, 1000}, {1150, 1200}, {2.5e6, 2'500'000}, {12.5e6, 12'000'000}, {3e9, 3e9}};
     for (const auto& [sum, rounded] : cases) EXPECT_EQ(PriceRules::Round(sum), rounded) << sum;
 
     const CatalogBuilding scheme{.baseUpgPrice = {{2, {{"gold", 100}, {"wood", 3}}}}};
     const MultiPriceList multipliers{{{"gold", {1, 1, 2.53f}}}};
     EXPECT_TRUE(PriceRules::Upgrade(scheme, 1, multipliers).empty());
     EXPECT_EQ(ToJson(PriceRules::Upgrade(scheme, 9, multipliers)), ToJson(ResourceAmounts{{"gold", 255}, {"wood", 3}}));
+    // A level whose price is more than an integer holds costs that price, not the integer's limit.
+    EXPECT_EQ(PriceRules::Upgrade(scheme, 9, {{{"gold", {1, 1, 1e8f}}}}).front().count, 1e10f);
     EXPECT_EQ(PriceRules::InGems({{7, 1.5}, {7, 1.5}}, {{.id = 7, .price = {{"a", 2}, {"b", 3}}}}), 15);
 }
 
@@ -94,9 +96,8 @@ TEST_F(GameCatalogs, EveryRequirementIsPutIntoWords) {
     Await(catalogs->UpdateAll(true));
     auto& descriptions = Global<RequiromentDescriptionCatalog>();
     descriptions.Construct(resources, buildings);
-    const auto describe = [&](RequirementType type, bool any = false) {
-        const QuestsManager::Req req{
-            .type = type, .any = any, .schemeId = 203, .resourceId = 25, .counter = {0, 12.5f}};
+    const auto describe = [&](RequirementType type, bool any = false, float goal = 12.5f) {
+        const QuestsManager::Req req{.type = type, .any = any, .schemeId = 203, .resourceId = 25, .counter = {0, goal}};
         EXPECT_EQ(descriptions[req].Type(), type);
         return descriptions[req].GetLong(req);
     };
@@ -104,6 +105,9 @@ TEST_F(GameCatalogs, EveryRequirementIsPutIntoWords) {
     EXPECT_EQ(describe(RequirementType::ProduceSpecificGood), "Craft Bread ×12.");
     EXPECT_EQ(describe(RequirementType::BuildBuilding), "Build: Bakery ×12.5.");
     EXPECT_EQ(describe(RequirementType::BuildBuilding, true), "Put up any buildings: 12.5.");
+    // A goal beyond what an integer holds is not cut down to its limit.
+    EXPECT_EQ(describe(RequirementType::ProduceSpecificGood, false, 3e9f), "Craft Bread ×3000000000.");
+    EXPECT_EQ(describe(RequirementType::ProduceSpecificGood, false, 1e30f), "Craft Bread ×1.00AF.");
 }
 
 } // namespace

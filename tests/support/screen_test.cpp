@@ -145,6 +145,15 @@ void ScreenTest::Pinch(float factor, float twistDegrees) {
 
 void ScreenTest::Type(std::string_view field, std::string_view text) {
     Tap(field);
+    ReplaceTyped(text);
+}
+
+void ScreenTest::Type(Ref<ui::Box> field, std::string_view text) {
+    Tap(std::move(field));
+    ReplaceTyped(text);
+}
+
+void ScreenTest::ReplaceTyped(std::string_view text) {
     for (const bool down : {true, false}) {
         InputFeed::KeyChange(Key::Control, down);
         InputFeed::KeyChange(Key::Backspace, down);

@@ -24,6 +24,7 @@ public:
     void Pinch(float factor, float twistDegrees = 0);
     /// Taps the field and replaces what it holds.
     void Type(std::string_view field, std::string_view text);
+    void Type(Ref<ui::Box> field, std::string_view text);
 
     /// The widgets of this name that are shown, topmost canvas first.
     std::vector<Ref<ui::Box>> FindAll(std::string_view name);
@@ -45,6 +46,8 @@ public:
 
 private:
     [[noreturn]] void Fail(const std::string& message);
+    /// Replaces what the field that has the focus holds.
+    void ReplaceTyped(std::string_view text);
     /// Where a finger reaches the widget, if anywhere.
     std::optional<Vec2> Reach(ui::Box& widget);
     void TapFirstReachable(const std::string& what, const std::function<std::vector<Ref<ui::Box>>()>& candidates);

@@ -1,5 +1,9 @@
+#include "engine/scene/stage.h"
+#include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "support/engine_test.h"
+#include "windows/displays/resource_amount_unit.h"
+#include "windows/displays/wallet_display.h"
 #include "windows/flying/flying_resources.h"
 #include "windows/produced/resource_unit.h"
 #include "windows/screenshot/screenshot_window_spawner.h"
@@ -45,6 +49,49 @@ TEST_F(DisplayRules, BonusesReadAsWholeSignedPercents) {
     EXPECT_EQ(AbstractResourceUnit::EvaluateValueColor(-40), Color::Hex(0xff0000));
     EXPECT_EQ(AbstractResourceUnit::EvaluateValueColor(-8), Color::Hex(0xfedc60));
     EXPECT_EQ(AbstractResourceUnit::EvaluateValueColor(25), Color::Hex(0x3dc2a7));
+}
+
+TEST_F(DisplayRules, AmountsBeyondWhatAnIntegerHoldsReadShortAndNeverAsItsLimit) {
+    auto& tile = SceneObject::Create("Tile").Add<ResourceAmountUnit>();
+    tile._image = tile.Node().AddChild("Icon").Add<ui::Image>();
+    tile._amount = tile.Node().AddChild("Amount").Add<ui::Text>();
+
+    // A tile rounds up; the counter drops the fraction; the change beside it rounds halves to even.
+    const struct {
+        float amount;
+        std::string_view tile, counter, change;
+    } cases[] = {
+        {0.2f, "1", "0", "+0"},
+        {2.5f, "3", "2", "+2"},
+        {-2.5f, "-2", "-2", "-2"},
+        {1e18f, "999999984306749440", "999999984306749440", "+999999984306749440"},
+        {1e30f, "1.00AF", "1.00AF", "+1.00AF"},
+        {-1e30f, "-1.00AF", "-1.00AF", "-1.00AF"},
+        {3e38f, "300.00AH", "300.00AH", "+300.00AH"},
+        {std::numeric_limits<float>::infinity(), "Infinity", "Infinity", "+Infinity"},
+    };
+    for (const auto& [amount, tileText, counterText, changeText] : cases) {
+        tile.Init("gold", amount);
+        EXPECT_EQ(tile._amount->GetText(), tileText) << amount;
+
+        WalletDisplay* made = nullptr;
+        engine::Stage::Current().Assemble([&] {
+            auto& counter = SceneObject::Create("Gold").Add<WalletDisplay>();
+            counter._text = counter.Node().AddChild("Count").Add<ui::Text>();
+            counter._delta = counter.Node().AddChild("Change").Add<ui::Text>();
+            counter._image = counter.Node().AddChild("Icon").Add<ui::Image>();
+            counter._button = counter.Node().AddChild("Add").Add<ui::Button>();
+            made = &counter;
+        });
+        WalletDisplay& counter = *made;
+        Updatable<Wallet> wallet{Wallet{}};
+        counter.Init(wallet, [](WalletDisplay&) {});
+        wallet.Update(Wallet{.gold = amount});
+        Run(3);
+        EXPECT_EQ(counter._text->GetText(), counterText) << amount;
+        EXPECT_EQ(counter._delta->GetText(), changeText) << amount;
+        counter.Node().Destroy();
+    }
 }
 
 } // namespace

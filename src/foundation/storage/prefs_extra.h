@@ -3,6 +3,7 @@
 #include "engine/core/json_mapping.h"
 #include "engine/platform/preferences.h"
 #include "engine/platform/system_language.h"
+#include "foundation/reflection/readable_rows.h"
 
 /// Beside a record or enumeration that is stored, at namespace scope, gives the name that its keys contain:
 /// `STORED_TYPE_NAME(ReplacebleDeviceId::Data, "Data");`. Changing it loses what players have stored.
@@ -53,14 +54,22 @@ bool HasKey(std::string_view key) {
     return engine::Preferences::HasKey(GetTrueKey<T>(key));
 }
 
-/// The fallback stands in for an entry that is missing or cannot be read.
+void NameLeftOut(std::string_view trueKey, const std::vector<ReadableRows::LeftOut>& leftOut);
+
+/// The fallback stands in for an entry that is missing or cannot be read. A row of a stored list of records that
+/// cannot be read is left out and named in the log, so that it costs only itself.
 template <class T>
 T GetObject(std::string_view key, T fallback = {}) {
-    const std::string text = engine::Preferences::GetString(GetTrueKey<T>(key));
+    const std::string trueKey = GetTrueKey<T>(key);
+    const std::string text = engine::Preferences::GetString(trueKey);
     if (text.empty()) return fallback;
+    std::vector<ReadableRows::LeftOut> leftOut;
     try {
         const auto json = engine::Json::Parse(text);
-        return json.IsNull() && !engine::detail::Nullable<T> ? fallback : engine::FromJson<T>(json);
+        if (json.IsNull() && !engine::detail::Nullable<T>) return fallback;
+        T value = ReadableRows::Read<T>(json, leftOut);
+        NameLeftOut(trueKey, leftOut);
+        return value;
     } catch (const std::exception&) {
         return fallback;
     }

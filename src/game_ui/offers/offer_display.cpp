@@ -1,5 +1,6 @@
 #include "game_ui/offers/offer_display.h"
 
+#include "foundation/utility/text_formatting.h"
 #include "state/account/login_manager.h"
 #include "windows/build_menu/building_display.h"
 
@@ -44,8 +45,9 @@ void TransmutationOfferDisplay::InitInfo(const Offer& offer) {
     if (price.size() != 1 || gain.size() != 1 || price[0].resource != gain[0].resource) {
         return Log<TransmutationOfferDisplay>::Warn("Incorrect offer");
     }
-    const int before = RoundToInt(price[0].count), after = RoundToInt(gain[0].count);
-    _beforeAmount->SetText(ToText(before));
-    _afterAmount->SetText(ToText(after));
+    const auto whole = [](float count) { return TextFormatting::FormatWhole(engine::RoundHalfEven(count)); };
+    const std::string before = whole(price[0].count), after = whole(gain[0].count);
+    _beforeAmount->SetText(before);
+    _afterAmount->SetText(after);
     _beforeAndAfterAmount->SetArgs(before, after);
 }

@@ -1,6 +1,7 @@
 #include "game_ui/quests/requiroment_preview.h"
 
 #include "foundation/objects/object_extentions.h"
+#include "foundation/utility/text_formatting.h"
 #include "region_view/previews/preview_generator.h"
 #include "state/building/pocket_manager.h"
 #include "state/catalogs/quest_templates.h"
@@ -41,7 +42,9 @@ void RequiromentPreview::UpdateInfo(const Quest& quest) {
     }
 
     const bool counts = req.Total() != 0 || req.Progress() != 0;
-    _amount->SetText(counts ? Format("{0}/{1}", FloorToInt(req.Progress()), FloorToInt(req.Total())) : "");
+    _amount->SetText(counts ? Format("{0}/{1}", TextFormatting::FormatWhole(std::floor(req.Progress())),
+                                     TextFormatting::FormatWhole(std::floor(req.Total())))
+                            : "");
     SetState(req.Ready());
 }
 

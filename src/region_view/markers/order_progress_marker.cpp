@@ -1,5 +1,6 @@
 #include "region_view/markers/order_progress_marker.h"
 
+#include "foundation/utility/text_formatting.h"
 #include "foundation/widgets/text_args.h"
 #include "region_view/orders/extended_order.h"
 #include "state/client_catalogs/resource_icons.h"
@@ -16,7 +17,8 @@ OrderProgressMarker& OrderProgressMarker::Init(std::shared_ptr<ExtendedOrder> or
 
 void OrderProgressMarker::OnUpdated() {
     const float held = _order->CurrentAmount(), wanted = _order->Info().amount;
-    _currentProgress->SetArgs(FloorToInt(held), FloorToInt(wanted));
+    _currentProgress->SetArgs(TextFormatting::FormatWhole(std::floor(held)),
+                              TextFormatting::FormatWhole(std::floor(wanted)));
     _background->SetColor(held >= wanted ? _avalable : _deficit);
     _coloredText->SetColor(_background->GetColor());
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "foundation/reflection/readable_rows.h"
 #include "server/protocol/error.h"
 
 /// The envelope of everything that travels between the game and its server.
@@ -24,6 +25,13 @@ struct Message {
     T DataAs() const {
         if (data.IsNull() && !engine::detail::Nullable<T>) ThrowMissingData();
         return FromJson<T>(data);
+    }
+    /// The same, but each row of a list of records, in a list that is the payload or one of its members, is read on
+    /// its own: a row that cannot be read is left out and named in `leftOut`.
+    template <class T>
+    T DataAs(std::vector<ReadableRows::LeftOut>& leftOut) const {
+        if (data.IsNull() && !engine::detail::Nullable<T>) ThrowMissingData();
+        return ReadableRows::Read<T>(data, leftOut);
     }
 
     JSON_FIELDS(Message, action, id, data, error)

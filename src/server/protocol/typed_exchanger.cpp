@@ -33,3 +33,14 @@ void TypedExchanger::OnMessage(const Message& message) {
         for (const auto& listener : Listeners(found->second)) listener->call(message);
     }
 }
+
+void ITypedExchanger::Unreadable(std::string_view label, std::string_view why) {
+    Log<TypedExchanger>::Warn(Format("The push \"{0}\" cannot be read: {1}", label, why));
+}
+
+void ITypedExchanger::NameLeftOut(std::string_view label, const std::vector<ReadableRows::LeftOut>& leftOut) {
+    for (const auto& [place, why] : leftOut) {
+        Log<TypedExchanger>::Warn(
+            Format("The push \"{0}\" leaves out its {1}, which cannot be read: {2}", label, place, why));
+    }
+}

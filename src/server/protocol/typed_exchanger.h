@@ -20,8 +20,10 @@ public:
     }
 
     /// Calls a member function or a lambda for every message with this label that carries no error, replies included,
-    /// with the payload read as a `T` if one is named. The receiver is not kept alive. Adding the same member function
-    /// of it to a label twice throws std::invalid_argument.
+    /// with the payload read as a `T` if one is named. Its rows that cannot be read are left out, and a payload that
+    /// cannot be read at all is not heard by this listener; both are named in the log, and the message goes on to the
+    /// others who hear it. The receiver is not kept alive. Adding the same member function of it to a label twice
+    /// throws std::invalid_argument.
     template <class T = void, class Receiver, class Handler>
     Subscription AddListener(std::string_view label, Receiver* receiver, Handler handler) {
         Listener listener{.receiver = receiver};
@@ -34,8 +36,8 @@ public:
         listener.call = [call = engine::Weakly(receiver, std::move(handler))](const Message& message) mutable {
             if constexpr (std::is_void_v<T>) {
                 call();
-            } else {
-                call(message.DataAs<T>());
+            } else if (auto payload = ReadPush<T>(message)) {
+                call(std::move(*payload));
             }
         };
         return Listen(std::string(label), std::move(listener));
@@ -53,6 +55,23 @@ protected:
             return receiver == other.receiver && sameMethod && sameMethod(method, other.method);
         }
     };
+
+    /// Nothing when the push cannot be read at all.
+    template <class T>
+    static std::optional<T> ReadPush(const Message& push) {
+        std::vector<ReadableRows::LeftOut> leftOut;
+        std::optional<T> payload;
+        try {
+            payload.emplace(push.DataAs<T>(leftOut));
+        } catch (const std::exception& error) {
+            Unreadable(push.action, error.what());
+            return std::nullopt;
+        }
+        NameLeftOut(push.action, leftOut);
+        return payload;
+    }
+    static void Unreadable(std::string_view label, std::string_view why);
+    static void NameLeftOut(std::string_view label, const std::vector<ReadableRows::LeftOut>& leftOut);
 
     virtual void Post(const Message& message, int priority) = 0;
     virtual Subscription Listen(std::string label, Listener listener) = 0;

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "foundation/reflection/readable_rows.h"
 #include "server/protocol/message_exchanger.h"
 #include "server/protocol/response.h"
 
@@ -44,8 +43,7 @@ protected:
     static std::optional<Error> ReadPayload(std::string_view label, const Message& reply, T& result) {
         std::vector<ReadableRows::LeftOut> leftOut;
         try {
-            if (reply.data.IsNull() && !engine::detail::Nullable<T>) throw engine::JsonError("There is no payload");
-            result = ReadableRows::Read<T>(reply.data, leftOut);
+            result = reply.DataAs<T>(leftOut);
         } catch (const std::exception& error) {
             return Unreadable(label, error.what());
         }

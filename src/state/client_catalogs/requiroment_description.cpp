@@ -1,5 +1,6 @@
 #include "state/client_catalogs/requiroment_description.h"
 
+#include "foundation/utility/text_formatting.h"
 #include "state/catalogs/buildings.h"
 #include "state/catalogs/resources.h"
 
@@ -23,7 +24,7 @@ class OnlyTotalRequiromentDescription final : public RequiromentDescription {
     using RequiromentDescription::RequiromentDescription;
 
     std::string FormatLong(const Req& req, const std::string& text) const override {
-        return WithLineBreaks(Format(text, RoundToInt(req.Total())));
+        return WithLineBreaks(Format(text, TextFormatting::FormatWhole(engine::RoundHalfEven(req.Total()))));
     }
 };
 
@@ -31,7 +32,8 @@ class ProduceSpecificGoodRequiromentDescription final : public RequiromentDescri
     using RequiromentDescription::RequiromentDescription;
 
     std::string FormatLong(const Req& req, const std::string& text) const override {
-        return WithLineBreaks(Format(text, RoundToInt(req.Total()), ResourceName(req)));
+        return WithLineBreaks(
+            Format(text, TextFormatting::FormatWhole(engine::RoundHalfEven(req.Total())), ResourceName(req)));
     }
 };
 

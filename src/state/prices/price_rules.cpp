@@ -38,9 +38,9 @@ float InGems(const ResourcePairs& goods, const std::vector<Resource>& resources)
     return std::ceil(gems);
 }
 
-int Round(float sum) {
+float Round(float sum) {
     const float step = StepOf(sum);
-    return engine::TruncateToInt(static_cast<double>(engine::RoundHalfEven(sum / step)) * step);
+    return static_cast<float>(static_cast<double>(engine::RoundHalfEven(sum / step)) * step);
 }
 
 ResourceAmounts Upgrade(const CatalogBuilding& scheme, int buildingLevel, const MultiPriceList& multipliers) {
@@ -49,7 +49,7 @@ ResourceAmounts Upgrade(const CatalogBuilding& scheme, int buildingLevel, const 
         if (step.levelFrom <= buildingLevel) price = step.resources;
     }
     for (auto& [resource, count] : price) {
-        count = static_cast<float>(Round(Multiplier(multipliers, resource, buildingLevel) * count));
+        count = Round(Multiplier(multipliers, resource, buildingLevel) * count);
     }
     return price;
 }

@@ -2,6 +2,7 @@
 
 #include "engine/ui/text.h"
 #include "foundation/prelude.h"
+#include "foundation/utility/text_formatting.h"
 #include "state/account/login_manager.h"
 #include "state/catalogs/constants.h"
 
@@ -17,7 +18,7 @@ private:
     void Construct(std::shared_ptr<LoginManager> login) {
         _sub.Dispose();
         _sub = Follow(login->Wallet(), this, [this](const Wallet& wallet) {
-            _amount->SetText(ToText(RoundToInt<int64_t>(wallet.Get(_type))));
+            _amount->SetText(TextFormatting::FormatWhole(engine::RoundHalfEven(wallet.Get(_type))));
         });
     }
     INJECT(Construct);

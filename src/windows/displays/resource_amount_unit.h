@@ -3,6 +3,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "foundation/prelude.h"
+#include "foundation/utility/text_formatting.h"
 #include "server/records/warehouse_item.h"
 #include "state/client_catalogs/resource_icons.h"
 
@@ -21,7 +22,7 @@ public:
 private:
     void Show(Sprite icon, float amount) {
         _image->SetSprite(std::move(icon));
-        _amount->SetText(ToText(CeilToInt<int64_t>(amount)));
+        _amount->SetText(TextFormatting::FormatWhole(std::ceil(amount)));
     }
 };
 

@@ -1,5 +1,7 @@
 #include "windows/displays/smoothed_value.h"
 
+#include "foundation/utility/text_formatting.h"
+
 void SmoothedValue::SetTarget(float target) {
     _change = target - _current.value_or(0);
     _target = target;
@@ -15,5 +17,5 @@ void SmoothedValue::OnUpdate() {
 
 void SmoothedValue::Show(float value) {
     _current = value;
-    _text->SetText(ToText(TruncateToInt<int64_t>(value)));
+    _text->SetText(TextFormatting::FormatWhole(std::trunc(value)));
 }

@@ -1,5 +1,7 @@
 #include "windows/displays/wallet_display.h"
 
+#include "foundation/utility/text_formatting.h"
+
 namespace {
 
 struct Registry {
@@ -37,5 +39,5 @@ void WalletDisplay::OnWalletChanged(const Wallet& wallet) {
     const float difference = amount - std::exchange(_previousValue, amount).value_or(amount);
     if (difference == 0) return;
     (difference > 0 ? _add : _remove).Play();
-    _delta->SetText((difference > 0 ? "+" : "") + ToText(RoundToInt<int64_t>(difference)));
+    _delta->SetText((difference > 0 ? "+" : "") + TextFormatting::FormatWhole(engine::RoundHalfEven(difference)));
 }

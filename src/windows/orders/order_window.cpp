@@ -1,5 +1,6 @@
 #include "windows/orders/order_window.h"
 
+#include "foundation/utility/text_formatting.h"
 #include "state/client_catalogs/resource_icons.h"
 #include "state/warehouse/warehouse_manager.h"
 #include "windows/shortage/produce_button.h"
@@ -32,7 +33,8 @@ void OrderWindow::Init(const Order& order, std::function<void()> onApplyed, std:
 }
 
 void OrderWindow::OnUpdated(const ExtendedOrder& order) {
-    const std::string progress = Format("{0}/{1}", FloorToInt<int64_t>(order.CurrentAmount()), order.Info().amount);
+    const std::string progress =
+        Format("{0}/{1}", TextFormatting::FormatWhole(std::floor(order.CurrentAmount())), order.Info().amount);
     const bool enough = order.CurrentAmount() >= order.Info().amount;
     const Color color = enough ? _enough : _need;
 

@@ -2,6 +2,7 @@
 
 #include "engine/platform/device.h"
 #include "foundation/utility/string_extentions.h"
+#include "foundation/utility/text_formatting.h"
 #include "server/records/resource.h"
 #include "state/client_catalogs/resource_icons.h"
 #include "state/market/market_good.h"
@@ -23,8 +24,8 @@ void ResourcePromoutionUnit::Init(int resourceId) {
     _resourceId = resourceId;
     _gems = _resources->CalculateGemsAmount(resourceId, _amount, true);
     _icon->SetSprite(Global<ResourceIcons>()[resourceId]);
-    _amountText->SetText(Format("x{0}", RoundToInt(_amount)));
-    _gemsPrice->SetText(ToText(RoundToInt(_gems)));
+    _amountText->SetText("x" + TextFormatting::FormatWhole(engine::RoundHalfEven(_amount)));
+    _gemsPrice->SetText(TextFormatting::FormatWhole(engine::RoundHalfEven(_gems)));
     _purchase->SetListener(this, &ResourcePromoutionUnit::TryPurchase);
 }
 

@@ -1,5 +1,6 @@
 #include "windows/warehouse/warehouse_item_info.h"
 
+#include "foundation/utility/text_formatting.h"
 #include "state/client_catalogs/craft_category_catalog.h"
 #include "state/client_catalogs/resource_icons.h"
 
@@ -15,9 +16,10 @@ void WarehouseItemInfo::Init(const WarehouseItem& item, const Resources& resourc
 
 void WarehouseItemInfo::UpdateAmount(float amount) const {
     // Rounded as one number, so that 7.999 carries into 8.00. The sign is written out, since a whole part of 0
-    // cannot carry it.
-    const auto hundredths = RoundToInt<int64_t>(double{amount} * 100);
-    const int64_t size = std::abs(hundredths);
-    _count->SetArgs((hundredths < 0 ? "-" : "") + ToText(size / 100), ToText(size % 100, "00"));
+    // cannot carry it. In doubles, which hold a float's hundredths exactly however large it is.
+    const double hundredths = engine::RoundHalfEven(double{amount} * 100), size = std::abs(hundredths);
+    const double whole = std::floor(size / 100);
+    _count->SetArgs((hundredths < 0 ? "-" : "") + TextFormatting::FormatWhole(whole),
+                    ToText(TruncateToInt(size - whole * 100), "00"));
     _emptyRoot->SetActive(amount <= 0);
 }

@@ -50,9 +50,11 @@ std::map<int, int> DialogsDisplay::Save() {
     return moved;
 }
 
-void DialogsDisplay::Report() {
-    _noticeText->SetText(_file.Notice());
-    _notice->SetActive(!_file.Notice().empty());
+void DialogsDisplay::Report(std::string_view more) {
+    std::string notice = _file.Notice();
+    if (!more.empty()) notice += (notice.empty() ? "" : "\n") + std::string(more);
+    _notice->SetActive(!notice.empty());
+    _noticeText->SetText(std::move(notice));
 }
 
 void DialogsDisplay::Add() {
@@ -90,7 +92,13 @@ void DialogsDisplay::OnChanged(const Dialog& dialog) {
     // The view goes on with the dialogue as the file keeps it now: under a new id where the file has a version of its
     // own under this one, as the file has it where only the file changed it, and not at all where it was deleted there.
     _unitDisplay->Discard();
-    Show(kept);
+    try {
+        Show(kept);
+    } catch (const InvalidOperationError& error) {
+        // The file's version has a row that the editor has no row for. The save is done, and what the designer did
+        // next (another pick, a new dialogue, closing) goes on.
+        Report(Format("Dialogue {0}, as the file keeps it now, cannot be shown ({1})", kept, error.what()));
+    }
 }
 
 void DialogsDisplay::Close() {

@@ -38,7 +38,8 @@ private:
     void Load();
     /// Gives the new id of each dialogue that had to move.
     std::map<int, int> Save();
-    void Report();
+    /// Shows the file's notice, and `more` below it.
+    void Report(std::string_view more = {});
     void Edit(Dropdown& selection);
     void Clear(Dropdown& selection);
     /// Saves the dialogue; gives the id under which the file keeps it.
