@@ -22,6 +22,7 @@
 #include "minigame/model/save/cards_inventory_save_load.h"
 #include "minigame/model/save/level.h"
 #include "minigame/model/save/level_catalog.h"
+#include "minigame/model/save/override_prefs.h"
 #include "minigame/model/screens.h"
 #include "minigame/model/store/store_free_lootbox.h"
 #include "minigame/ui/services/ad.h"
@@ -1350,7 +1351,11 @@ private:
         const int castle = Game::CurrentLevelHumanIndex();
         const std::string next = LevelCatalog::Instance().GetNextName(SaveLoadData::Level::Instance()->LevelName());
         const Who who = Playing();
-        const int counted = _counted[who];
+        // A copy saved between a final chest's credit and the move to the next castle holds that chest already, and
+        // the castle was counted where the chest was credited: the take then only moves on.
+        const bool credited = Credited(SaveLoadData::Level::Instance()->LevelName());
+        if (credited) Note("the copy played holds this castle's final chest already");
+        const int counted = _counted[who], taken = credited ? counted : counted + 1;
         bool claimed = false;
         _taking = true;
         _prizeWhileTaking = false;
@@ -1362,7 +1367,7 @@ private:
                 Tap("emberfold_exit_go");
                 TapThrough("GigaGateOpenedClaimWindow");
                 claimed = true;
-                _counted[who] = counted + 1;
+                _counted[who] = taken;
                 _reached[{Dev().name, who}] = _takingTo;
                 Run(1);
                 // From the third castle on, the claim leads back to the town.
@@ -1372,22 +1377,32 @@ private:
                     Enter();
                 }
             },
-            [&, type, castle, next](const Counted& before, const Counted& after) {
+            [&, type, castle, next, credited](const Counted& before, const Counted& after) {
                 View view = before.view;
                 view.castle = castle % 10 + 1;
                 view.level = next;
                 view.hourglasses = after.view.hourglasses;
                 view.eggs = after.view.eggs;
+                if (credited) return Expect(before, after, view, before.purses);
                 return ExpectChest(before, after, view, before.purses, type);
             });
         _taking = false;
         if (!claimed && Held().level == next) {
-            _counted[who] = _prizeWhileTaking ? int{_takeAfterPrize} : counted + 1;
+            _counted[who] = _prizeWhileTaking ? int{_takeAfterPrize && !credited} : taken;
             _reached[{Dev().name, who}] = _takingTo;
         }
     }
 
     static void Break(Destructable& target) { target.TakeDamage(target.Health()); }
+
+    /// The save records the castle's final chest as credited, on whichever device.
+    static bool Credited(const std::string& castle) {
+        const Json* section = OverridePrefs<>("LootboxOpenWindow_castleClaims").TryGetValue();
+        const Json* claims = section ? section->Find("Value") : nullptr;
+        return claims && claims->IsArray() && std::ranges::any_of(claims->Items(), [&](const Json& claim) {
+                   return claim["Castle"].IsString() && claim["Castle"].AsString() == castle;
+               });
+    }
 
     void LoseLink() {
         const bool briefly = Chance(0.6);
