@@ -126,6 +126,35 @@ Holdings Negated(Holdings holdings) {
     return holdings;
 }
 
+/// Where, and what went wrong.
+using Failures = std::vector<std::pair<std::string, std::string>>;
+
+/// One line for each way of going wrong, with the stops that went so, frames in a row told as a range.
+void ReportStops(const Failures& failures, const std::string& samples) {
+    testing::Test::RecordProperty("stops", samples);
+    if (failures.empty()) return;
+    std::vector<std::pair<std::string, std::vector<std::string>>> byWhat;
+    for (const auto& [where, what] : failures) {
+        auto found = std::ranges::find(byWhat, what, &decltype(byWhat)::value_type::first);
+        if (found == byWhat.end()) found = byWhat.insert(byWhat.end(), {what, {}});
+        found->second.push_back(where);
+    }
+    std::string shown;
+    for (const auto& [what, wheres] : byWhat) shown += "\n  " + Ranges(wheres) + ": " + what;
+    ADD_FAILURE() << failures.size() << " stops fail, of " << samples << ":" << shown;
+}
+
+/// The purses that the save does not carry, as a device's folder holds them once no game runs there. Gold is left
+/// out: it starts every castle at nothing, and the bastions earn it meanwhile.
+Holdings StoredPurses(const JourneyTest& test, std::string_view device) {
+    Holdings purses;
+    for (const auto& [name, key] : {std::pair{"crystals", "CrystalsCurrency"}, {"scales", "ScalesCurrency"}}) {
+        const std::string text = test.StoredPreference(device, PrefsExtra::GetTrueKey<BigInteger>(key));
+        if (!text.empty()) purses[name] = engine::Json::Parse(text).AsInt64();
+    }
+    return purses;
+}
+
 class JourneyExactlyOnce;
 
 /// A way of paying for something, or of earning it, and what it gives.
@@ -377,20 +406,7 @@ public:
         return progress;
     }
 
-    /// One line for each way of going wrong, with the stops that went so, frames in a row told as a range.
-    void Report(const std::string& samples) {
-        RecordProperty("stops", samples);
-        if (_failures.empty()) return;
-        std::vector<std::pair<std::string, std::vector<std::string>>> byWhat;
-        for (const auto& [where, what] : _failures) {
-            auto found = std::ranges::find(byWhat, what, &decltype(byWhat)::value_type::first);
-            if (found == byWhat.end()) found = byWhat.insert(byWhat.end(), {what, {}});
-            found->second.push_back(where);
-        }
-        std::string shown;
-        for (const auto& [what, wheres] : byWhat) shown += "\n  " + Ranges(wheres) + ": " + what;
-        ADD_FAILURE() << _failures.size() << " stops fail, of " << samples << ":" << shown;
-    }
+    void Report(const std::string& samples) { ReportStops(_failures, samples); }
 
     /// Plays the flow again from the start with a focus loss at that frame, as when the player switches away and
     /// back, and then to its end.
@@ -414,16 +430,7 @@ public:
         return progress;
     }
 
-    /// The purses that the save does not carry, as a device's folder holds them once no game runs there. Gold is left
-    /// out: it starts every castle at nothing, and the bastions earn it meanwhile.
-    Holdings DevicePurses(std::string_view device) const {
-        Holdings purses;
-        for (const auto& [name, key] : {std::pair{"crystals", "CrystalsCurrency"}, {"scales", "ScalesCurrency"}}) {
-            const std::string text = StoredPreference(device, PrefsExtra::GetTrueKey<BigInteger>(key));
-            if (!text.empty()) purses[name] = engine::Json::Parse(text).AsInt64();
-        }
-        return purses;
-    }
+    Holdings DevicePurses(std::string_view device) const { return StoredPurses(*this, device); }
 
     /// A second device of the same guest, new, opens Emberfold and leaves, which uploads its save. One that `plays`
     /// taps through what Emberfold shows and buys an egg at the nest, with gold that it is given, which changes the
@@ -479,8 +486,7 @@ public:
     }
 
 private:
-    /// Where, and what went wrong.
-    std::vector<std::pair<std::string, std::string>> _failures;
+    Failures _failures;
 };
 
 TEST_P(JourneyExactlyOnce, GrantsWhatWasPaidOnceWhereverTheGameStops) {
@@ -915,3 +921,267 @@ INSTANTIATE_TEST_SUITE_P(Flows, JourneyExactlyOnce, testing::Range(0, static_cas
                          });
 
 } // namespace
+
+/// Stops the game at every frame of a road that crosses screens and sessions: a Silver chest bought in castle 4 while
+/// the server answers nothing, with castle 4 itself taken just before (the server counts it, but its answer never
+/// comes, so the phone still holds the count as unsent), the link dropping as the player goes back to the town, a
+/// town whose server answers neither the reads of the guest's copy nor the count, a log-out without a link, and the
+/// sign-in screen, where the link comes back and what the guest left owing goes up under the guest's own session.
+/// After each kill the phone starts again with the link and stands on its first screen; the guest's tablet goes in,
+/// must find the chest's cards exactly once, takes 3 subcards and leaves; the phone's next entry as the guest must
+/// find the tablet's copy, with the crystals paid once; the castle must be counted once.
+class JourneyLeftOwing : public EmberfoldTest {
+public:
+    JourneyLeftOwing() {
+        // Kills, and a server that stops, leave unanswered requests behind.
+        log.Allow("");
+        frameSeconds = 1.0 / 30;
+    }
+
+    /// Where the road stands, for the names of its stops.
+    std::string stage;
+    int guest = 0;
+    /// Castles that the server had counted before the one taken offline.
+    int64_t counted = 0;
+    /// What the phone's folder held just before the payment, and its cards then.
+    Holdings purses;
+    int64_t subcards = 0;
+    int chestCards = 0;
+
+    int UserId() const { return Service<LoginManager>()->Login().Current().UserId; }
+    static int64_t Subcards() {
+        int64_t count = 0;
+        for (const auto& card : CardsInventory::Instance()->GetData()) count += card.SubcardsCount;
+        return count;
+    }
+    static std::string Cards() { return ToJson(CardsInventory::Instance()->GetData()).Dump(); }
+    int64_t Counted() const { return ServerRecord("player", guest)["dragons"]["unclaimedLevels"].AsInt64(); }
+
+    /// The server holds the phone's last change of the guest's save, and has counted the castle taken offline.
+    bool Settled() const {
+        const std::string local = StoredPreference("phone", PrefsExtra::GetTrueKey<int64_t>("Game_localBackupTime"));
+        const engine::Json copy = ServerDragonsSave(guest);
+        return !local.empty() && !copy.IsNull() &&
+               copy["_timestamp"].AsInt64() == engine::Json::Parse(local).AsInt64() && Counted() == counted + 1;
+    }
+
+    /// The server leaves these actions' answers unsent, and answers the rest.
+    void Withhold(std::set<std::string> actions) {
+        server->SetInterference([actions = std::move(actions)](std::string text, standins::LocalServer::Send send) {
+            if (!actions.contains(engine::Json::Parse(text)["action"].AsString())) send(std::move(text));
+        });
+    }
+
+    void RestartIfLost() {
+        Run(1);
+        if (Shows("LostConnectionWindow")) Tap("ui_restart");
+    }
+
+    /// The guest at castle 3, uploaded; then inside again, the link stands but nothing comes back, castle 4 is taken,
+    /// and the store's Silver chest waits for the tap that pays.
+    void Prepare() {
+        Launch();
+        SignInAsGuest();
+        guest = UserId();
+        EnterEmberfold();
+        GoToCastle(3);
+        LeaveEmberfold();
+        counted = Counted();
+        EnterEmberfold();
+        server->SetInterference([](std::string, standins::LocalServer::Send) {});
+        GoToCastle(4);
+        chestCards = Lootbox::GetDrop(LootboxType::Silver)->CardsCount();
+        Emberfold::Currency::AddTo(Crystals, 60);
+        Tap("emberfold_store");
+        Tap("Silver/Buy");
+        Run(1);
+        purses = StoredPurses(*this, "phone");
+        subcards = Subcards();
+    }
+
+    /// From the tap that pays, while nothing comes back, to the debt's landing. `signInScreen` is the moment at which
+    /// the sign-in screen stands without a link, just before it comes back.
+    void Road(Moment& signInScreen) {
+        stage = "in Emberfold";
+        Tap("emberfold_buy");
+        WaitFor("LootboxOpenWindow");
+        while (Shows("LootboxOpenWindow")) {
+            Tap("Continue");
+            Run(0.5);
+        }
+        // The link drops.
+        StopServer();
+        Game::Instance()->LoadRegion();
+        stage = "in the town";
+        StartServer();
+        // The town stands with the server, which answers neither the reads of the guest's copy nor the castle's count,
+        // so that nothing of the guest's debt is paid from there.
+        Withhold({"getDragonsData", "incDragonsLevelsCounter"});
+        RestartIfLost();
+        WaitForRegion();
+        Run(3);
+        StopServer();
+        Run(1);
+        stage = "at the log-out";
+        LogOut();
+        WaitUntil("the sign-in screen", [] { return SceneLoader::Current().Current() == SceneType::Login; });
+        stage = "at the sign-in screen without a link";
+        Run(1);
+        signInScreen = Keep();
+        StartServer();
+        stage = "at the sign-in screen with the link";
+        RestartIfLost();
+        if (!RunUntil([&] { return Settled(); }, 30)) {
+            failures.emplace_back("The road", "the debt is not settled 30 s after the link came back");
+        }
+        Run(2);
+    }
+
+    /// The phone starts with the link, or has just, and stands on its first screen; the tablet goes in, takes 3
+    /// subcards and leaves; the phone goes in as the guest. `kept` is what the phone's folder held of its purses
+    /// at the stop. What went wrong, or nothing.
+    std::string Settle(const Holdings& kept) {
+        const bool paid = kept.at("crystals") == purses.at("crystals") - 60;
+        std::vector<std::string> wrong;
+        if (!paid && kept != purses)
+            return Format("the phone's folder holds {0} where {1} before the payment", Describe(kept),
+                          Describe(purses));
+        Run(10);
+        if (const int64_t now = Counted(); now != counted + 1)
+            wrong.push_back(Format("the server counted the castle taken offline {0} times", now - counted));
+        StopEngine();
+
+        const auto tablet = folder.Path() / "tablet";
+        std::filesystem::remove_all(tablet);
+        std::filesystem::create_directory(tablet);
+        std::filesystem::copy(folder.Path() / "phone" / "device-id", tablet);
+        Launch("tablet");
+        SignInAsGuest();
+        EnterEmberfold();
+        ShowThrough();
+        if (const int64_t found = Subcards() - subcards; found != (paid ? chestCards : 0)) {
+            wrong.push_back(Format("the tablet found {0} subcards of a chest of {1}{2}", found, chestCards,
+                                   paid ? "" : " not yet paid for"));
+        }
+        if (Game::CurrentLevelHumanIndex() != 4)
+            wrong.push_back(Format("the tablet found castle {0} where 4", Game::CurrentLevelHumanIndex()));
+        CardsInventory::Instance()->AddSubcards({CardType::DragonsDamage, CardRarity::Rare}, 3);
+        const std::string tablets = Cards();
+        LeaveEmberfold();
+        StopEngine();
+
+        Launch();
+        WaitUntil("the first screen", [&] { return Shows("ui_play_as_guest") || Shows("HudWindow"); });
+        if (Shows("ui_play_as_guest")) SignInAsGuest();
+        EnterEmberfold();
+        ShowThrough();
+        if (Cards() != tablets) wrong.push_back("the phone's next entry did not take the tablet's copy");
+        StopEngine();
+        if (const Holdings now = StoredPurses(*this, "phone"); now != kept)
+            wrong.push_back(Format("the phone ends with {0} where {1}", Describe(now), Describe(kept)));
+        std::string text;
+        for (const std::string& each : wrong) text += (text.empty() ? "" : "; ") + each;
+        return text;
+    }
+
+    /// Judges the start that `launch` makes, and names it so when something went wrong.
+    void Try(const std::string& where, const std::function<Holdings()>& launch) {
+        try {
+            const Holdings kept = launch();
+            if (const std::string wrong = Settle(kept); !wrong.empty()) failures.emplace_back(where, wrong);
+        } catch (const std::exception& error) {
+            failures.emplace_back(where, error.what());
+        }
+    }
+
+    /// The game is started again at the sign-in screen without a link, and quit there: before the link comes back
+    /// when `answered` is empty; else once it is back, in the frame after the server has answered that action, or
+    /// "landed": once the debt has. What the phone's folder held of its purses before.
+    Holdings QuitAtTheSignInScreen(const Moment& signInScreen, const std::string& answered) {
+        Restore(signInScreen);
+        StopServer();
+        const Holdings kept = StoredPurses(*this, "phone");
+        Launch();
+        Run(1);
+        if (answered.empty()) {
+            Launch();
+            StartServer();
+            return kept;
+        }
+        StartServer();
+        bool seen = false;
+        server->SetInterference([&](std::string text, standins::LocalServer::Send send) {
+            seen = seen || engine::Json::Parse(text)["action"].AsString() == answered;
+            send(std::move(text));
+        });
+        const bool came = RunUntil([&] { return answered == "landed" ? Settled() : seen; }, 20);
+        server->SetInterference(nullptr);
+        if (!came) throw std::runtime_error(Format("no answer to {0} within 20 s of the link's return", answered));
+        Launch();
+        return kept;
+    }
+
+    Failures failures;
+};
+
+TEST_F(JourneyLeftOwing, AChestLeftOwingAtALogOutWithoutALinkReachesTheTabletOnceWhereverTheGameStops) {
+    Prepare();
+    struct Stop {
+        std::string where;
+        Moment moment;
+    };
+    std::vector<Stop> moments;
+    int frames = 0;
+    watchFrames = [&](FramePoint point) {
+        if (point == FramePoint::Between) ++frames;
+        Moment moment = Keep();
+        if (!moments.empty() && moments.back().moment == moment) return;
+        const char* within = point == FramePoint::Between ? "" : ", before it was written";
+        moments.push_back({Format("{0} at frame {1}{2}", stage, frames, within), std::move(moment)});
+    };
+    Moment signInScreen;
+    try {
+        Road(signInScreen);
+    } catch (...) {
+        watchFrames = nullptr;
+        throw;
+    }
+    watchFrames = nullptr;
+    Try("Without a stop", [&] {
+        Launch();
+        return StoredPurses(*this, "phone");
+    });
+
+    int kills = 0;
+    for (size_t i = 0; i < moments.size(); ++i) {
+        const auto stageOf = [&](size_t at) {
+            return moments[at].where.substr(0, moments[at].where.find(" at frame"));
+        };
+        const bool edge =
+            i == 0 || i + 1 == moments.size() || stageOf(i) != stageOf(i - 1) || stageOf(i) != stageOf(i + 1);
+        if (i % kMomentStride != 0 && !edge) continue;
+        Try("Kill " + moments[i].where, [&] {
+            Restore(moments[i].moment);
+            const Holdings kept = StoredPurses(*this, "phone");
+            Launch();
+            return kept;
+        });
+        ++kills;
+    }
+
+    // Quits at the sign-in screen: before the link is back, as each of the errand's requests is answered, and once
+    // the debt has landed.
+    const std::vector<std::pair<std::string, std::string>> quits = {
+        {"before the link comes back", ""},
+        {"as the sign-in under the guest's session is answered", "signInToken"},
+        {"as the castle's count is answered", "incDragonsLevelsCounter"},
+        {"as the read of the guest's copy is answered", "getDragonsData"},
+        {"as the upload is answered", "setDragonsData"},
+        {"once the debt has landed", "landed"},
+    };
+    for (const auto& [when, answered] : quits) {
+        Try("Quit at the sign-in screen " + when, [&] { return QuitAtTheSignInScreen(signInScreen, answered); });
+    }
+    ReportStops(failures,
+                Format("{0} frames, {1} kills of {2} moments, {3} quits", frames, kills, moments.size(), quits.size()));
+}
