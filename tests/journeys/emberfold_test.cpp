@@ -69,10 +69,7 @@ protected:
     /// Signs in on a new device as the guest of the first one.
     void LaunchTablet() {
         StopEngine();
-        std::filesystem::create_directory(folder.Path() / "tablet");
-        std::filesystem::copy(folder.Path() / "phone" / "device-id", folder.Path() / "tablet");
-        Launch("tablet");
-        SignInAsGuest();
+        LaunchTwin();
     }
 
     /// Something to recognise a save by, uploaded on the way out.

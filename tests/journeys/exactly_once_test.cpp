@@ -436,12 +436,7 @@ public:
     /// taps through what Emberfold shows and buys an egg at the nest, with gold that it is given, which changes the
     /// board (`TabletBuys`). What its purses gained.
     Holdings Visit(bool plays = false) {
-        const auto tablet = folder.Path() / "tablet";
-        std::filesystem::remove_all(tablet);
-        std::filesystem::create_directory(tablet);
-        std::filesystem::copy(folder.Path() / "phone" / "device-id", tablet);
-        Launch("tablet");
-        SignInAsGuest();
+        LaunchTwin();
         WaitForRegion();
         RestTheButton();
         EnterEmberfold();
@@ -1051,12 +1046,7 @@ public:
             wrong.push_back(Format("the server counted the castle taken offline {0} times", now - counted));
         StopEngine();
 
-        const auto tablet = folder.Path() / "tablet";
-        std::filesystem::remove_all(tablet);
-        std::filesystem::create_directory(tablet);
-        std::filesystem::copy(folder.Path() / "phone" / "device-id", tablet);
-        Launch("tablet");
-        SignInAsGuest();
+        LaunchTwin();
         EnterEmberfold();
         ShowThrough();
         if (const int64_t found = Subcards() - subcards; found != (paid ? chestCards : 0)) {

@@ -92,6 +92,15 @@ void EmberfoldTest::TapThrough(std::string_view window) {
     }
 }
 
+void EmberfoldTest::LaunchTwin(std::string_view device) {
+    const auto twin = folder.Path() / device;
+    std::filesystem::remove_all(twin);
+    std::filesystem::create_directory(twin);
+    std::filesystem::copy(folder.Path() / "phone" / "device-id", twin);
+    Launch(device);
+    SignInAsGuest();
+}
+
 void EmberfoldTest::BuySilverChest() {
     Currency::AddTo(Money::CurrencyType::Crystals, 60);
     Tap("emberfold_store");

@@ -11,6 +11,8 @@ public:
 
     /// Launches a new device as a guest and goes in.
     void StartEmberfold();
+    /// Launches a device of the phone's guest, new, with the phone's device id, and signs it in as that guest.
+    void LaunchTwin(std::string_view device = "tablet");
     /// By the HUD's button, from the region or from a launch that is on its way there.
     void EnterEmberfold();
     /// From the tap that leads in, until the board is free to play.
