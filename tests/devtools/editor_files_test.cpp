@@ -13,7 +13,7 @@ using Tools::QuestFiles;
 
 /// The editors are driven through their files by a designer who also edits those files by hand, blocks and damages
 /// them, and closes the editor at any moment. After every step, all that the designer made must be in a file, or be
-/// named on the editor's screen as kept nowhere, or have gone from the quest history at its limit.
+/// named on the editor's screen as kept nowhere.
 class EditorFiles : public EngineTest {
 protected:
     EditorFiles() {
@@ -84,34 +84,40 @@ public:
 
     /// One random step, then the rule.
     void Step() {
-        const int kind = _random.Range(0, 23);
+        const int kind = _random.Range(0, 25);
         if (kind < 6) {
             Edit();
         } else if (kind < 9) {
             Move(-_random.Range(1, 3));
         } else if (kind < 11) {
             Move(_random.Range(1, 3));
-        } else if (kind < 19 || kind >= 21) {
+        } else if (kind < 21 || kind >= 23) {
             const std::vector<Content> before = InFiles();
             const std::function<void()> byHand[] = {[&] { HandEdit(); },
                                                     [&] { HandKinds(); },
                                                     [&] { HandRestore(); },
+                                                    [&] { HandRemove(); },
                                                     [&] { Toggle(_history, "block the history"); },
                                                     [&] { Toggle(_quests, "block the quest file"); },
+                                                    [&] { TogglePastLimit(); },
                                                     [&] { DamageHistory(); },
                                                     [&] { RepairHistory(); },
                                                     [&] { DamageQuestFile(); }};
-            byHand[kind < 19 ? kind - 11 : 1]();
+            byHand[kind < 21 ? kind - 11 : _random.Range(0, 4)]();
             ReleaseWhatTheDesignerDestroyed(before);
             // The editor can tell only once it next looks at the files.
             _looked = false;
             _questBefore = QuestFile();
-            // Kinds edited by hand, then more edits than a short history holds, each held to the rule.
-            if (kind >= 21) {
+            // A change by hand, then more edits and steps than a short history holds, each held to the rule.
+            if (kind >= 23) {
                 const int run = _limit <= 3 ? _limit + _random.Range(1, 4) : 1;
-                for (int edit = 0; edit < run && !testing::Test::HasFatalFailure(); ++edit) {
-                    Edit();
-                    if (!testing::Test::HasFatalFailure()) Check();
+                for (int act = 0; act < run && !testing::Test::HasFatalFailure(); ++act) {
+                    if (_random.Range(0, 3) > 0) {
+                        Edit();
+                    } else {
+                        Move(_random.Range(0, 2) ? -1 : 1);
+                    }
+                    if (_looked && !testing::Test::HasFatalFailure()) Check();
                 }
             }
         } else {
@@ -128,6 +134,8 @@ private:
         ExpectOpening();
         _data = std::make_shared<QuestsData>();
         _files.emplace(_data);
+        _pastLimitBefore.clear();
+        for (const auto& [path, text] : PastLimitFiles()) _pastLimitBefore.insert(path.filename());
         _index = _files->Open();
         _looked = true;
         _editorSaw = QuestFile();
@@ -156,11 +164,12 @@ private:
         // hand that the version on show lacks.
         // An edit writes the default kinds.
         Content made = Templates(Shown());
+        std::vector<Content> dropped;
         for (int ahead = _index + 1; ahead < _data->Total(); ++ahead) {
-            const Content dropped = *ContentOf(_data->GetRaw(ahead));
+            const Content version = *ContentOf(_data->GetRaw(ahead));
             if (std::ranges::none_of(_handTokens,
-                                     [&](int token) { return dropped.contains(token) && !made.contains(token); }))
-                _mustKeep.erase(dropped);
+                                     [&](int token) { return version.contains(token) && !made.contains(token); }))
+                dropped.push_back(version);
         }
         made.insert(_next++);
         _trace += engine::Format("edit {0} on {1}; ", _next - 1, _index);
@@ -175,6 +184,12 @@ private:
         // A change made outside meanwhile is the newest, unless it would push the edit out of the history.
         ExpectTakenIn(seen, _expectedLimit == 1);
         ExpectTheHistory(static_cast<int>(_expected.size()) - 1);
+        // With the versions dropped goes what only they held, such as a change by hand that the hand itself undid.
+        const std::vector<Content> files = InFiles();
+        std::erase_if(_mustKeep, [&](const Content& work) {
+            return std::ranges::find(dropped, work) != dropped.end() ||
+                   (work != made && Kept(work, dropped) && !Kept(work, files) && !InEditor(work));
+        });
     }
 
     void Move(int delta) {
@@ -298,6 +313,18 @@ private:
         WriteByHand(made);
     }
 
+    /// A quest taken out of the quest file.
+    void HandRemove() {
+        const auto held = QuestFile();
+        if (!held || Templates(*held).empty()) return;
+        Content made = *held;
+        const Content templates = Templates(made);
+        const int gone = _random.Pick(std::vector(templates.begin(), templates.end()));
+        made.erase(gone);
+        _trace += engine::Format("hand removes {0}; ", gone);
+        WriteByHand(made);
+    }
+
     void HandRestore() {
         if (_mustKeep.empty()) return;
         const Content old = _random.Pick(std::vector(_mustKeep.begin(), _mustKeep.end()));
@@ -315,6 +342,30 @@ private:
         const fs::path draft = path.string() + ".new";
         _trace += std::string(what) + "; ";
         if (!fs::remove(draft)) fs::create_directory(draft);
+    }
+
+    /// The folder of the versions past the limit moved aside, with a file in its place; or put back.
+    void TogglePastLimit() {
+        const fs::path aside = _pastLimit.string() + ".aside";
+        if (fs::is_regular_file(_pastLimit)) {
+            _trace += "unblock the versions past the limit; ";
+            fs::remove(_pastLimit);
+            if (fs::exists(aside)) fs::rename(aside, _pastLimit);
+        } else {
+            _trace += "block the versions past the limit; ";
+            if (fs::exists(_pastLimit)) fs::rename(_pastLimit, aside);
+            engine::WriteFileAtomically(_pastLimit, "");
+        }
+    }
+
+    /// The files in the folder of the versions past the limit, and in the same folder moved aside.
+    std::map<fs::path, std::string> PastLimitFiles() const {
+        std::map<fs::path, std::string> files;
+        for (const fs::path& folder : {_pastLimit, fs::path(_pastLimit.string() + ".aside")}) {
+            if (!fs::is_directory(folder)) continue;
+            for (const auto& file : fs::directory_iterator(folder)) files[file.path()] = *Read(file.path());
+        }
+        return files;
     }
 
     void DamageHistory() {
@@ -372,6 +423,7 @@ private:
         if (const auto text = Read(_quests)) {
             if (auto content = ContentOf(*text)) contents.push_back(*content);
         }
+        for (const auto& [path, text] : PastLimitFiles()) contents.push_back(*ContentOf(text));
         return contents;
     }
 
@@ -395,7 +447,13 @@ private:
         for (int index = 0; index < _data->Total(); ++index) {
             if (Holds(*ContentOf(_data->GetRaw(index)), work)) return true;
         }
-        return false;
+        return UnsavedPastLimit(work);
+    }
+
+    /// Whether a version past the limit that no file could take holds it.
+    bool UnsavedPastLimit(const Content& work) const {
+        const std::vector<std::string> unsaved = _files->UnsavedPastLimit();
+        return std::ranges::any_of(unsaved, [&](const std::string& json) { return Holds(*ContentOf(json), work); });
     }
 
     /// What the designer's own hand overwrote or damaged is not the editor's to keep, unless it still has it.
@@ -437,21 +495,30 @@ private:
         if (_questBefore && now && !Holds(*now, *_questBefore) && !Kept(*_questBefore, _trimmed))
             ASSERT_TRUE(Kept(*_questBefore, InHistory())) << "The quest file moved back: " << _trace;
         _questBefore = now;
-        // What only versions beyond the limit held has gone with them.
-        std::erase_if(_mustKeep, [&](const Content& work) {
-            return !Kept(work, files) && !InEditor(work) && Kept(work, _trimmed);
-        });
+        const std::string notice = _files->Notice(_index);
         const bool historyWritable =
             !_historyRefused && !fs::is_directory(_history) && !fs::exists(_history.string() + ".new");
         for (const Content& work : _mustKeep) {
             if (Kept(work, files)) continue;
+            // A version past the limit goes to a file of its own, unless its folder is blocked.
+            if (UnsavedPastLimit(work) && fs::is_regular_file(_pastLimit)) {
+                ASSERT_THAT(notice, testing::HasSubstr("could not be saved to quests/past_limit")) << _trace;
+                continue;
+            }
             ASSERT_FALSE(historyWritable) << "A version is in no file, though the history can take it: " << _trace;
             const bool named =
                 std::ranges::any_of(unkept, [&](int index) { return Holds(*ContentOf(_data->GetRaw(index)), work); });
             ASSERT_TRUE(named) << "A version with " << work.size() << " templates, the newest " << *work.rbegin()
                                << ", is lost: " << _trace;
         }
-        if (!unkept.empty()) ASSERT_THAT(_files->Notice(_index), testing::HasSubstr("in no file")) << _trace;
+        if (!unkept.empty() || !_files->UnsavedPastLimit().empty())
+            ASSERT_THAT(notice, testing::HasSubstr("in no file")) << _trace;
+        // Each version saved past the limit is named on the screen, with its file.
+        for (const auto& [path, text] : PastLimitFiles()) {
+            if (_pastLimitBefore.contains(path.filename())) continue;
+            const std::string asset = fs::relative(path, engine::Assets::Folder()).string();
+            if (path.parent_path() == _pastLimit) ASSERT_THAT(notice, testing::HasSubstr(asset)) << _trace;
+        }
         if (_damagedHistory) {
             if (_damagedHistory->empty()) {
                 ASSERT_TRUE(fs::is_directory(_history)) << _trace;
@@ -478,6 +545,9 @@ private:
     std::optional<Content> _editorSaw;
     const fs::path _quests = engine::Assets::PathOf(Core::Quests::Quests::kAsset);
     const fs::path _history = engine::Assets::PathOf(QuestsData::kAsset);
+    const fs::path _pastLimit = engine::Assets::PathOf(QuestFiles::kPastLimitFolder);
+    /// The names of the versions past the limit as the editor opened, wherever the folder was.
+    std::set<fs::path> _pastLimitBefore;
     std::shared_ptr<QuestsData> _data;
     std::optional<QuestFiles> _files;
     int _index = 0;
@@ -495,11 +565,17 @@ private:
 };
 
 TEST_F(EditorFiles, TheQuestEditorKeepsEveryVersionAndEveryQuestFileThroughRandomSequences) {
+    // More seeds by hand: QUEST_HISTORY_SEEDS=400, from QUEST_HISTORY_FIRST (1 by default).
+    const auto asked = [](const char* name, int otherwise) {
+        const char* value = std::getenv(name);
+        return engine::ParseNumber<int>(value ? value : "").value_or(otherwise);
+    };
+    const int first = asked("QUEST_HISTORY_FIRST", 1), seeds = asked("QUEST_HISTORY_SEEDS", 40);
     for (const int limit : {1, 2, 3, 100}) {
-        for (uint64_t seed = 1; seed <= 40; ++seed) {
+        for (int seed = first; seed < first + seeds; ++seed) {
             fs::remove_all(folder.Path() / "quests");
             fs::create_directories(folder.Path() / "quests");
-            QuestDesigner designer(seed * 1000 + limit, limit);
+            QuestDesigner designer(static_cast<uint64_t>(seed) * 1000 + limit, limit);
             for (int step = 0; step < 40 && !HasFatalFailure(); ++step) designer.Step();
             ASSERT_FALSE(HasFatalFailure()) << "limit " << limit << ", seed " << seed;
         }
@@ -628,6 +704,172 @@ TEST_F(EditorFiles, AHistoryLimitThatKeepsNoVersionOpensTheEditorWithOne) {
         EXPECT_EQ(ContentOf(*Read(quests)), (Content{1, 2}));
         EXPECT_EQ(Json::Parse(*Read(history))["_historyLimit"].AsInt64(), 1);
     }
+}
+
+Content Without(Content content, int id) {
+    content.erase(id);
+    return content;
+}
+
+/// A designer at a short history, acting through the files as the screen would: an edit adds a quest to the version on
+/// show, the hand writes the quest file, a step goes back, and the editor closes and opens again.
+class ShortHistory {
+public:
+    explicit ShortHistory(int limit) {
+        engine::WriteFileAtomically(_quests, TextOf(kShipped, true));
+        engine::WriteFileAtomically(
+            _history, Json::MakeObject({{"_historyLimit", limit}, {"_jsons", Json::MakeArray()}}).Pretty());
+        Open();
+    }
+
+    static inline const Content kShipped{1, 206, 207};
+
+    void Open() {
+        _data = std::make_shared<QuestsData>();
+        _files.emplace(_data);
+        _shown = _files->Open();
+    }
+    void Edit(int id) {
+        std::vector<QuestTemplate> templates;
+        for (const int held : Shown()) {
+            if (held >= 0) templates.push_back({.id = held, .questType = QuestTemplateType::main});
+        }
+        templates.push_back({.id = id, .questType = QuestTemplateType::main});
+        _shown = _files->Commit(templates, _shown);
+    }
+    void Undo() { _shown = _files->Show(std::max(_shown - 1, 0)); }
+    void ByHand(const Content& content) { engine::WriteFileAtomically(_quests, TextOf(content, true)); }
+    Content QuestFile() const { return *ContentOf(*Read(_quests)); }
+    Content Shown() const { return *ContentOf(_data->GetRaw(_shown)); }
+    std::vector<Content> InHistoryFile() const {
+        std::vector<Content> contents;
+        const Json history = Json::Parse(*Read(_history));
+        for (const Json& version : history["_jsons"].Items()) contents.push_back(*ContentOf(version.AsString()));
+        return contents;
+    }
+    /// The files of the versions past the limit, as assets, with their contents.
+    std::map<std::string, Content> PastLimit() const {
+        std::map<std::string, Content> files;
+        std::error_code missing;
+        for (const auto& file : fs::directory_iterator(engine::Assets::PathOf(QuestFiles::kPastLimitFolder), missing))
+            files[fs::relative(file.path(), engine::Assets::Folder())] = *ContentOf(*Read(file.path()));
+        return files;
+    }
+    std::string Notice() const { return _files->Notice(_shown); }
+    QuestFiles& Files() { return *_files; }
+
+private:
+    const fs::path _quests = engine::Assets::PathOf(Core::Quests::Quests::kAsset);
+    const fs::path _history = engine::Assets::PathOf(QuestsData::kAsset);
+    std::shared_ptr<QuestsData> _data;
+    std::optional<QuestFiles> _files;
+    int _shown = 0;
+};
+
+TEST_F(EditorFiles, AVersionThatGoesPastTheLimitWhileNoOtherHoldsItIsSavedToAFileThatTheScreenNames) {
+    const Content shipped = ShortHistory::kShipped;
+    // An edit, a quest taken out by hand, then these edits.
+    const auto takenOutBetween = [](std::vector<int> edits) {
+        return [edits](ShortHistory& editor) {
+            editor.Edit(1001);
+            editor.ByHand(Without(editor.QuestFile(), 206));
+            for (const int id : edits) editor.Edit(id);
+        };
+    };
+    const struct {
+        std::string_view what;
+        int limit;
+        std::function<void(ShortHistory&)> acts;
+        Content gone;
+    } cases[] = {
+        {"a quest taken out by hand between edits", 2, takenOutBetween({3001, 2001}), {1, 206, 207, 1001, 3001}},
+        {"the same with one more edit", 3, takenOutBetween({3001, 2001, 4001}), {1, 206, 207, 1001, 3001}},
+        {"steps between changes by hand",
+         2,
+         [&](ShortHistory& editor) {
+             editor.Edit(3001);
+             editor.ByHand(shipped);
+             editor.Undo();
+             editor.ByHand(Without(shipped, 206));
+             editor.Undo();
+         },
+         {1, 206, 207, 3001}},
+        {"two edits, then the shipped file put back while the editor is closed",
+         1,
+         [&](ShortHistory& editor) {
+             editor.Edit(1001);
+             editor.Edit(3001);
+             editor.ByHand(shipped);
+             editor.Open();
+         },
+         {1, 206, 207, 1001, 3001}},
+        {"kinds edited by hand while the editor is closed, then an edit",
+         1,
+         [&](ShortHistory& editor) {
+             Content kinds = shipped;
+             kinds.insert(-11);
+             editor.ByHand(kinds);
+             editor.Open();
+             editor.Edit(1001);
+         },
+         {-11, 1, 206, 207}},
+    };
+    for (const auto& [what, limit, acts, gone] : cases) {
+        SCOPED_TRACE(what);
+        fs::remove_all(folder.Path() / "quests");
+        fs::create_directories(folder.Path() / "quests");
+        ShortHistory editor(limit);
+        acts(editor);
+        // Neither the history nor the quest file keeps it.
+        const std::vector<Content> history = editor.InHistoryFile();
+        EXPECT_EQ(std::ranges::find(history, gone), history.end());
+        EXPECT_NE(editor.QuestFile(), gone);
+        const auto files = editor.PastLimit();
+        const auto saved = std::ranges::find(files, gone, [](const auto& file) { return file.second; });
+        if (saved == files.end()) {
+            ADD_FAILURE() << "No file keeps it; the notice reads: " << editor.Notice();
+            continue;
+        }
+        EXPECT_THAT(editor.Notice(), testing::HasSubstr(Format("went past the history's limit of {0}", limit)));
+        EXPECT_THAT(editor.Notice(), testing::HasSubstr(saved->first));
+    }
+}
+
+TEST_F(EditorFiles, AVersionPastTheLimitThatNoFileCanTakeYetIsNamedAndHoldsTheQuestFileBack) {
+    const fs::path blocked = engine::Assets::PathOf(QuestFiles::kPastLimitFolder);
+    ShortHistory editor(1);
+    const Content shipped = ShortHistory::kShipped;
+
+    // Two edits, the shipped file put back while the editor is closed: the second edit is only in the editor.
+    editor.Edit(1001);
+    editor.Edit(3001);
+    editor.ByHand(shipped);
+    engine::WriteFileAtomically(blocked, "");
+    editor.Open();
+    EXPECT_THAT(editor.Notice(), testing::HasSubstr("could not be saved to quests/past_limit"));
+    EXPECT_THAT(editor.Notice(), testing::HasSubstr("in no file, and closing the editor loses it"));
+    EXPECT_EQ(editor.Files().UnsavedPastLimit().size(), 1u);
+
+    // The next edit saves it.
+    fs::remove(blocked);
+    editor.Edit(1002);
+    ASSERT_EQ(editor.PastLimit().size(), 1u);
+    EXPECT_EQ(editor.PastLimit().begin()->second, (Content{1, 206, 207, 1001, 3001}));
+    EXPECT_THAT(editor.Notice(), testing::HasSubstr(editor.PastLimit().begin()->first));
+    EXPECT_THAT(editor.Notice(), testing::Not(testing::HasSubstr("in no file")));
+
+    // A change by hand while the editor is open has no room beside the edit that follows, and while no file of its
+    // own can take it, the quest file keeps it, also into the next opening, which takes it in.
+    const Content byHand = Without(editor.QuestFile(), 206);
+    editor.ByHand(byHand);
+    fs::rename(blocked, blocked.string() + ".aside");
+    engine::WriteFileAtomically(blocked, "");
+    editor.Edit(2001);
+    EXPECT_EQ(editor.QuestFile(), byHand);
+    EXPECT_THAT(editor.Notice(), testing::HasSubstr("takes only edits made on top of it"));
+    editor.Open();
+    EXPECT_EQ(editor.Shown(), byHand);
+    EXPECT_EQ(editor.QuestFile(), byHand);
 }
 
 // ---- The dialogue editor

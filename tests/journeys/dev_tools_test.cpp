@@ -730,12 +730,15 @@ TEST_F(JourneyDevTools, AShortHistoryKeepsWhatItSavedBesideAHandEdit) {
     EXPECT_NE(StoredQuest(207).id, 207);
     EXPECT_GT(log.TakeErrors("Error saving file: "), 0);
 
-    // Once the history takes it, the notice goes, and the next opening drops nothing that was saved.
+    // Once the history takes it, the notice says only where the version that the hand's edit replaced went, and the
+    // next opening drops nothing that was saved.
     fs::remove(history + ".new");
     Tap("New daily");
     Tap("Cancel");
     Step();
-    EXPECT_FALSE(Scenes::Find<Tools::QuestsDisplay>()->_notice->IsActiveSelf());
+    EXPECT_THAT(Scenes::Find<Tools::QuestsDisplay>()->_noticeText->GetText(),
+                testing::MatchesRegex("A version that no other version holds went past the history's limit of 1, and "
+                                      "is saved to quests/past_limit/quests_[0-9._]+\\.json"));
     OpenQuestEditor();
     Step();
     for (const std::string quest : {"Quest 1001", "Quest 2001", "Quest 3001"}) EXPECT_TRUE(Shows(quest)) << quest;
@@ -818,6 +821,34 @@ TEST_F(JourneyDevTools, AHistoryOfOneKeepsEveryEditBesideKindsEditedByHand) {
     EXPECT_EQ(log.TakeErrors(""), 0);
 }
 
+TEST_F(JourneyDevTools, EditsThatAHistoryOfOneCanNoLongerKeepAreSavedToAFileThatTheScreenNames) {
+    OpenQuestEditor();
+    const std::string shipped = Assets::ReadText(kQuests);
+    engine::WriteFileAtomically(Assets::PathOf(QuestsData::kAsset),
+                                Json::MakeObject({{"_historyLimit", 1}, {"_jsons", Json::MakeArray()}}).Dump());
+    OpenQuestEditor();
+    for (const std::string kind : {"main", "weekly"}) {
+        Tap("New " + kind);
+        Tap("Cancel");
+    }
+
+    // The shipped file, put back by hand while the editor is closed, takes the history's one place.
+    engine::WriteFileAtomically(Assets::PathOf(kQuests), shipped);
+    OpenQuestEditor();
+    Step();
+    EXPECT_FALSE(Shows("Quest 3001"));
+    const std::vector<std::string> saved = Assets::List(Tools::QuestFiles::kPastLimitFolder);
+    ASSERT_EQ(saved.size(), 1u);
+    const auto edits = Assets::Load<Core::Quests::Quests>(saved.front());
+    for (const int id : {1001, 3001}) EXPECT_EQ(edits.GetTemplate(id).id, id);
+    EXPECT_TRUE(
+        Reads(Format("A version that no other version holds went past the history's limit of 1, and is saved to {0}",
+                     saved.front())));
+    Look("quest-editor-past-limit");
+    ExpectThePillsCoverNoQuest();
+    EXPECT_EQ(log.TakeErrors(""), 0);
+}
+
 TEST_F(JourneyDevTools, ADialogueFileChangedWhileTheEditorIsOpenIsNotWrittenOver) {
     using namespace Core::Quests;
     const auto editor = OpenDialogue("First harvest");
@@ -881,6 +912,57 @@ TEST_F(JourneyDevTools, ANewDialogueKeepsTheEditsOnShowAndIsTheOneShownAfter) {
     EXPECT_EQ(StoredDialogue(11).Name, "First harvest, renamed");
     EXPECT_EQ(StoredDialogue(1).Name, "Added by hand");
     EXPECT_EQ(StoredDialogue(made).Name, "Made in the editor");
+    EXPECT_EQ(log.TakeErrors(""), 0);
+}
+
+TEST_F(JourneyDevTools, ANewDialogueSaysThatTheEditsOnShowWereSavedUnderAnotherId) {
+    using namespace Core::Quests;
+    const auto editor = OpenDialogue("First harvest");
+    Type("Dialogue name", "First harvest, renamed");
+    std::vector<Dialog> dialogs = DialogsData(Assets::ReadText(kDialogues)).Get();
+    engine::FindBy(dialogs, &Dialog::Id, 11)->Name = "First harvest, by hand";
+    engine::WriteFileAtomically(Assets::PathOf(kDialogues), ToJson(dialogs).Pretty());
+    Tap("New dialogue");
+    EXPECT_EQ(StoredDialogue(11).Name, "First harvest, by hand");
+    EXPECT_EQ(StoredDialogue(1).Name, "First harvest, renamed");
+    EXPECT_THAT(editor->_noticeText->GetText(),
+                HasSubstr("Dialogue 11 was changed in the file outside the editor too, so the editor's version is "
+                          "saved as dialogue 1"));
+    EXPECT_TRUE(editor->_notice->IsActiveSelf());
+    EXPECT_EQ(editor->_unitDisplay->_id->GetText(), "2");
+    EXPECT_EQ(log.TakeErrors(""), 0);
+}
+
+TEST_F(JourneyDevTools, ADialogueFileMendedByHandIsReadAgainAtTheNextOpening) {
+    using namespace Core::Quests;
+    OpenQuestEditor();
+    const std::vector<Dialog> shipped = DialogsData(Assets::ReadText(kDialogues)).Get();
+    std::vector<Dialog> twice = shipped;
+    twice.push_back({.Id = 21, .Name = "A truck is waiting, again"});
+    engine::WriteFileAtomically(Assets::PathOf(kDialogues), ToJson(twice).Pretty());
+    OpenQuestEditor();
+    const auto editor = Scenes::Find<Tools::DialogsDisplay>(engine::Search::IncludeInactive);
+    Tap("Dialogues");
+    EXPECT_EQ(log.TakeErrors("Two dialogues have the id 21"), 1);
+    EXPECT_FALSE(editor->_root->IsActiveSelf());
+
+    // Mended, the file opens at the next tap.
+    engine::WriteFileAtomically(Assets::PathOf(kDialogues), ToJson(shipped).Pretty());
+    Tap("Dialogues");
+    ASSERT_TRUE(editor->_root->IsActiveSelf());
+    Choose("Chosen dialogue", "A truck is waiting");
+    EXPECT_EQ(editor->_unitDisplay->_id->GetText(), "21");
+
+    // A dialogue on show when the editor closed is shown as the file holds it now, and saving it keeps the hand's
+    // change.
+    Tap("Save and close");
+    std::vector<Dialog> renamed = DialogsData(Assets::ReadText(kDialogues)).Get();
+    engine::FindBy(renamed, &Dialog::Id, 21)->Name = "A truck is waiting, by hand";
+    engine::WriteFileAtomically(Assets::PathOf(kDialogues), ToJson(renamed).Pretty());
+    Tap("Dialogues");
+    EXPECT_EQ(editor->_unitDisplay->_name->GetText(), "A truck is waiting, by hand");
+    Tap(editor->_unitDisplay->_save);
+    EXPECT_EQ(StoredDialogue(21).Name, "A truck is waiting, by hand");
     EXPECT_EQ(log.TakeErrors(""), 0);
 }
 

@@ -2,6 +2,7 @@
 
 #include "devtools/forms/status_line.h"
 #include "engine/core/assets.h"
+#include "engine/core/clock.h"
 #include "engine/core/log.h"
 #include "engine/core/text.h"
 
@@ -72,6 +73,21 @@ std::string Listed(const std::vector<int>& numbers) {
 
 } // namespace
 
+std::string FileMoment() {
+    return engine::FormatDate(engine::WallClock::UnixMs(), "MM'.'dd'.'yyyy'_'HH'.'mm'.'ss");
+}
+
+template <class Store>
+auto QuestFiles::Storing(Store store) {
+    // Only the oldest, those that the version stored may push past the limit, are looked at.
+    std::vector<std::pair<Id, std::string>> oldest;
+    for (int index = 0; index < std::min(_data->Total(), _data->Total() + 1 - _data->HistoryLimit()); ++index)
+        oldest.emplace_back(_data->IdOf(index), _data->GetRaw(index));
+    auto stored = store();
+    KeepPastLimit(std::move(oldest));
+    return stored;
+}
+
 int QuestFiles::Open() {
     *_data = QuestsData();
     std::optional<int> written;
@@ -118,16 +134,67 @@ int QuestFiles::Open() {
         } else {
             // Where there is no history to hold it against, the quest file is only the first version.
             if (_data->Total() > 0) _takenIn = kTakenIn;
-            _questHolds = _data->IdOf(_data->TakeIn(_questContent));
+            _questHolds = _data->IdOf(Storing([&] { return _data->TakeIn(_questContent); }));
         }
     }
     if (_data->Total() == 0) _data->Set({}, 0);
     return Sync(_data->Total() - 1);
 }
 
+void QuestFiles::KeepPastLimit(std::vector<std::pair<Id, std::string>> oldest) {
+    for (auto& [version, json] : oldest) {
+        if (!_data->PastLimit(version)) continue;
+        // A version left that was made on top of it, or that is the same, holds its work.
+        bool held = false;
+        for (int index = 0; index < _data->Total() && !held; ++index)
+            held = _data->GetRaw(index) == json || _data->Holds(index, version);
+        if (!held) _pastLimit.push_back({version, std::move(json)});
+    }
+}
+
+void QuestFiles::SavePastLimit() {
+    for (PastLimitVersion& version : _pastLimit) {
+        if (version.asset) continue;
+        // Named by the moment, as an export is, and never over a file that is there.
+        const std::string stem = engine::Format("{0}/quests_{1}", kPastLimitFolder, FileMoment());
+        std::string asset = stem + ".json";
+        std::error_code missing;
+        for (int copy = 2; exists(engine::Assets::PathOf(asset), missing); ++copy)
+            asset = engine::Format("{0}_{1}.json", stem, copy);
+        fs::create_directories(engine::Assets::PathOf(kPastLimitFolder), missing);
+        if (auto error = devtools::TrySaveFile("Quest version past the history's limit", engine::Assets::PathOf(asset),
+                                               version.json)) {
+            version.error = std::move(*error);
+        } else {
+            version.asset = std::move(asset);
+        }
+    }
+}
+
+bool QuestFiles::AwaitsItsFile(Id version) const {
+    return std::ranges::any_of(_pastLimit, [&](const auto& kept) { return kept.version == version && !kept.asset; });
+}
+
+std::vector<std::string> QuestFiles::SavedPastLimit() const {
+    std::vector<std::string> assets;
+    for (const PastLimitVersion& version : _pastLimit) {
+        if (version.asset) assets.push_back(*version.asset);
+    }
+    return assets;
+}
+
+std::vector<std::string> QuestFiles::UnsavedPastLimit() const {
+    std::vector<std::string> contents;
+    for (const PastLimitVersion& kept : _pastLimit) {
+        // The quest file may keep it still.
+        if (!kept.asset && (!_questFault.empty() || _questHolds != kept.version)) contents.push_back(kept.json);
+    }
+    return contents;
+}
+
 int QuestFiles::Commit(std::vector<QuestTemplate> templates, int base) {
     _takenIn.clear();
-    return Sync(_data->Commit(std::move(templates), base), true);
+    return Sync(Storing([&] { return _data->Commit(std::move(templates), base); }), true);
 }
 
 int QuestFiles::Show(int index) {
@@ -138,6 +205,7 @@ int QuestFiles::Show(int index) {
 int QuestFiles::Sync(int index, bool edited) {
     CheckHistoryFile();
     index = CheckQuestFile(index, edited);
+    SavePastLimit();
     SaveHistory();
     WriteQuestFile(index);
     // The history names the version in the quest file, so that the next opening knows a change made outside.
@@ -187,11 +255,12 @@ int QuestFiles::CheckQuestFile(int index, bool edited) {
     if (edited && _data->HistoryLimit() == 1) {
         // Taken in above the edit just made, the change would push it out of the history: it goes below instead, and
         // so past the limit.
-        _questHolds = _data->TakeInBelowNewest(*content);
+        _questHolds = Storing([&] { return _data->TakeInBelowNewest(*content); });
+        KeepPastLimit({{*_questHolds, *content}});
         _takenIn = kTakenInPastLimit;
         index = _data->Total() - 1;
     } else {
-        index = _data->TakeIn(*content);
+        index = Storing([&] { return _data->TakeIn(*content); });
         _questHolds = _data->IdOf(index);
         _takenIn = kTakenIn;
     }
@@ -204,8 +273,9 @@ void QuestFiles::SaveHistory() {
     if (!_historyFault.empty()) return;
     const auto written = _questHolds ? _data->IndexOf(*_questHolds) : std::nullopt;
     // Where the history lacks the quest file's version, it keeps the content, so that the next opening does not take
-    // it for a change made outside.
-    const bool lacked = _questHolds && !written && PastLimit(*_questHolds) && _questFault.empty();
+    // it for a change made outside; unless no other file keeps it, so that the next opening takes it in.
+    const bool lacked =
+        _questHolds && !written && PastLimit(*_questHolds) && !AwaitsItsFile(*_questHolds) && _questFault.empty();
     const std::string text = _data->ToJson(written, lacked ? std::optional(_questContent) : std::nullopt).Pretty();
     if (text != _historyText) {
         if (const auto error = devtools::TrySaveFile("Quest history", HistoryPath(), text)) {
@@ -224,8 +294,10 @@ void QuestFiles::WriteQuestFile(int index) {
     const Id shown = _data->IdOf(index);
     if (*_questHolds != shown) {
         // While the history lacks what the quest file holds, that file only moves forward; a version that went from
-        // the history at its limit holds it back no longer.
-        if (!PastLimit(*_questHolds) && !HistoryKeeps(*_questHolds) && !_data->Holds(index, *_questHolds)) return;
+        // the history at its limit holds it back no longer once a file of its own keeps it.
+        if (!HistoryKeeps(*_questHolds) && !_data->Holds(index, *_questHolds) &&
+            !(PastLimit(*_questHolds) && !AwaitsItsFile(*_questHolds)))
+            return;
         // An unchanged content is written too where the file spells it otherwise, so that the file stays compact.
         const std::string content = Content(index);
         if (content != _questText) {
@@ -300,6 +372,22 @@ std::string QuestFiles::Notice(int shown) const {
             "{0} {1} of {2} {3} kinds (types) that differ from the defaults, which the editor "
             "does not write; the history keeps {4} until its limit steps past {4}",
             one ? "Version" : "Versions", Listed(own), _data->Total(), one ? "holds" : "hold", one ? "it" : "them"));
+    }
+    if (const std::vector<std::string> saved = SavedPastLimit(); !saved.empty()) {
+        const bool one = saved.size() == 1;
+        lines.push_back(
+            engine::Format("{0} that no other version holds went past the history's limit of {1}, and {2} saved to {3}",
+                           one ? "A version" : engine::Format("{0} versions", saved.size()), _data->HistoryLimit(),
+                           one ? "is" : "are", devtools::Listed(saved)));
+    }
+    if (const std::vector<std::string> unsaved = UnsavedPastLimit(); !unsaved.empty()) {
+        const bool one = unsaved.size() == 1;
+        const auto failed = std::ranges::find(_pastLimit, unsaved.front(), &PastLimitVersion::json);
+        lines.push_back(engine::Format(
+            "{0} that no other version holds went past the history's limit of {1}, and could not be saved to {2} "
+            "({3}), so {4} in no file, and closing the editor loses {5}",
+            one ? "A version" : engine::Format("{0} versions", unsaved.size()), _data->HistoryLimit(), kPastLimitFolder,
+            failed->error, one ? "it is" : "they are", one ? "it" : "them"));
     }
     std::vector<int> unkept = Unkept();
     for (int& index : unkept) ++index;

@@ -6,13 +6,18 @@
 
 namespace Core::Quests::Tools {
 
+/// Now, in the form that the names of the files that the editor makes for versions take.
+std::string FileMoment();
+
 /// Keeps the editor's versions in two files, the history and the game's quest file, so that every version and every
 /// content that the quest file held stays in one of them, as itself or inside a version made on top of it.
 ///
 /// Before either file is written, it is held against what the editor last read or wrote there. A quest file changed
 /// outside becomes the newest version; a history changed outside, or one that cannot be read, is left as it is for
 /// the rest of the run. While the history file lacks what the quest file holds, the quest file takes only a version
-/// made on top of that. Nothing here throws: what goes wrong is in the notice.
+/// made on top of that. A version that goes past the history's limit while no other version holds it is saved to a
+/// file of its own, which the notice names for the rest of the run. Nothing here throws: what goes wrong is in the
+/// notice.
 class QuestFiles {
 public:
     explicit QuestFiles(std::shared_ptr<QuestsData> data) : _data(std::move(data)) {}
@@ -35,6 +40,14 @@ public:
     /// What is not kept, and why, with the version at `shown` on show; empty while everything is.
     std::string Notice(int shown) const;
 
+    /// The folder of the assets where the versions past the limit go.
+    static constexpr std::string_view kPastLimitFolder = "quests/past_limit";
+    /// The files, as assets, to which versions past the limit were saved in this run.
+    std::vector<std::string> SavedPastLimit() const;
+    /// The contents of the versions past the limit that no file keeps: none of their own could take them yet, and the
+    /// quest file holds none of them.
+    std::vector<std::string> UnsavedPastLimit() const;
+
 private:
     using Id = QuestsData::Id;
 
@@ -52,6 +65,24 @@ private:
     bool PastLimit(Id version) const;
     /// Whether the history file holds the version, or one made on top of it.
     bool HistoryKeeps(Id version) const;
+    /// Runs `store`, which stores a version, and keeps what that pushes past the limit.
+    template <class Store>
+    auto Storing(Store store);
+    /// Keeps each of the versions that went past the limit while no other version holds it.
+    void KeepPastLimit(std::vector<std::pair<Id, std::string>> oldest);
+    /// Saves each version past the limit that has no file yet.
+    void SavePastLimit();
+    /// Whether the version went past the limit while no other version held it, and no file of its own has taken it.
+    bool AwaitsItsFile(Id version) const;
+
+    /// A version that went past the limit and no other version holds: its content, and the asset it was saved to, or
+    /// why it could not be.
+    struct PastLimitVersion {
+        Id version;
+        std::string json;
+        std::optional<std::string> asset;
+        std::string error;
+    };
 
     std::shared_ptr<QuestsData> _data;
 
@@ -72,6 +103,7 @@ private:
     std::string _takenIn;
     /// The history's own limit kept no version, and the editor keeps one.
     bool _limitRaised = false;
+    std::vector<PastLimitVersion> _pastLimit;
 };
 
 } // namespace Core::Quests::Tools

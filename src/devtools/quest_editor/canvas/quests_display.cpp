@@ -77,8 +77,7 @@ UnitPtr<QuestTemplate> QuestsDisplay::Find(int id) const {
 }
 
 void QuestsDisplay::Export() {
-    const std::string moment = engine::FormatDate(engine::WallClock::UnixMs(), "MM'.'dd'.'yyyy'_'HH'.'mm'.'ss");
-    devtools::SaveFile("Quests", engine::Device::DataFolder() / Format("questsConfig_{0}.json", moment),
+    devtools::SaveFile("Quests", engine::Device::DataFolder() / Format("questsConfig_{0}.json", FileMoment()),
                        _data->GetRaw(_index));
 }
 

@@ -18,6 +18,10 @@ bool Same(const Dialog* one, const Dialog* other) {
     return one && other ? ToJson(*one) == ToJson(*other) : one == other;
 }
 
+bool Differ(const std::vector<Dialog>& one, const std::vector<Dialog>& other) {
+    return ToJson(one) != ToJson(other);
+}
+
 struct Merged {
     std::vector<Dialog> dialogs;
     std::map<int, int> moved;
@@ -81,24 +85,45 @@ std::optional<int> TwiceIn(const std::vector<Dialog>& dialogs) {
 } // namespace
 
 void DialogFile::Open(DialogsData& data) {
-    _notice.clear();
     data = DialogsData(std::string());
-    try {
-        _text = engine::Assets::ReadText(DialogsData::kAsset);
-        Parse(*_text);
-        data = DialogsData(*_text);
-    } catch (const engine::FileError& error) {
-        _notice = engine::Format("The dialogue file cannot be read ({0}), so it is left as it is", error.what());
-    } catch (const engine::JsonError& error) {
-        _notice = engine::Format("The dialogue file is damaged ({0}), so it is left as it is", error.what());
-    }
-    if (!_notice.empty()) Console::Error(_notice);
+    _text.reset();
+    _unsaved = false;
+    Reopen(data);
 }
 
-std::map<int, int> DialogFile::Save(DialogsData& data, const std::vector<Dialog>& dialogs) {
+bool DialogFile::Reopen(DialogsData& data) {
+    if (_unsaved) return false;
+    _notes.clear();
+    _fault.clear();
+    try {
+        std::string text = engine::Assets::ReadText(DialogsData::kAsset);
+        if (text == _text) return false;
+        Parse(text);
+        _text = std::move(text);
+        data = DialogsData(*_text);
+        return true;
+    } catch (const engine::FileError& error) {
+        _fault = engine::Format("The dialogue file cannot be read ({0}), so it is left as it is", error.what());
+    } catch (const engine::JsonError& error) {
+        _fault = engine::Format("The dialogue file is damaged ({0}), so it is left as it is", error.what());
+    }
+    Console::Error(_fault);
+    return false;
+}
+
+std::string DialogFile::Notice() const {
+    std::vector<std::string> lines = _notes;
+    if (!_fault.empty()) lines.push_back(_fault);
+    return engine::Join(lines, "\n");
+}
+
+std::map<int, int> DialogFile::Save(DialogsData& data, const std::vector<Dialog>& dialogs, bool more) {
+    if (!more) _notes.clear();
+    _fault.clear();
     const auto refuse = [&](const std::string& why) {
-        _notice = engine::Format("The dialogue file {0}, so it is left as it is and the edits are in no file", why);
-        Console::Error(_notice);
+        _fault = engine::Format("The dialogue file {0}, so it is left as it is and the edits are in no file", why);
+        Console::Error(_fault);
+        _unsaved = Differ(dialogs, _text ? Parse(*_text) : std::vector<Dialog>());
         data.Set(dialogs);
         return std::map<int, int>();
     };
@@ -129,14 +154,19 @@ std::map<int, int> DialogFile::Save(DialogsData& data, const std::vector<Dialog>
         merged.notes.insert(merged.notes.begin(),
                             "The dialogue file was changed outside the editor, and its changes are kept");
     data.Set(merged.dialogs);
-    _notice = engine::Join(merged.notes, "\n");
     if (data.GetRaw() == text) {
         _text = text;
     } else if (const auto error =
                    devtools::TrySaveFile("Dialogues", engine::Assets::PathOf(DialogsData::kAsset), data.GetRaw())) {
-        _notice = engine::Format("The dialogue file could not be saved, so the edits are in no file: {0}", *error);
+        _fault = engine::Format("The dialogue file could not be saved, so the edits are in no file: {0}", *error);
+        _unsaved = Differ(merged.dialogs, theirs);
+        return merged.moved;
     } else {
         _text = data.GetRaw();
+    }
+    _unsaved = false;
+    for (std::string& note : merged.notes) {
+        if (std::ranges::find(_notes, note) == _notes.end()) _notes.push_back(std::move(note));
     }
     return merged.moved;
 }

@@ -13,6 +13,21 @@ DropdownItems DialogsDisplay::Dialogs() const {
     return items;
 }
 
+void DialogsDisplay::Show() {
+    if (!_root->IsActiveSelf()) {
+        const bool changed = _file.Reopen(*_data);
+        _unshown.clear();
+        Report();
+        // The dialogue on show is as the file held it when the editor closed.
+        if (changed && _unitDisplay->Expanded()) {
+            const int shown = _unitDisplay->Format().Id;
+            _unitDisplay->Discard();
+            return GoOnWith(shown);
+        }
+    }
+    Open(_dialogSelection->Value());
+}
+
 void DialogsDisplay::Open(std::optional<int> chosen) {
     Load();
     _dialogSelection->Init(chosen, Dialogs(), engine::Weakly(this, &DialogsDisplay::Clear),
@@ -39,37 +54,41 @@ void DialogsDisplay::Load() {
 
 void DialogsDisplay::Read() {
     _file.Open(*_data);
+    _unshown.clear();
     Report();
 }
 
-std::map<int, int> DialogsDisplay::Save() {
+std::map<int, int> DialogsDisplay::Save(bool more) {
     std::vector<Dialog> dialogs;
     for (const auto& [id, dialog] : _dialogs) dialogs.push_back(dialog);
-    auto moved = _file.Save(*_data, dialogs);
+    auto moved = _file.Save(*_data, dialogs, more);
+    if (!more) _unshown.clear();
     Report();
     return moved;
 }
 
-void DialogsDisplay::Report(std::string_view more) {
+void DialogsDisplay::Report() {
     std::string notice = _file.Notice();
-    if (!more.empty()) notice += (notice.empty() ? "" : "\n") + std::string(more);
+    if (!_unshown.empty()) notice += (notice.empty() ? "" : "\n") + _unshown;
     _notice->SetActive(!notice.empty());
     _noticeText->SetText(std::move(notice));
 }
 
 void DialogsDisplay::Add() {
     // The edits on show go first, and their save takes in the file's changes, so that the id chosen is free there too.
+    const bool committed = _unitDisplay->Expanded();
     _unitDisplay->Commit();
     int id = 1;
     while (_dialogs.contains(id)) ++id;
-    const int made = Store({.Id = id});
+    // What the commit's save said stays on show.
+    const int made = Store({.Id = id}, committed);
     _unitDisplay->Discard();
     Show(made);
 }
 
-int DialogsDisplay::Store(const Dialog& dialog) {
+int DialogsDisplay::Store(const Dialog& dialog, bool more) {
     _dialogs[dialog.Id] = dialog;
-    const auto moved = Save();
+    const auto moved = Save(more);
     const auto to = moved.find(dialog.Id);
     return to == moved.end() ? dialog.Id : to->second;
 }
@@ -92,12 +111,17 @@ void DialogsDisplay::OnChanged(const Dialog& dialog) {
     // The view goes on with the dialogue as the file keeps it now: under a new id where the file has a version of its
     // own under this one, as the file has it where only the file changed it, and not at all where it was deleted there.
     _unitDisplay->Discard();
+    GoOnWith(kept);
+}
+
+void DialogsDisplay::GoOnWith(int dialogId) {
     try {
-        Show(kept);
+        Show(dialogId);
     } catch (const InvalidOperationError& error) {
-        // The file's version has a row that the editor has no row for. The save is done, and what the designer did
-        // next (another pick, a new dialogue, closing) goes on.
-        Report(Format("Dialogue {0}, as the file keeps it now, cannot be shown ({1})", kept, error.what()));
+        // The file's version has a row that the editor has no row for. What the designer did next (another pick, a
+        // new dialogue, closing) goes on.
+        _unshown = Format("Dialogue {0}, as the file keeps it now, cannot be shown ({1})", dialogId, error.what());
+        Report();
     }
 }
 

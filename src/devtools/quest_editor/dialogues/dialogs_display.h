@@ -26,8 +26,9 @@ public:
 
     /// Reads the dialogue file.
     void Read();
-    /// Throws when two dialogues share an id.
-    void Show() { Open(_dialogSelection->Value()); }
+    /// Throws when two dialogues share an id. While the editor is closed, it reads the file again first, so that it
+    /// opens on what was mended there.
+    void Show();
     void Show(int dialogId);
     void Add();
     void Close();
@@ -36,19 +37,23 @@ private:
     void OnCreate() override;
     void Open(std::optional<int> chosen);
     void Load();
-    /// Gives the new id of each dialogue that had to move.
-    std::map<int, int> Save();
-    /// Shows the file's notice, and `more` below it.
-    void Report(std::string_view more = {});
+    /// Gives the new id of each dialogue that had to move. `more`: the notice keeps what the last save said.
+    std::map<int, int> Save(bool more = false);
+    /// Shows the file's notice, and what could not be shown below it.
+    void Report();
     void Edit(Dropdown& selection);
     void Clear(Dropdown& selection);
     /// Saves the dialogue; gives the id under which the file keeps it.
-    int Store(const Dialog& dialog);
+    int Store(const Dialog& dialog, bool more = false);
     /// Commits what the view shows.
     void OnChanged(const Dialog& dialog);
+    /// Shows the dialogue as the file keeps it now, or says why it cannot.
+    void GoOnWith(int dialogId);
 
     OrderedMap<int, Dialog> _dialogs;
     DialogFile _file;
+    /// Why a dialogue that a save took in could not be shown; it goes with the file's notice.
+    std::string _unshown;
 };
 
 DialogsDisplay& AddDialogsDisplay(ui::Box& screen, std::shared_ptr<DialogsData> dialogs);
