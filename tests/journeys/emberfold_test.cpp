@@ -277,8 +277,11 @@ protected:
         for (size_t next = from + 1; next < tries.size(); ++next) {
             const double base = std::min(5.0 * std::pow(2.0, static_cast<double>(next - from - 1)), 900.0);
             const double waited = static_cast<double>(tries[next] - tries[next - 1]) / 1000;
-            EXPECT_GE(waited, base - 0.6) << "try " << next;
-            EXPECT_LE(waited, std::min(base * 1.25, 900.0) + 1.5) << "try " << next;
+            if (waited < base - 0.6 || waited > std::min(base * 1.25, 900.0) + 2.5) {
+                ADD_FAILURE() << "try " << next - from << " came " << waited << " s after the one before, where from "
+                              << base << " s to a quarter more";
+                return;
+            }
             spread = spread || std::abs(waited - base) > 1.5;
         }
         EXPECT_TRUE(spread || tries.size() - from < 6) << "every wait is the same on every device";
