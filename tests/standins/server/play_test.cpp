@@ -326,6 +326,23 @@ TEST_F(ServedPlay, AContestRunsFromTicketToPrize) {
     EXPECT_EQ(ann.Money().neut, 10);
 }
 
+TEST_F(ServedPlay, AContestRoomIsReadOnlyByItsMembers) {
+    auto& ann = Join("ann");
+    BuildDepot(ann);
+    WatchAd(ann, "exposedAd");
+    ASSERT_TRUE(Await(ann.contest->Enter(0)));
+    Run(0.5);
+    const int roomId = ann.contest->CurrentRoom().Current().roomId;
+    EXPECT_EQ(Await(ann.contest->GetRoom(roomId)).first.roomId, roomId);
+
+    // A player in no room counts up ids in vain.
+    auto& bob = Join("bob");
+    EXPECT_EQ(Refusal(bob, "contestGetRoom", Format(R"({{"roomId":{0}}})", roomId)), "ERR_NOT_FOUND");
+    const auto [room, members] = Await(bob.contest->GetRoom(roomId));
+    EXPECT_FALSE(room.Exists());
+    EXPECT_TRUE(members.empty());
+}
+
 TEST_F(ServedPlay, DailyQuestsComeInBatchesAndChangeForAnAd) {
     auto& ann = Join("ann");
     RaiseTownhall(ann);

@@ -28,11 +28,13 @@ struct UserSave {
     JSON_FIELDS(UserSave, UserId, LocalBackupTime, ServerStamp, Fields)
 };
 
-/// A user who left this device owing the server their save, and the session to pay it under.
+/// A user who left this device owing the server their save, and the session to pay it under, with the server that
+/// issued it and alone is sent it.
 struct LeftOwing {
     int UserId = 0;
     ExpiringToken Session;
-    JSON_FIELDS(LeftOwing, UserId, Session)
+    std::string Server;
+    JSON_FIELDS(LeftOwing, UserId, Session, Server)
 };
 
 /// Of a save that the device keeps: its last change, and the copy that the server was last known to hold.
@@ -368,8 +370,12 @@ Task<> CloudSync::UploadUnsent(int userId, ExpiringToken session) {
     if (!Owed(userId) || !session.IsValid()) co_return;
     std::vector<LeftOwing> owing = stored._leftOwing.Value();
     std::erase_if(owing, [&](const LeftOwing& left) { return left.UserId == userId; });
-    owing.push_back({userId, std::move(session)});
+    owing.push_back({userId, std::move(session), Server()});
     stored._leftOwing.SetValue(std::move(owing));
+}
+
+std::string CloudSync::Server() const {
+    return _links ? _links->Server() : std::string();
 }
 
 void CloudSync::PayLeftOwing(std::optional<int> signedIn) {
@@ -378,12 +384,24 @@ void CloudSync::PayLeftOwing(std::optional<int> signedIn) {
     if (stored._leftOwing.Value().empty()) return;
     // A user signed in here again is paid for by the road itself; a session no longer valid can pay for nobody.
     std::vector<LeftOwing> owing = stored._leftOwing.Value();
+    // Another server's user ids are not this one's: its entries only run out.
     const auto settled = std::erase_if(owing, [&](const LeftOwing& left) {
-        return left.UserId == signedIn || !left.Session.IsValid() || !Owed(left.UserId);
+        const bool ours = left.Server == Server();
+        return !left.Session.IsValid() || (ours && (left.UserId == signedIn || !Owed(left.UserId)));
     });
     if (settled > 0) stored._leftOwing.SetValue(owing);
-    if (owing.empty() || !_links || _errand || road.Waiting(road.errandFailedAt) || !_save->Linked()) return;
-    Errand(owing.front().UserId, owing.front().Session).Detach();
+    const auto ours = std::ranges::find(owing, Server(), &LeftOwing::Server);
+    if (ours == owing.end() || !_links || _errand || road.Waiting(road.errandFailedAt) || !_save->Linked()) return;
+    Errand(ours->UserId, ours->Session).Detach();
+}
+
+/// The sign-in retired the session that it renewed, so a later try goes under the new one.
+void CloudSync::Renew(int userId, const ExpiringToken& session) {
+    std::vector<LeftOwing> owing = State().stored._leftOwing.Value();
+    const auto left = std::ranges::find(owing, userId, &LeftOwing::UserId);
+    if (left == owing.end()) return;
+    left->Session = session;
+    State().stored._leftOwing.SetValue(std::move(owing));
 }
 
 Task<> CloudSync::Errand(int userId, ExpiringToken session) {
@@ -396,7 +414,8 @@ Task<> CloudSync::Errand(int userId, ExpiringToken session) {
     if (co_await link->Open() && stillOwed()) {
         const auto signedIn = co_await LoginManager::SignInAside(link->Requester(), session.Token.value_or(""));
         // A session that the server refuses, or that is another user's, can pay for nothing.
-        done = Refused(signedIn.Error) || (signedIn.Success && signedIn.Result != userId);
+        done = Refused(signedIn.Error) || (signedIn.Success && signedIn.Result.userId != userId);
+        if (signedIn.Success && !done) Renew(userId, signedIn.Result.session);
         if (signedIn.Success && !done && stillOwed()) {
             link->SignedIn();
             // The castles that the user took here count for the prize wherever the user plays next.

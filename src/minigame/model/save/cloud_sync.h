@@ -98,6 +98,10 @@ private:
     /// once the counts are answered and the upload has landed or found a later copy to leave there, or once the server
     /// refuses the session; otherwise it is tried again a few seconds later.
     Task<> Errand(int userId, ExpiringToken session);
+    /// Keeps the session that a sign-in of the errand renewed in place of the one it was given.
+    static void Renew(int userId, const ExpiringToken& session);
+    /// The name of the server that this run talks to: a session left owing goes to no other.
+    std::string Server() const;
 
     std::shared_ptr<DragonsSaveManager> _save;
     std::shared_ptr<LoginManager> _login;
