@@ -1031,9 +1031,15 @@ TEST_F(JourneyEmberfold, ASessionLeftOwingAtALogOutGoesOnlyToTheServerThatIssued
     Run(10);
     EXPECT_THAT(elsewhereSent, testing::Not(testing::Contains("signInToken")));
 
-    // Back on the server that issued it, the session pays the debt.
+    // Back on the server that issued it, the session signs in, which renews it, but the read of the copy goes
+    // unanswered; the next try, long after the renewed session's grace, goes under the session that renewed it.
     StartServer();
+    Withhold("getDragonsData");
     Launch();
+    Run(10);
+    ASSERT_FALSE(sent());
+    wallClock.Shift(600);
+    server->SetInterference(nullptr);
     Run(10);
     EXPECT_TRUE(sent()) << "the server lacks the chest";
 }

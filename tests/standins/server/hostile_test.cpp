@@ -369,7 +369,7 @@ TEST_F(HostileClient, ALongTextCostsTheServerNoMoreThanTheLimitAndItsBufferIsGiv
         EXPECT_EQ(answer["id"], Json(Format("big-{0}", at)));
     }
     const int64_t grown = ServerMemoryKb(server) - before;
-    EXPECT_LT(grown, 64 << 10) << "kB kept after " << kLinks << " texts of 15 MB, one on each link";
+    EXPECT_LT(grown, 16 << 10) << "kB kept after " << kLinks << " texts of 15 MB, one on each link";
     // The links still work.
     links[0].Write(R"({"action":"ping","id":"small","data":null})");
     EXPECT_TRUE(links[0].Answer()["error"].IsNull());
