@@ -234,6 +234,8 @@ void Dispatcher::Deliver(std::span<const Push> pushes, int cause) {
     for (const Push& push : pushes) {
         for (const auto& [connection, session] : _sessions) {
             if (session.holder.userId != push.userId || (push.echo && connection == cause)) continue;
+            // A link whose token no longer signs in hears no more of the account either.
+            if (SignedIn(connection) != push.userId) continue;
             _send(connection, Message::Create(push.label, push.data).Write());
         }
     }

@@ -227,6 +227,14 @@ TEST_F(HostileClient, ALinkActsOnlyWhileItsTokenSignsIn) {
     auto& second = Connect("ann");
     EXPECT_EQ(Await(second.login->SignInDeviceId()), std::nullopt);
     Await(second.login->SignOut());
+    // Nor does the account's news reach that link any more.
+    auto& third = Connect("ann");
+    EXPECT_EQ(Await(third.login->SignInDeviceId()), std::nullopt);
+    const float gold = ann.Money().gold;
+    EXPECT_EQ(Refusal(third, "purchaseItem", R"({"itemName":"gold_small"})"), "");
+    Settle();
+    EXPECT_GT(third.Money().gold, gold);
+    EXPECT_EQ(ann.Money().gold, gold);
     EXPECT_EQ(Refusal(ann, "saveProfile", R"({"nickname":"Annwick"})"), "ERR_NOT_SIGNED_IN");
     EXPECT_EQ(Refusal(ann, "getUserInfo"), "ERR_NOT_SIGNED_IN");
 

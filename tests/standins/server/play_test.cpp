@@ -360,7 +360,10 @@ TEST_F(ServedPlay, DailyQuestsComeInBatchesAndChangeForAnAd) {
     EXPECT_EQ(dailies().size(), 4u);
     EXPECT_FALSE(ann.Quest(first[0].questId));
 
-    Wait(24 * 3600);
+    // Renewing its session on the way, as the game does before the token runs out.
+    Wait(12 * 3600);
+    ASSERT_EQ(Await(ann.login->SignInToken(*ann.login->Token().Current().Token)), std::nullopt);
+    Wait(12 * 3600);
     EXPECT_EQ(dailies().size(), 4u);
     EXPECT_THAT(dailies(), testing::Not(testing::Contains(first[1])));
 }
