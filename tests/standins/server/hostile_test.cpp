@@ -365,7 +365,8 @@ TEST_F(HostileClient, TakingConnectionsWithoutDescriptorsLeftDoesNotSpin) {
 
 TEST_F(HostileClient, ALongTextCostsTheServerNoMoreThanTheLimitAndItsBufferIsGivenBack) {
     constexpr int kLinks = Scaled(24);
-    const pid_t server = Launch().Id();
+    // A limit set on the command line holds: here a text of 1.5 MB passes, where the default refuses it.
+    const pid_t server = Launch({"messageBytes=2097152"}).Id();
     std::deque<Raw> links;
     for (int made = 0; made < kLinks; ++made) links.emplace_back(port.Number());
     const int64_t before = ServerMemoryKb(server);
@@ -379,8 +380,12 @@ TEST_F(HostileClient, ALongTextCostsTheServerNoMoreThanTheLimitAndItsBufferIsGiv
     const int64_t grown = ServerMemoryKb(server) - before;
     EXPECT_LT(grown, 16 << 10) << "kB kept after " << kLinks << " texts of 15 MB, one on each link";
     // The links still work.
-    links[0].Write(R"({"action":"ping","id":"small","data":null})");
+    links[0].Write(Format(R"({{"action":"ping","id":"small","data":"{0}"}})", std::string(3 << 19, '7')));
     EXPECT_TRUE(links[0].Answer()["error"].IsNull());
+
+    ChildProcess wrong("quorvane-server",
+                       {"--port", "0", "--data-dir", folder.Path() / "other", "--limit", "connections=many"});
+    EXPECT_EQ(wrong.Wait(), 2);
 }
 
 TEST_F(HostileClient, RepliesAndGuestAccountsAreBounded) {
