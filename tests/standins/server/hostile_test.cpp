@@ -27,6 +27,11 @@ using asio::ip::tcp;
 using PinType = PinRequestManager::PinType;
 using Clock = std::chrono::steady_clock;
 
+/// Empty for no error.
+std::string Code(const std::optional<Error>& error) {
+    return error ? error->code : std::string();
+}
+
 /// Fewer under the sanitizers, which run the server many times slower.
 constexpr int Scaled(int count) {
 #ifdef QUORVANE_SANITIZED
@@ -258,7 +263,7 @@ TEST_F(HostileClient, ARenewalRetiresItsTokenAfterAGraceAndADeviceHoldsFewTokens
     const int64_t now = wallClock.UnixMs();
     EXPECT_LE(Count(Format("SELECT COUNT(*) FROM tokens WHERE user = ? AND expires > {0}", now), ann.UserId()), 8);
     auto& stranger = Connect("stranger");
-    EXPECT_EQ(Await(stranger.login->SignInToken(first))->code, "ERR_BAD_TOKEN");
+    EXPECT_EQ(Code(Await(stranger.login->SignInToken(first))), "ERR_BAD_TOKEN");
 
     // The answer to a renewal is lost with the link: the token that it renewed signs in again for a while.
     const std::string renewed = Token(ann);
@@ -277,7 +282,7 @@ TEST_F(HostileClient, ARenewalRetiresItsTokenAfterAGraceAndADeviceHoldsFewTokens
 
     Wait(121);
     auto& late = Connect("late");
-    EXPECT_EQ(Await(late.login->SignInToken(renewed))->code, "ERR_BAD_TOKEN");
+    EXPECT_EQ(Code(Await(late.login->SignInToken(renewed))), "ERR_BAD_TOKEN");
     EXPECT_EQ(Await(late.login->SignInToken(latest)), std::nullopt);
     EXPECT_EQ(late.UserId(), annId);
 }
@@ -297,11 +302,11 @@ TEST_F(HostileClient, PinsMailedAndWrongPinsAreCountedPerAddressWhateverThePin) 
     for (int pin = 0; pin < 2; ++pin) {
         mailed(thief, PinType::Login);
         for (int guess = 0; guess < 5; ++guess) {
-            EXPECT_EQ(Await(thief.login->SignInPin(kAddress, "000000000"))->code, "ERR_WRONG_PIN");
+            EXPECT_EQ(Code(Await(thief.login->SignInPin(kAddress, "000000000"))), "ERR_WRONG_PIN");
         }
     }
     const std::string right = mailed(thief, PinType::Login);
-    EXPECT_EQ(Await(thief.login->SignInPin(kAddress, right))->code, "ERR_TOO_MANY_GUESSES");
+    EXPECT_EQ(Code(Await(thief.login->SignInPin(kAddress, right))), "ERR_TOO_MANY_GUESSES");
     // Five mails reached the address within the hour, whoever asked for them; the next is not sent.
     EXPECT_EQ(mailed(thief, PinType::Login).size(), 9u);
     EXPECT_EQ(mailed(thief, PinType::Login), "ERR_TOO_MANY_PINS");
@@ -407,7 +412,7 @@ TEST_F(HostileClient, RepliesAndGuestAccountsAreBounded) {
     // Five new accounts from this address within the hour, and not a sixth; a device that has one still signs in.
     const auto signIn = [&](const char* device) { return Await(Connect(device).login->SignInDeviceId()); };
     for (const char* device : {"b", "c", "d", "e", "f"}) EXPECT_EQ(signIn(device), std::nullopt) << device;
-    EXPECT_EQ(signIn("g")->code, "ERR_TOO_MANY_ACCOUNTS");
+    EXPECT_EQ(Code(signIn("g")), "ERR_TOO_MANY_ACCOUNTS");
     EXPECT_EQ(signIn("guest"), std::nullopt);
     Wait(3601);
     EXPECT_EQ(signIn("g"), std::nullopt);
