@@ -353,6 +353,17 @@ TEST_F(HostileClient, ConnectionsAreBoundedPerAddressAndInAllAndTheSilentAreLetG
     EXPECT_NE(ann.UserId(), 0);
 }
 
+TEST_F(HostileClient, ALinkThatAnswersNothingIsLetGo) {
+    Launch({"idleMs=1000"});
+    // It reads nothing, so the server's pings go unanswered.
+    Raw quiet(port.Number());
+    std::this_thread::sleep_for(std::chrono::milliseconds(2500));
+    EXPECT_ANY_THROW({
+        quiet.Write(R"({"action":"ping","id":"late","data":null})");
+        quiet.Answer();
+    });
+}
+
 TEST_F(HostileClient, TakingConnectionsWithoutDescriptorsLeftDoesNotSpin) {
     const pid_t server = Launch().Id();
     // Few descriptors are left to the server, and more connections than that wait in its queue.
