@@ -211,7 +211,11 @@ public:
         std::vector<std::string> arguments{"--port", std::to_string(port.Number()), "--data-dir", folder.Path()};
         for (std::string& limit : limits) arguments.insert(arguments.end(), {"--limit", std::move(limit)});
         server.reset();
-        program.emplace("quorvane-server", arguments);
+        // The sanitizer would hold on to what the server gives back, and its memory would say nothing of the server.
+        const char* sanitizer = std::getenv("ASAN_OPTIONS");
+        program.emplace(
+            "quorvane-server", arguments,
+            std::vector<std::string>{Format("ASAN_OPTIONS={0}:quarantine_size_mb=0", sanitizer ? sanitizer : "")});
         EXPECT_TRUE(program->WaitForOutput("Listening on")) << program->Output();
         return *program;
     }
