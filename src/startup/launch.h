@@ -8,6 +8,8 @@
 struct LaunchSettings {
     std::filesystem::path dataFolder;
     std::string serverUrl;
+    /// Whose sessions the device keeps; the address when empty. The hosted server's port changes from run to run.
+    std::string serverName;
     /// On top of the configuration's own flag.
     bool debugMenu = false;
     /// A developer tool's scene to open instead of the game.

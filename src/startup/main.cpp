@@ -54,6 +54,7 @@ void Play(const Options& options) {
 
     Launch({.dataFolder = dataFolder,
             .serverUrl = server ? server->Url() : *options.server,
+            .serverName = server ? "hosted" : "",
             .debugMenu = options.debugMenu,
             .toolScene = options.scene});
     engine::RunMainLoop(display, runtime);

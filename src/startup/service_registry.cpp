@@ -153,7 +153,8 @@ void Bootstrapper::InitServices(DI::Context& context) {
     // What the device owes the server of Emberfold's save outlives Emberfold's scene, and its user's sign-in.
     context.Register(std::make_shared<OwnLinks>(Node(), _webSocketExchangerConfig));
     Build<Emberfold::CloudSync>(context, container);
-    context.Register(container.Instantiate<TokenSaver>(std::make_shared<TokenData>()));
+    context.Register(
+        container.Instantiate<TokenSaver>(std::make_shared<TokenData>(_webSocketExchangerConfig.SessionServer())));
     Build<TownhallPointer>(context, container);
 
     context.Register(_purchaser);

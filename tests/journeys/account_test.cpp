@@ -117,6 +117,18 @@ TEST_F(JourneyAccount, AGuestWhoLogsOutCanComeBack) {
     WaitFor("ui_play_as_guest");
 }
 
+TEST_F(JourneyAccount, AStoredSessionGoesOnlyToTheServerThatIssuedIt) {
+    const int userId = Player().UserId;
+    StartElsewhere();
+    Launch("phone", elsewhere->Url());
+    WaitFor("ui_play_as_guest");
+    EXPECT_THAT(elsewhereSent, testing::Not(testing::Contains("signInToken")));
+
+    Launch();
+    WaitForRegion();
+    EXPECT_EQ(Player().UserId, userId);
+}
+
 TEST_F(JourneyAccount, AGuestsTownOutlastsAMailSignInOnItsDevice) {
     constexpr const char* kAddress = "bo@example.invalid";
     const int guest = Player().UserId;

@@ -173,6 +173,25 @@ protected:
         });
     }
 
+    /// The guest pays for a Silver chest while the server answers nothing, and the link drops; the town then stands
+    /// with the server but cannot read the guest's copy, so nothing goes up from it, and the link drops again. Gives
+    /// the payment's stamp.
+    int64_t PayAndLeaveItUnsentInTheTown() {
+        server->SetInterference([](std::string, standins::LocalServer::Send) {});
+        BuySilverChest();
+        const int64_t paid = PrefsExtra::GetObject<int64_t>("Game_localBackupTime");
+        StopServer();
+        Game::Instance()->LoadRegion();
+        StartServer();
+        Withhold("getDragonsData");
+        Run(1);
+        if (Shows("LostConnectionWindow")) Tap("ui_restart");
+        WaitForRegion();
+        StopServer();
+        Run(1);
+        return paid;
+    }
+
     void Fail(Link link) {
         if (link == Link::Lost) {
             StopServer();
@@ -1025,21 +1044,8 @@ TEST_F(JourneyEmberfold, WhatAGuestLeftOwingAtALogOutWithoutALinkGoesUpUnderItsO
         EnterEmberfold();
         const int guest = UserId();
         const std::string before = Cards();
-        // The link stands but nothing comes back, so the payment's upload cannot land; then the link drops.
-        server->SetInterference([](std::string, standins::LocalServer::Send) {});
-        BuySilverChest();
-        const int64_t paid = PrefsExtra::GetObject<int64_t>("Game_localBackupTime");
+        const int64_t paid = PayAndLeaveItUnsentInTheTown();
         const auto sent = [&] { return ServerDragonsSave(guest)["_timestamp"].AsInt64() == paid; };
-        StopServer();
-        Game::Instance()->LoadRegion();
-        // The town stands with the server but cannot read the guest's copy, so nothing goes up from it.
-        StartServer();
-        Withhold("getDragonsData");
-        Run(1);
-        if (Shows("LostConnectionWindow")) Tap("ui_restart");
-        WaitForRegion();
-        StopServer();
-        Run(1);
         // As Emberfold counts a castle taken while the link is down.
         const int counted = CountedCastles(guest);
         Service<DragonsSaveManager>()->SetLevel(guest, 5);
@@ -1077,6 +1083,42 @@ TEST_F(JourneyEmberfold, WhatAGuestLeftOwingAtALogOutWithoutALinkGoesUpUnderItsO
         StopEngine();
         TabletTakesThreeAfter(before, /*phoneSignsIn=*/then != Then::PutAsideForAMailAccount);
     }
+}
+
+TEST_F(JourneyEmberfold, ASessionLeftOwingAtALogOutGoesOnlyToTheServerThatIssuedIt) {
+    log.Allow("ConnectFailed");
+    log.Allow("getDragonsData");
+    log.Allow("WebSocket");
+    log.Allow("setDragonsData");
+    log.Allow("No response on id");
+    StartEmberfold();
+    GoToCastle(4);
+    LeaveEmberfold();
+    EnterEmberfold();
+    const int guest = UserId();
+    const int64_t paid = PayAndLeaveItUnsentInTheTown();
+    const auto sent = [&] { return ServerDragonsSave(guest)["_timestamp"].AsInt64() == paid; };
+    LogOut();
+    WaitUntil("the sign-in screen", [] { return SceneLoader::Current().Current() == SceneType::Login; });
+    ASSERT_FALSE(sent());
+
+    // Started again on another server, the phone sends it nothing of the guest's session, and keeps the debt.
+    StartElsewhere();
+    Launch("phone", elsewhere->Url());
+    Run(10);
+    EXPECT_THAT(elsewhereSent, testing::Not(testing::Contains("signInToken")));
+
+    // Back on the server that issued it, the session signs in, which renews it, but the read of the copy goes
+    // unanswered; the next try, long after the renewed session's grace, goes under the session that renewed it.
+    StartServer();
+    Withhold("getDragonsData");
+    Launch();
+    Run(10);
+    ASSERT_FALSE(sent());
+    wallClock.Shift(600);
+    server->SetInterference(nullptr);
+    Run(10);
+    EXPECT_TRUE(sent()) << "the server lacks the chest";
 }
 
 TEST_F(JourneyEmberfold, AChestBoughtAfterAFailedReadAtTheEntryReachesTheServer) {

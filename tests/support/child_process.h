@@ -22,6 +22,8 @@ public:
     /// The exit status; -1 if a signal ended the program or it will not end.
     int Wait();
     void Send(int signal) const;
+    /// The process's id; 0 once it has ended.
+    pid_t Id() const { return _id; }
 
 private:
     bool Running();

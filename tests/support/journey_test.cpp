@@ -22,15 +22,24 @@ void JourneyTest::StartServer() {
     _url = server->Url();
 }
 
+void JourneyTest::StartElsewhere() {
+    elsewhere.emplace(standins::LocalServer::Options{.dataFolder = folder.Path() / "elsewhere", .cheats = true});
+    elsewhere->SetInterference([this](std::string text, const standins::LocalServer::Send& send) {
+        elsewhereSent.push_back(engine::Json::Parse(text)["action"].AsString());
+        send(std::move(text));
+    });
+}
+
 void JourneyTest::BeforeFrame() {
     if (watchFrames) watchFrames(FramePoint::Between);
     if (server) server->Poll();
+    if (elsewhere) elsewhere->Poll();
 }
 
-void JourneyTest::Launch(std::string_view device) {
+void JourneyTest::Launch(std::string_view device, std::string url) {
     if (std::exchange(_launched, true)) RestartEngine();
     WatchCommits();
-    ::Launch({.dataFolder = folder.Path() / device, .serverUrl = _url, .debugMenu = debugMenu});
+    ::Launch({.dataFolder = folder.Path() / device, .serverUrl = url.empty() ? _url : url, .debugMenu = debugMenu});
 }
 
 void JourneyTest::WatchCommits() {

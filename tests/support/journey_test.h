@@ -17,8 +17,9 @@ public:
     JourneyTest();
     ~JourneyTest() override;
 
-    /// Starts the game, quitting it first if it runs. Each device name is a data folder of its own.
-    void Launch(std::string_view device = "phone");
+    /// Starts the game, quitting it first if it runs. Each device name is a data folder of its own. Without an
+    /// address it plays on the fixture's server.
+    void Launch(std::string_view device = "phone", std::string url = {});
     /// From the first screen of a new device until the server has given the guest a region.
     void SignInAsGuest();
     /// From the first screen of a new device.
@@ -93,6 +94,11 @@ public:
     TempFolder folder;
     /// It accepts cheats.
     std::optional<standins::LocalServer> server;
+    /// Another server, on a port and in a folder of its own, that a test may start; polled as the fixture's is.
+    std::optional<standins::LocalServer> elsewhere;
+    /// The action of every message that it has sent.
+    std::vector<std::string> elsewhereSent;
+    void StartElsewhere();
 
 protected:
     void BeforeFrame() override;

@@ -37,6 +37,8 @@ public:
     OwnLinks(SceneObject& holder, WebSocketExchangerConfig config);
 
     std::shared_ptr<OwnLink> Open() const;
+    /// The name of the server that they link to, under which its sessions are kept.
+    std::string Server() const { return _config.SessionServer(); }
 
 private:
     Ref<SceneObject> _holder;

@@ -4,8 +4,9 @@
 
 namespace {
 
-// The advertising user id is the device id, which is all that a guest signs in with.
-constexpr std::string_view kCredentialKeys[] = {"authToken", "pin", "deviceId", "adUserId"};
+// The advertising user id is the device id, which is all that a guest signs in with; a store's receipt pays once for
+// whoever shows it first.
+constexpr std::string_view kCredentialKeys[] = {"authToken", "pin", "deviceId", "adUserId", "receipt"};
 constexpr std::string_view kMask = "***";
 
 bool IsCredential(std::string_view key) {

@@ -19,8 +19,22 @@ struct WebSocketExchangerConfig {
     int SendBufferSize() const { return _sendBufferSize; }
     int ReceiveBufferSize() const { return _receiveBufferSize; }
 
-    /// Points both lists at one server, such as the one named on the command line.
-    void UseServer(const std::string& address) { _developmentUris = _releaseUris = {address}; }
+    /// The name under which sessions with this server are kept: given, or made of its addresses.
+    std::string SessionServer() const {
+        if (!_sessionServer.empty()) return _sessionServer;
+        std::string addresses;
+        for (const std::string& address : URI()) addresses += (addresses.empty() ? "" : " ") + address;
+        return addresses;
+    }
+
+    /// Points both lists at one server, such as the one named on the command line. A server whose address changes
+    /// from run to run is given a name that does not.
+    void UseServer(const std::string& address, std::string name = {}) {
+        _developmentUris = _releaseUris = {address};
+        _sessionServer = std::move(name);
+    }
+
+    std::string _sessionServer;
 
     JSON_FIELDS(WebSocketExchangerConfig, _developmentUris, _releaseUris, _responseMaxLength, _sendBufferSize,
                 _receiveBufferSize)

@@ -29,8 +29,13 @@ std::string Hash(std::string_view secret) {
     return hex;
 }
 
-Credentials::Credentials(engine::Database& database, std::filesystem::path mailbox)
-    : _database(database), _mailbox(std::move(mailbox)) {
+Credentials::Credentials(engine::Database& database, std::filesystem::path mailbox, const Limits& limits)
+    : newAccounts(limits.accountsPerAddress, limits.accountWindowMs),
+      _database(database),
+      _mailbox(std::move(mailbox)),
+      _limits(limits),
+      _mailed(limits.pinsPerAddress, limits.pinWindowMs),
+      _wrongPins(limits.wrongPinsPerAddress, limits.pinWindowMs) {
     _database.Run("CREATE TABLE IF NOT EXISTS devices (hash TEXT PRIMARY KEY, user INTEGER)");
     _database.Run("CREATE TABLE IF NOT EXISTS ad_users (hash TEXT PRIMARY KEY, user INTEGER)");
     _database.Run(
@@ -50,19 +55,32 @@ void Credentials::UnlinkDevice(const Holder& holder) {
     _database.Run("DELETE FROM devices WHERE hash = ? AND user = ?", {holder.deviceHash, holder.userId});
 }
 
-std::string Credentials::IssueToken(const Holder& holder, int64_t now) {
+std::string Credentials::IssueToken(Holder& holder, int64_t now, std::optional<std::string> renewed) {
     const std::string token = engine::NewGuid();
     _database.Run("DELETE FROM tokens WHERE expires <= ?", {now});
+    if (renewed) {
+        _database.Run("UPDATE tokens SET expires = MIN(expires, ?) WHERE hash = ?",
+                      {now + _limits.renewalGraceMs, *renewed});
+    }
+    holder.tokenHash = Hash(token);
     _database.Run("INSERT INTO tokens VALUES (?, ?, ?, ?)",
-                  {Hash(token), holder.userId, holder.deviceHash, now + kTokenLifeMs});
+                  {holder.tokenHash, holder.userId, holder.deviceHash, now + kTokenLifeMs});
+    _database.Run(
+        "DELETE FROM tokens WHERE hash IN (SELECT hash FROM tokens WHERE user = ? AND device = ? "
+        "ORDER BY expires DESC LIMIT -1 OFFSET ?)",
+        {holder.userId, holder.deviceHash, _limits.tokensPerDevice});
     return token;
 }
 
 std::optional<Credentials::Holder> Credentials::OfToken(std::string_view token, int64_t now) {
-    const auto rows =
-        _database.Run("SELECT user, device FROM tokens WHERE hash = ? AND expires > ?", {Hash(token), now});
+    const std::string hash = Hash(token);
+    const auto rows = _database.Run("SELECT user, device FROM tokens WHERE hash = ? AND expires > ?", {hash, now});
     if (rows.empty()) return std::nullopt;
-    return Holder{FirstId(rows), std::get<std::string>(rows[0][1])};
+    return Holder{FirstId(rows), std::get<std::string>(rows[0][1]), hash};
+}
+
+bool Credentials::Live(const std::string& tokenHash, int64_t now) {
+    return !_database.Run("SELECT 1 FROM tokens WHERE hash = ? AND expires > ?", {tokenHash, now}).empty();
 }
 
 void Credentials::RevokeTokens(const Holder& holder) {
@@ -78,6 +96,8 @@ int Credentials::OfAdUser(std::string_view adUserId) {
 }
 
 void Credentials::MailPin(int userId, const std::string& email, int64_t now) {
+    Require(!_mailed.Full(email, now), Refusal::ERR_TOO_MANY_PINS);
+    _mailed.Add(email, now);
     std::string pin;
     while (pin.size() < kPinDigits) pin += static_cast<char>('0' + engine::SecureRandom() % 10);
 
@@ -90,11 +110,13 @@ void Credentials::MailPin(int userId, const std::string& email, int64_t now) {
 }
 
 void Credentials::RedeemPin(int userId, const std::string& email, std::string_view pin, int64_t now) {
+    Require(!_wrongPins.Full({userId, email}, now), Refusal::ERR_TOO_MANY_GUESSES);
     const auto found = _pins.find({userId, email});
     Require(found != _pins.end(), Refusal::ERR_PIN_EXPIRED);
     Pin& sent = found->second;
     Require(now < sent.expires && sent.attemptsLeft > 0, Refusal::ERR_PIN_EXPIRED);
     --sent.attemptsLeft;
+    if (sent.hash != Hash(pin)) _wrongPins.Add({userId, email}, now);
     Require(sent.hash == Hash(pin), Refusal::ERR_WRONG_PIN);
     _pins.erase(found);
 }

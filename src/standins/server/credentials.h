@@ -1,14 +1,40 @@
 #pragma once
 
+#include <deque>
 #include <map>
 #include <optional>
 
 #include "engine/platform/database.h"
+#include "standins/server/limits.h"
 
 namespace standins {
 
 /// SHA-256, in hexadecimal.
 std::string Hash(std::string_view secret);
+
+/// How often something happened, by key, within the last window. Kept in memory only.
+template <class Key>
+class WindowCount {
+public:
+    WindowCount(int most, int64_t windowMs) : _most(most), _windowMs(windowMs) {}
+
+    /// It has happened as often as it may for now.
+    bool Full(const Key& key, int64_t now) {
+        for (auto entry = _times.begin(); entry != _times.end();) {
+            std::deque<int64_t>& times = entry->second;
+            while (!times.empty() && times.front() <= now - _windowMs) times.pop_front();
+            entry = times.empty() ? _times.erase(entry) : std::next(entry);
+        }
+        const auto found = _times.find(key);
+        return found != _times.end() && std::ssize(found->second) >= _most;
+    }
+    void Add(const Key& key, int64_t now) { _times[key].push_back(now); }
+
+private:
+    int _most;
+    int64_t _windowMs;
+    std::map<Key, std::deque<int64_t>> _times;
+};
 
 /// Who holds which device, token and ad id, and which PINs are out. Only hashes of them are kept.
 class Credentials {
@@ -19,30 +45,40 @@ public:
     struct Holder {
         int userId = 0;
         std::string deviceHash;
+        /// Of the token that the holder signed in with last, or was given by that sign-in.
+        std::string tokenHash;
     };
 
-    Credentials(engine::Database& database, std::filesystem::path mailbox);
+    Credentials(engine::Database& database, std::filesystem::path mailbox, const Limits& limits);
 
     /// The user id is 0 for a device that has no account.
     Holder OfDevice(std::string_view deviceId);
     void LinkDevice(const Holder& holder);
     void UnlinkDevice(const Holder& holder);
 
-    std::string IssueToken(const Holder& holder, int64_t now);
+    /// Gives the new token, and makes it the holder's. The one that it renews, if any, lasts only the grace longer;
+    /// beyond the device's limit the tokens of the account that expire first go.
+    std::string IssueToken(Holder& holder, int64_t now, std::optional<std::string> renewed = std::nullopt);
     std::optional<Holder> OfToken(std::string_view token, int64_t now);
+    /// The token still signs in.
+    bool Live(const std::string& tokenHash, int64_t now);
     void RevokeTokens(const Holder& holder);
 
     void SetAdUser(std::string_view adUserId, int userId);
     /// 0 when nobody has it.
     int OfAdUser(std::string_view adUserId);
 
-    /// Replaces the PIN that this account was last sent at this address.
+    /// Replaces the PIN that this account was last sent at this address; refuses when the address had its share.
     void MailPin(int userId, const std::string& email, int64_t now);
-    /// Uses the PIN up, or refuses. A wrong guess counts even though its request is undone.
+    /// Uses the PIN up, or refuses. A wrong guess counts even though its request is undone, and counts against the
+    /// account at the address whatever PIN it was for.
     void RedeemPin(int userId, const std::string& email, std::string_view pin, int64_t now);
     const std::filesystem::path& Mailbox() const { return _mailbox; }
 
     void Forget(int userId);
+
+    /// Guest accounts made, by the address that asked.
+    WindowCount<std::string> newAccounts;
 
 private:
     struct Pin {
@@ -53,7 +89,10 @@ private:
 
     engine::Database& _database;
     std::filesystem::path _mailbox;
+    const Limits& _limits;
     std::map<std::pair<int, std::string>, Pin> _pins;
+    WindowCount<std::string> _mailed;
+    WindowCount<std::pair<int, std::string>> _wrongPins;
 };
 
 } // namespace standins

@@ -7,10 +7,10 @@
 namespace standins {
 namespace {
 
-constexpr size_t kMostMessageBytes = 1 << 20;
 constexpr size_t kMostNameBytes = 64;
 constexpr size_t kRecentSignIns = 64;
-constexpr int64_t kReplyLifeMs = 24 * 3'600'000;
+/// How often replies past their life are looked for.
+constexpr int64_t kPruneMs = 60'000;
 /// Longer than a client goes on repeating a request, and far shorter than the token in it lasts.
 constexpr int64_t kSignInReplayMs = 60'000;
 constexpr int64_t kTickMs = 500;
@@ -86,24 +86,25 @@ Dispatcher::Dispatcher(Realm& realm, bool cheats, Sender send)
         _realm.database.Run(
             "CREATE TABLE IF NOT EXISTS replies "
             "(user INTEGER, request TEXT, reply TEXT, sent INTEGER, PRIMARY KEY (user, request))");
-        _realm.database.Run("DELETE FROM replies WHERE sent < ?", {_realm.Now() - kReplyLifeMs});
         FoundFirstRegion(_realm);
     });
+    PruneReplies();
 }
 
 void Dispatcher::OnText(int connection, std::string_view text) {
     Message request;
+    if (std::ssize(text) > _realm.limits.messageBytes) return OnTooLarge(connection, text);
     try {
-        if (text.size() > kMostMessageBytes) {
-            // Named, so that the client takes the refusal as its request's answer instead of waiting for one.
-            request = Head(text);
-            throw Refused(ERR_TOO_LARGE);
-        }
         request = Message::Parse(text);
         Handle(connection, request);
     } catch (const std::exception&) {
         _send(connection, RefusalText(request, CurrentRefusal()));
     }
+}
+
+void Dispatcher::OnTooLarge(int connection, std::string_view head) {
+    // Named, so that the client takes the refusal as its request's answer instead of waiting for one.
+    _send(connection, RefusalText(Head(head), ERR_TOO_LARGE));
 }
 
 void Dispatcher::Handle(int connection, const Message& request) {
@@ -120,7 +121,7 @@ void Dispatcher::Handle(int connection, const Message& request) {
     }
 
     if (IsAction(route.access) && ReplayAction(connection, request)) return;
-    const int userId = _sessions[connection].holder.userId;
+    const int userId = route.access == Access::Open ? 0 : SignedIn(connection);
     if (route.access != Access::Open) {
         Require(_realm.players.Find(userId), ERR_NOT_SIGNED_IN);
         Require(_cheats || route.access != Access::Cheat, ERR_CHEATS_OFF);
@@ -151,9 +152,19 @@ bool Dispatcher::ReplayAction(int connection, const Message& request) {
     return !stored.empty();
 }
 
+int Dispatcher::SignedIn(int connection) {
+    Session& session = _sessions[connection];
+    if (session.holder.userId == 0) return 0;
+    if (!_realm.credentials.Live(session.holder.tokenHash, engine::WallClock::UnixMs())) {
+        // Expired, renewed long enough ago, signed out elsewhere or deleted: the connection holds nobody now.
+        SetHolder(connection, {});
+    }
+    return session.holder.userId;
+}
+
 /// The client expects what an action changed before its reply, and what follows from it, like the next order, after.
 std::string Dispatcher::CarryOut(int connection, const Message& request, const Routes::Route& route) {
-    Call call{_realm, _sessions[connection].holder};
+    Call call{_realm, _sessions[connection].holder, _sessions[connection].address};
     const int userId = call.session.userId;
     std::string reply;
     size_t beforeReply = 0;
@@ -173,7 +184,19 @@ std::string Dispatcher::CarryOut(int connection, const Message& request, const R
 }
 
 void Dispatcher::StoreReply(int userId, const Message& request, const std::string& reply) {
-    _realm.database.Run("INSERT INTO replies VALUES (?, ?, ?, ?)", {userId, request.id, reply, _realm.Now()});
+    const int64_t now = engine::WallClock::UnixMs();
+    _realm.database.Run("INSERT INTO replies VALUES (?, ?, ?, ?)", {userId, request.id, reply, now});
+    const auto counted = _realm.database.Run("SELECT COUNT(*) FROM replies WHERE user = ?", {userId});
+    const int64_t over = std::get<int64_t>(counted.at(0).at(0)) - _realm.limits.repliesPerUser;
+    if (over <= 0) return;
+    _realm.database.Run(
+        "DELETE FROM replies WHERE rowid IN (SELECT rowid FROM replies WHERE user = ? ORDER BY sent, rowid LIMIT ?)",
+        {userId, over});
+}
+
+void Dispatcher::PruneReplies() {
+    _lastPrune = engine::WallClock::UnixMs();
+    _realm.database.Run("DELETE FROM replies WHERE sent < ?", {_lastPrune - _realm.limits.replyLifeMs});
 }
 
 void Dispatcher::SetHolder(int connection, const Credentials::Holder& holder) {
@@ -197,6 +220,7 @@ void Dispatcher::Tick() {
     const int64_t now = engine::WallClock::UnixMs();
     if (std::abs(now - _lastTick) < kTickMs) return;
     _lastTick = now;
+    if (std::abs(now - _lastPrune) >= kPruneMs) engine::Guarded([&] { PruneReplies(); });
     for (const auto& [connection, session] : _sessions) {
         engine::Guarded([&] { CatchUp(session.holder.userId); });
     }
@@ -210,6 +234,8 @@ void Dispatcher::Deliver(std::span<const Push> pushes, int cause) {
     for (const Push& push : pushes) {
         for (const auto& [connection, session] : _sessions) {
             if (session.holder.userId != push.userId || (push.echo && connection == cause)) continue;
+            // A link whose token no longer signs in hears no more of the account either.
+            if (SignedIn(connection) != push.userId) continue;
             _send(connection, Message::Create(push.label, push.data).Write());
         }
     }

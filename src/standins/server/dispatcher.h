@@ -15,7 +15,10 @@ public:
 
     Dispatcher(Realm& realm, bool cheats, Sender send);
 
+    void OnOpened(int connection, const std::string& address) { _sessions[connection].address = address; }
     void OnText(int connection, std::string_view text);
+    /// Of a text that was too long to keep, only its head.
+    void OnTooLarge(int connection, std::string_view head);
     void OnClosed(int connection) { _sessions.erase(connection); }
     /// False when nobody has this ad user id.
     bool OnAdWatched(std::string_view adUserId, CurrencyType reward);
@@ -27,6 +30,8 @@ private:
         Credentials::Holder holder;
         /// Stays after signing out, so that the request which did it can be answered again.
         int lastUserId = 0;
+        /// The peer's.
+        std::string address;
     };
 
     /// Never stored, because the reply holds a token.
@@ -41,7 +46,10 @@ private:
     bool ReplaySignIn(int connection, const std::string& requestHash);
     bool ReplayAction(int connection, const Message& request);
     std::string CarryOut(int connection, const Message& request, const Routes::Route& route);
+    /// The connection's user, while the token that it signed in with still signs in; else nobody.
+    int SignedIn(int connection);
     void StoreReply(int userId, const Message& request, const std::string& reply);
+    void PruneReplies();
     void SetHolder(int connection, const Credentials::Holder& holder);
     void CatchUp(int userId);
     void Deliver(std::span<const Push> pushes, int cause = 0);
@@ -53,6 +61,7 @@ private:
     std::map<int, Session> _sessions;
     std::deque<RecentSignIn> _recentSignIns;
     int64_t _lastTick = 0;
+    int64_t _lastPrune = 0;
 };
 
 } // namespace standins

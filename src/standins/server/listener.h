@@ -5,19 +5,25 @@
 #include <memory>
 #include <string>
 
+#include "standins/server/limits.h"
+
 namespace standins {
 
-/// Takes WebSocket connections and plain GETs on one loopback port. Handlers run only inside Poll.
+/// Takes WebSocket connections and plain GETs on one loopback port, within the limits. Handlers run only inside Poll.
 class Listener {
 public:
     struct Handlers {
+        /// Before anything else of the connection; the address is the peer's, as text.
+        std::function<void(int connection, const std::string& address)> opened;
         std::function<void(int connection, std::string_view text)> received;
+        /// A text longer than the limit ended; only its head was kept.
+        std::function<void(int connection, std::string_view head)> tooLarge;
         std::function<void(int connection)> closed;
         /// Given the path and query; gives the status.
         std::function<int(std::string_view target)> get;
     };
 
-    Listener(uint16_t port, Handlers handlers);
+    Listener(uint16_t port, const Limits& limits, Handlers handlers);
     ~Listener();
 
     uint16_t Port() const;

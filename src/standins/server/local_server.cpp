@@ -41,11 +41,14 @@ std::string Parameter(std::string_view query, const std::string& name) {
 
 struct LocalServer::Parts {
     explicit Parts(const Options& options)
-        : realm(World::Load(), options.dataFolder),
+        : realm(World::Load(), options.dataFolder, options.limits),
           dispatcher(realm, options.cheats, [this](int id, std::string text) { Post(id, std::move(text)); }),
-          listener(options.port, {.received = [this](int id, std::string_view text) { dispatcher.OnText(id, text); },
-                                  .closed = [this](int id) { dispatcher.OnClosed(id); },
-                                  .get = [this](std::string_view target) { return Get(target); }}) {}
+          listener(options.port, options.limits,
+                   {.opened = [this](int id, const std::string& address) { dispatcher.OnOpened(id, address); },
+                    .received = [this](int id, std::string_view text) { dispatcher.OnText(id, text); },
+                    .tooLarge = [this](int id, std::string_view head) { dispatcher.OnTooLarge(id, head); },
+                    .closed = [this](int id) { dispatcher.OnClosed(id); },
+                    .get = [this](std::string_view target) { return Get(target); }}) {}
 
     void Post(int connection, std::string text) {
         const Send send = [this, connection](std::string sent) { listener.Send(connection, std::move(sent)); };

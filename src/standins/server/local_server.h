@@ -6,6 +6,8 @@
 #include <memory>
 #include <string>
 
+#include "standins/server/limits.h"
+
 namespace standins {
 
 /// A stand-in for the game server, on the loopback interface. It works only inside Poll, on the caller's thread, and
@@ -19,6 +21,7 @@ public:
         uint16_t port = 0;
         /// Allows the cheat and debug labels.
         bool cheats = false;
+        Limits limits;
     };
 
     /// Throws when the port is taken, the database cannot be opened or the world's files are wrong.

@@ -4,10 +4,11 @@
 
 namespace standins {
 
-Realm::Realm(World content, const std::filesystem::path& dataFolder)
+Realm::Realm(World content, const std::filesystem::path& dataFolder, Limits limits)
     : world(std::move(content)),
+      limits(limits),
       database(dataFolder / "server.db"),
-      credentials(database, dataFolder / "mailbox.txt"),
+      credentials(database, dataFolder / "mailbox.txt", this->limits),
       random(engine::WallClock::UnixMs()) {
     database.Run("CREATE TABLE IF NOT EXISTS records (kind TEXT, id INTEGER, json TEXT, PRIMARY KEY (kind, id))");
     database.Run("CREATE TABLE IF NOT EXISTS receipts (hash TEXT PRIMARY KEY)");

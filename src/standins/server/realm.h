@@ -44,7 +44,7 @@ struct Push {
 /// Everything that the server knows. The rules in domains/ read and change it inside Transact.
 class Realm {
 public:
-    Realm(World content, const std::filesystem::path& dataFolder);
+    Realm(World content, const std::filesystem::path& dataFolder, Limits limits = {});
 
     /// Runs a change and stores it. If either throws, nothing has changed and nothing is pushed.
     /// Gives what the change has to tell the players.
@@ -62,6 +62,7 @@ public:
     size_t PushCount() const { return _pushes.size(); }
 
     const World world;
+    const Limits limits;
     std::string protocolVersion;
     engine::Database database;
     Credentials credentials;

@@ -18,6 +18,8 @@ struct Call {
     Realm& realm;
     /// Signing in and out changes it.
     Credentials::Holder session;
+    /// The peer's, as text.
+    std::string address;
 };
 
 enum class Access {

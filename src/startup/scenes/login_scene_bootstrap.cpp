@@ -67,7 +67,7 @@ Task<> LoginSceneBootstrap::VersionChecker() {
 }
 
 Task<> LoginSceneBootstrap::Login() {
-    if (const ExpiringToken token = _token->Token().Value(); TimeUtils::UnixNowMs() < token.ExpiringTime) {
+    if (const ExpiringToken token = _token->Token().OfThisServer(); TimeUtils::UnixNowMs() < token.ExpiringTime) {
         const auto error = co_await _login->SignInToken(token.Token.value_or(""));
         StopIfLeft();
         if (!error) co_return;

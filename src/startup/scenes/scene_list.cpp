@@ -23,7 +23,7 @@ void Configure(Bootstrapper& bootstrapper, const LaunchSettings& settings) {
     auto& link = bootstrapper._webSocketExchangerConfig;
     link = engine::Assets::Load<WebSocketExchangerConfig>("config/server.json");
     link._config = bootstrapper._projectConfig;
-    link.UseServer(settings.serverUrl);
+    link.UseServer(settings.serverUrl, settings.serverName);
 
     bootstrapper._products =
         std::make_shared<ClientProductCatalog>(engine::Assets::Load<ClientProductCatalog>("catalogs/products.json"));

@@ -56,13 +56,14 @@ Task<std::optional<Error>> LoginManager::SignIn(Action action, Json request) {
     co_return reply.Error;
 }
 
-Task<Response<int>> LoginManager::SignInAside(std::shared_ptr<ITypedRequester> link, std::string token) {
+Task<Response<LoginManager::Aside>> LoginManager::SignInAside(std::shared_ptr<ITypedRequester> link,
+                                                              std::string token) {
     const auto reply = co_await link->Send<UserInfo>(kSignInByToken.label, ToJson(SignInTokenRequest{std::move(token)}),
                                                      IConnection::kSignInPriority, /*repeatable=*/false);
-    Response<int> signedIn;
+    Response<Aside> signedIn;
     signedIn.Success = reply.Success;
     signedIn.Error = reply.Error;
-    if (reply.Success) signedIn.Result = reply.Result.userId;
+    if (reply.Success) signedIn.Result = {reply.Result.userId, {reply.Result.authToken, reply.Result.authTokenExpires}};
     co_return signedIn;
 }
 

@@ -54,9 +54,14 @@ public:
     Task<std::optional<Error>> SignInPin(std::string email, std::string pin);
     Task<> SignOut();
     void ForgetToken();
+    /// Who signed in aside, and the session that renews the one given.
+    struct Aside {
+        int userId = 0;
+        ExpiringToken session;
+    };
     /// Signs in by token on a link of its own, and publishes nothing here: for an errand of a user who is not the one
-    /// playing. The reply's user id, or the error.
-    static Task<Response<int>> SignInAside(std::shared_ptr<ITypedRequester> link, std::string token);
+    /// playing. The reply's user and session, or the error.
+    static Task<Response<Aside>> SignInAside(std::shared_ptr<ITypedRequester> link, std::string token);
 
     /// Reads the player and the wallet again; the token stays.
     Task<> UpdateInfo();

@@ -8,5 +8,5 @@ TokenSaver::TokenSaver(std::shared_ptr<LoginManager> loginManager, std::shared_p
 }
 
 void TokenSaver::Save(const ExpiringToken& token) {
-    _token->SetValue(token);
+    _token->Keep(token);
 }

@@ -5,10 +5,23 @@
 
 class LoginManager;
 
-/// The session token as it is kept between starts.
+/// The session token as it is kept between starts, beside the name of the server that issued it.
 class TokenData : public Object, public PrefsData<ExpiringToken> {
 public:
-    TokenData() : PrefsData("Token", {}) {}
+    /// Given the name of the server that this run talks to.
+    explicit TokenData(std::string server = {}) : PrefsData("Token", {}), _server(std::move(server)) {}
+
+    /// The stored token if this run's server issued it, else the empty token: a session goes to no other server.
+    ExpiringToken OfThisServer() const { return _issuer.Value() == _server ? Value() : ExpiringToken{}; }
+    /// Stores the token as this run's server's.
+    void Keep(ExpiringToken token) {
+        _issuer.SetValue(_server);
+        SetValue(std::move(token));
+    }
+
+private:
+    std::string _server;
+    PrefsData<std::string> _issuer{"TokenServer", ""};
 };
 
 /// Keeps the stored token equal to the signed-in player's, the empty one included.

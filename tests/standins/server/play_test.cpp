@@ -326,6 +326,23 @@ TEST_F(ServedPlay, AContestRunsFromTicketToPrize) {
     EXPECT_EQ(ann.Money().neut, 10);
 }
 
+TEST_F(ServedPlay, AContestRoomIsReadOnlyByItsMembers) {
+    auto& ann = Join("ann");
+    BuildDepot(ann);
+    WatchAd(ann, "exposedAd");
+    ASSERT_TRUE(Await(ann.contest->Enter(0)));
+    Run(0.5);
+    const int roomId = ann.contest->CurrentRoom().Current().roomId;
+    EXPECT_EQ(Await(ann.contest->GetRoom(roomId)).first.roomId, roomId);
+
+    // A player in no room counts up ids in vain.
+    auto& bob = Join("bob");
+    EXPECT_EQ(Refusal(bob, "contestGetRoom", Format(R"({{"roomId":{0}}})", roomId)), "ERR_NOT_FOUND");
+    const auto [room, members] = Await(bob.contest->GetRoom(roomId));
+    EXPECT_FALSE(room.Exists());
+    EXPECT_TRUE(members.empty());
+}
+
 TEST_F(ServedPlay, DailyQuestsComeInBatchesAndChangeForAnAd) {
     auto& ann = Join("ann");
     RaiseTownhall(ann);
@@ -343,7 +360,10 @@ TEST_F(ServedPlay, DailyQuestsComeInBatchesAndChangeForAnAd) {
     EXPECT_EQ(dailies().size(), 4u);
     EXPECT_FALSE(ann.Quest(first[0].questId));
 
-    Wait(24 * 3600);
+    // Renewing its session on the way, as the game does before the token runs out.
+    Wait(12 * 3600);
+    ASSERT_EQ(Await(ann.login->SignInToken(*ann.login->Token().Current().Token)), std::nullopt);
+    Wait(12 * 3600);
     EXPECT_EQ(dailies().size(), 4u);
     EXPECT_THAT(dailies(), testing::Not(testing::Contains(first[1])));
 }

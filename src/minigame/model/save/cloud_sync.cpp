@@ -29,12 +29,19 @@ struct UserSave {
     JSON_FIELDS(UserSave, UserId, LocalBackupTime, ServerStamp, Fields)
 };
 
-/// A user who left this device owing the server their save, and the session to pay it under.
+/// A user who left this device owing the server their save, and the session to pay it under, with the server that
+/// issued it and alone is sent it.
 struct LeftOwing {
     int UserId = 0;
     ExpiringToken Session;
-    JSON_FIELDS(LeftOwing, UserId, Session)
+    std::string Server;
+    JSON_FIELDS(LeftOwing, UserId, Session, Server)
 };
+
+/// Picks the entry of a user of this server: another server's user ids are not this one's.
+auto EntryOf(int userId, const std::string& server) {
+    return [userId, &server](const LeftOwing& left) { return left.UserId == userId && left.Server == server; };
+}
 
 /// Of a save that the device keeps: its last change, and the copy that the server was last known to hold.
 struct Stamps {
@@ -419,16 +426,20 @@ Task<> CloudSync::UploadUnsent(int userId, ExpiringToken session) {
 void CloudSync::KeepLeftOwing(int userId, ExpiringToken session) {
     Stored& stored = State().stored;
     std::vector<LeftOwing> owing = stored._leftOwing.Value();
-    std::erase_if(owing, [&](const LeftOwing& left) { return left.UserId == userId; });
-    owing.push_back({userId, std::move(session)});
+    const std::string server = Server();
+    std::erase_if(owing, EntryOf(userId, server));
+    owing.push_back({userId, std::move(session), server});
     stored._leftOwing.SetValue(std::move(owing));
 }
 
 void CloudSync::SettleLeftOwing(int userId) {
     Stored& stored = State().stored;
     std::vector<LeftOwing> owing = stored._leftOwing.Value();
-    if (std::erase_if(owing, [&](const LeftOwing& left) { return left.UserId == userId; }) > 0)
-        stored._leftOwing.SetValue(std::move(owing));
+    if (std::erase_if(owing, EntryOf(userId, Server())) > 0) stored._leftOwing.SetValue(std::move(owing));
+}
+
+std::string CloudSync::Server() const {
+    return _links ? _links->Server() : std::string();
 }
 
 void CloudSync::PayLeftOwing(std::optional<int> signedIn) {
@@ -437,14 +448,27 @@ void CloudSync::PayLeftOwing(std::optional<int> signedIn) {
     if (stored._leftOwing.Value().empty()) return DropSignedIn();
     // A user signed in here again is paid for by the road itself; a session no longer valid can pay for nobody.
     std::vector<LeftOwing> owing = stored._leftOwing.Value();
+    const std::string server = Server();
+    // Another server's user ids are not this one's: its entries only run out.
     const auto settled = std::erase_if(owing, [&](const LeftOwing& left) {
-        return left.UserId == signedIn || !left.Session.IsValid() || !Owed(left.UserId);
+        const bool ours = left.Server == server;
+        return !left.Session.IsValid() || (ours && (left.UserId == signedIn || !Owed(left.UserId)));
     });
     if (settled > 0) stored._leftOwing.SetValue(owing);
-    if (_signedIn && std::ranges::find(owing, _signedIn->user, &LeftOwing::UserId) == owing.end()) DropSignedIn();
+    const auto ours = std::ranges::find(owing, server, &LeftOwing::Server);
+    if (_signedIn && std::ranges::none_of(owing, EntryOf(_signedIn->user, server))) DropSignedIn();
     // While a log-out waits for its own upload, that upload pays first.
-    if (owing.empty() || !_links || _errand || _leaving || road.errand.Waiting() || !_save->Linked()) return;
-    Errand(owing.front().UserId, owing.front().Session).Detach();
+    if (ours == owing.end() || !_links || _errand || _leaving || road.errand.Waiting() || !_save->Linked()) return;
+    Errand(ours->UserId, ours->Session).Detach();
+}
+
+/// The sign-in retired the session that it renewed, so a later try goes under the new one.
+void CloudSync::Renew(int userId, const ExpiringToken& session) {
+    std::vector<LeftOwing> owing = State().stored._leftOwing.Value();
+    const auto left = std::ranges::find_if(owing, EntryOf(userId, Server()));
+    if (left == owing.end()) return;
+    left->Session = session;
+    State().stored._leftOwing.SetValue(std::move(owing));
 }
 
 void CloudSync::DropSignedIn() {
@@ -470,8 +494,9 @@ Task<> CloudSync::Errand(int userId, ExpiringToken session) {
     if (!signedIn && co_await link->Open() && stillOwed()) {
         const auto answer = co_await LoginManager::SignInAside(link->Requester(), session.Token.value_or(""));
         // A session that the server refuses, or that is another user's, can pay for nothing.
-        done = Refused(answer.Error) || (answer.Success && answer.Result != userId);
+        done = Refused(answer.Error) || (answer.Success && answer.Result.userId != userId);
         signedIn = answer.Success && !done;
+        if (signedIn) Renew(userId, answer.Result.session);
         if (signedIn) link->SignedIn();
     }
     if (signedIn && stillOwed()) {

@@ -102,8 +102,12 @@ private:
     /// Signs in under the session that the user left with, on a link of its own, and uploads there the save that the
     /// device keeps for that user, under the road's rule, after the user's castles not yet counted. The debt is settled
     /// once the counts are answered and the upload has landed or found a later copy to leave there, or once the server
-    /// refuses the session; otherwise it is tried again a few seconds later.
+    /// refuses the session; otherwise it is tried again later, each time after a longer wait.
     Task<> Errand(int userId, ExpiringToken session);
+    /// Keeps the session that a sign-in of the errand renewed in place of the one it was given.
+    void Renew(int userId, const ExpiringToken& session);
+    /// The name of the server that this run talks to: a session left owing goes to no other.
+    std::string Server() const;
 
     std::shared_ptr<DragonsSaveManager> _save;
     std::shared_ptr<LoginManager> _login;

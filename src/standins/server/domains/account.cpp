@@ -33,11 +33,12 @@ Credentials::Holder DeviceOf(Call& call, const std::string& deviceId) {
     return call.realm.credentials.OfDevice(deviceId);
 }
 
-UserInfo SignIn(Call& call, const Credentials::Holder& holder) {
+/// A sign-in with a token renews it.
+UserInfo SignIn(Call& call, const Credentials::Holder& holder, std::optional<std::string> renewed = std::nullopt) {
     call.session = holder;
     GiveReturnGift(call.realm, call.Me());
     UserInfo info = InfoOf(call.Me());
-    info.authToken = call.realm.credentials.IssueToken(holder, call.realm.Now());
+    info.authToken = call.realm.credentials.IssueToken(call.session, call.realm.Now(), std::move(renewed));
     info.authTokenExpires = call.realm.Now() + Credentials::kTokenLifeMs;
     return info;
 }
@@ -45,6 +46,9 @@ UserInfo SignIn(Call& call, const Credentials::Holder& holder) {
 UserInfo SignInDeviceId(Call& call, const LoginManager::SignInDeviceIdRequest& request) {
     Credentials::Holder holder = DeviceOf(call, request.deviceId);
     if (holder.userId == 0) {
+        Credentials& credentials = call.realm.credentials;
+        Require(!credentials.newAccounts.Full(call.address, call.realm.Now()), ERR_TOO_MANY_ACCOUNTS);
+        credentials.newAccounts.Add(call.address, call.realm.Now());
         const Player& player = NewPlayer(call.realm);
         Grant(call.realm, player, call.realm.world.rules.startingStock);
         holder.userId = player.userId;
@@ -56,7 +60,7 @@ UserInfo SignInDeviceId(Call& call, const LoginManager::SignInDeviceIdRequest& r
 UserInfo SignInToken(Call& call, const LoginManager::SignInTokenRequest& request) {
     const auto holder = call.realm.credentials.OfToken(request.authToken, call.realm.Now());
     Require(holder.has_value(), ERR_BAD_TOKEN);
-    return SignIn(call, *holder);
+    return SignIn(call, *holder, holder->tokenHash);
 }
 
 void RequestPinCode(Call& call, const PinRequest& request) {

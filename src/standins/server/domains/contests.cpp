@@ -40,11 +40,13 @@ std::vector<Member> Standings(const Realm& realm, const ContestRoom& room) {
     return members;
 }
 
-/// Without an id it is the player's own room, which may be none.
+/// Without an id it is the player's own room, which may be none. A room is shown only to its members, present or
+/// past.
 ContestRoomManager::GetRoomResponse GetRoom(Call& call, const ContestRoomManager::Request& request) {
     const int roomId = request.roomId != 0 ? request.roomId : call.Me().roomId;
     if (roomId == 0) return {};
     const ContestRoom& room = Found(call.realm.rooms.Find(roomId));
+    Require(FindBy(room.scores, &Score::userId, call.Me().userId) != nullptr, ERR_NOT_FOUND);
     return {Header(call.realm, room), Standings(call.realm, room)};
 }
 
