@@ -131,7 +131,7 @@ protected:
     };
     /// The phone takes this castle and uploads; the tablet takes the next one and 8 cards. The server is given the
     /// phone's copy back, as if the tablet had not yet been played, and the phone goes in again.
-    Visit PhoneAfterTheTabletsVisit(int castle) {
+    Visit PhoneAfterTheTabletsVisit(int castle, const std::function<void(const Visit&)>& beforeTheEntry = {}) {
         StartEmberfold();
         GoToCastle(castle);
         LeaveEmberfold();
@@ -147,6 +147,10 @@ protected:
         WriteServerDragonsSave(UserId(), phones);
 
         Launch("phone");
+        if (beforeTheEntry) {
+            WaitForRegion();
+            beforeTheEntry(visit);
+        }
         EnterEmberfold();
         return visit;
     }
@@ -190,6 +194,31 @@ protected:
 
     void TabletTakesThreeAfter(const std::string& beforeTheChest, bool phoneSignsIn = false);
 
+    /// A new guest takes castle 4 and leaves, which uploads, and goes in again within a quarter of an hour, so that
+    /// only what is owed goes up from here.
+    void BackAtCastle4() {
+        StartEmberfold();
+        GoToCastle(4);
+        LeaveEmberfold();
+        EnterEmberfold();
+    }
+
+    /// The guest at castle 4 buys a Silver chest while the link stands but the server answers none of the save's
+    /// requests, goes to the town and logs out; a second later the log-out still waits for its upload. The cards from
+    /// before the chest.
+    std::string LogOutWhileTheSaveGoesUnanswered() {
+        BackAtCastle4();
+        const std::string before = Cards();
+        Fail(Link::Slow);
+        BuySilverChest();
+        Game::Instance()->LoadRegion();
+        WaitForRegion();
+        LogOut();
+        Run(1);
+        EXPECT_NE(SceneLoader::Current().Current(), SceneType::Login) << "the log-out did not wait";
+        return before;
+    }
+
     /// Quits, and leaves nothing of either device for the next round.
     void ForgetDevices() {
         StopEngine();
@@ -205,6 +234,57 @@ protected:
         Run(1);
         StopEngine();
         StartServer();
+    }
+
+    /// The server answers this action's first request with a refusal, and the rest as they come.
+    void RefuseOnce(std::string action) {
+        server->SetInterference(
+            [action = std::move(action), refused = false](std::string text, standins::LocalServer::Send send) mutable {
+                Json reply = Json::Parse(text);
+                if (refused || reply["action"].AsString() != action) return send(std::move(text));
+                refused = true;
+                send(reply.Set("error", Json::MakeObject({{"code", "ERR_INTERNAL"}})).Dump());
+            });
+    }
+
+    /// The server does what this action's first request asks, but its answer never comes.
+    void LoseFirstAnswer(std::string action) {
+        server->SetInterference(
+            [action = std::move(action), lost = false](std::string text, standins::LocalServer::Send send) mutable {
+                if (lost || Json::Parse(text)["action"].AsString() != action) return send(std::move(text));
+                lost = true;
+            });
+    }
+
+    /// The server fails every request for the save, each of which begins with a read, and notes when each read came.
+    void FailTheSaves(std::vector<int64_t>& tries) {
+        SetServerSavesReadable(false);
+        CountTries(tries);
+    }
+    void CountTries(std::vector<int64_t>& tries, int* signIns = nullptr) {
+        server->SetInterference([this, &tries, signIns](std::string text, standins::LocalServer::Send send) {
+            const std::string action = Json::Parse(text)["action"].AsString();
+            if (action == "getDragonsData") tries.push_back(wallClock.UnixMs());
+            if (action == "signInToken" && signIns) ++*signIns;
+            send(std::move(text));
+        });
+    }
+
+    /// Each wait between two tries is at least the last doubled, from 5 s up to a quarter of an hour, and up to a
+    /// quarter longer; `from` is the first try of a run that starts again.
+    static void ExpectGrowingApart(const std::vector<int64_t>& tries, size_t from = 0) {
+        bool spread = false;
+        for (size_t next = from + 1; next < tries.size(); ++next) {
+            const double base = std::min(5.0 * std::pow(2.0, static_cast<double>(next - from - 1)), 900.0);
+            const double waited = static_cast<double>(tries[next] - tries[next - 1]) / 1000;
+            if (waited < base - 0.6 || waited > std::min(base * 1.25, 900.0) + 2.5) {
+                ADD_FAILURE() << "try " << next - from << " came " << waited << " s after the one before, where from "
+                              << base << " s to a quarter more";
+                return;
+            }
+            spread = spread || std::abs(waited - base) > 1.5;
+        }
+        EXPECT_TRUE(spread || tries.size() - from < 6) << "every wait is the same on every device";
     }
 
     void SetServerSavesReadable(bool readable) {
@@ -750,10 +830,7 @@ TEST_F(JourneyEmberfold, APhonePickedUpInsideEmberfoldTakesTheTabletsNewerCopyUn
 
 TEST_F(JourneyEmberfold, AChestWhoseUploadFailedGoesUpAtTheNextEntry) {
     log.Allow("ConnectFailed");
-    StartEmberfold();
-    GoToCastle(4);
-    LeaveEmberfold();
-    EnterEmberfold();
+    BackAtCastle4();
     StopServer();
     Run(1);
     const std::string cards = BuySilverChestsCards();
@@ -1063,6 +1140,219 @@ TEST_F(JourneyEmberfold, ChestsBoughtInTurnOnTwoDevicesAreAllKeptWhateverTheTabl
         EXPECT_EQ(Cards(), cards);
         ForgetDevices();
     }
+}
+
+TEST_F(JourneyEmberfold, AChestLeftOwingAtALogOutReachesTheTabletThoughTheGameStopsDuringTheLogOutsWait) {
+    log.Allow("getDragonsData");
+    log.Allow("setDragonsData");
+    log.Allow("No response on id");
+    for (const bool killed : {false, true}) {
+        SCOPED_TRACE(killed ? "killed" : "quit");
+        const std::string before = LogOutWhileTheSaveGoesUnanswered();
+        if (killed) {
+            LaunchFrom(Keep());
+        } else {
+            StopEngine();
+            Launch("phone");
+        }
+        server->SetInterference(nullptr);
+        // The next start has a sound link and stands on the sign-in screen.
+        Run(10);
+        EXPECT_EQ(SceneLoader::Current().Current(), SceneType::Login);
+        StopEngine();
+        TabletTakesThreeAfter(before, /*phoneSignsIn=*/true);
+    }
+}
+
+TEST_F(JourneyEmberfold, APhoneThatStaysInsideEmberfoldTakesTheTabletsCopyThoughItsReadFailsAtFirst) {
+    log.Allow("getDragonsData");
+    log.Allow("ERR_INTERNAL");
+    log.Allow("No response on id");
+    log.Allow("ConnectFailed");
+    log.Allow("WebSocket");
+    enum class Read {
+        /// At the focus's return: refused once.
+        Refused,
+        /// The link drops while the phone is put down, and is back 1 s after the focus.
+        LinkBackLater,
+        /// Its answer never comes.
+        Unanswered,
+        /// At the entry, the tablet's copy already on the server: refused once.
+        RefusedAtTheEntry,
+    };
+    for (const Read read : {Read::Refused, Read::LinkBackLater, Read::Unanswered, Read::RefusedAtTheEntry}) {
+        SCOPED_TRACE(Format("case {0}", static_cast<int>(read)));
+        const bool atTheEntry = read == Read::RefusedAtTheEntry;
+        const auto [tabletsUpload, tablets] = PhoneAfterTheTabletsVisit(4, [&](const Visit& visit) {
+            if (!atTheEntry) return;
+            WriteServerDragonsSave(UserId(), visit.upload);
+            RefuseOnce("getDragonsData");
+        });
+        const int userId = UserId();
+        const auto game = Game::Instance();
+        ASSERT_EQ(Game::CurrentLevelHumanIndex(), 4);
+        if (!atTheEntry) {
+            // Put down inside Emberfold with its link, while the tablet takes castle 5 and uploads.
+            engine::Application::SetFocused(false);
+            Run(0.5);
+            WriteServerDragonsSave(userId, tabletsUpload);
+            if (read == Read::Refused) RefuseOnce("getDragonsData");
+            if (read == Read::Unanswered) LoseFirstAnswer("getDragonsData");
+            if (read == Read::LinkBackLater) StopServer();
+            engine::Application::SetFocused(true);
+            Run(1);
+            if (read == Read::LinkBackLater) StartServer();
+        }
+        // The phone stays inside Emberfold.
+        ASSERT_TRUE(RunUntil([&] { return !game && Game::Instance(); }, 30))
+            << "the phone never takes the tablet's copy";
+        ASSERT_FALSE(Shows("LostConnectionWindow"));
+        WaitForEmberfold();
+        ShowThrough();
+        EXPECT_EQ(Game::CurrentLevelHumanIndex(), 5);
+        EXPECT_EQ(Cards(), tablets);
+        const std::string cards = BuySilverChestsCards();
+        Run(2);
+        ExpectOn("phone", 5, cards);
+        ExpectOn("tablet", 5, cards);
+        ForgetDevices();
+    }
+}
+
+TEST_F(JourneyEmberfold, ChestsBoughtOnOnePhoneAreAllKeptThoughItsClockGoesBackAndAnUploadsAnswerIsLost) {
+    log.Allow("ConnectFailed");
+    log.Allow("WebSocket");
+    log.Allow("setDragonsData");
+    log.Allow("No response on id");
+    BackAtCastle4();
+    // The first chest, and the game is killed before its upload lands.
+    StopServer();
+    Run(1);
+    BuySilverChest();
+    Kill();
+    StartServer();
+    // The server stores the first upload of the next run, which goes up from the town, but its answer is lost.
+    LoseFirstAnswer("setDragonsData");
+    Launch("phone");
+    WaitForRegion();
+    // The next start reads the server's time 10 minutes behind the last run.
+    TimeUtils::SetDelta(TimeUtils::UnixNowMs() - TimeUtils::UnixNowMsNoDelta() - 10 * 60'000);
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            return !ServerDragonsSave(UserId()).IsNull() && ServerDragonsSave(UserId())["_timestamp"].AsInt64() ==
+                                                                PrefsExtra::GetObject<int64_t>("Game_localBackupTime");
+        },
+        10))
+        << "the first chest did not reach the server";
+    // In Emberfold before the town has tried again.
+    EnterEmberfold();
+    const int crystals = Purse(Money::CurrencyType::Crystals);
+    const std::string cards = BuySilverChestsCards();
+    EXPECT_EQ(Purse(Money::CurrencyType::Crystals), crystals);
+    Run(2);
+    StopEngine();
+    server->SetInterference(nullptr);
+    ExpectOn("phone", 4, cards);
+    EXPECT_EQ(Purse(Money::CurrencyType::Crystals), crystals);
+    LeaveEmberfold();
+    LaunchTablet();
+    EnterEmberfold();
+    EXPECT_EQ(Cards(), cards);
+}
+
+TEST_F(JourneyEmberfold, TriesAfterAFailedUploadGrowApartAndStartAgainOnceTheLinkComesBack) {
+    log.Allow("dragons_saves");
+    log.Allow("getDragonsData");
+    log.Allow("ConnectFailed");
+    log.Allow("WebSocket");
+    BackAtCastle4();
+    std::vector<int64_t> tries;
+    FailTheSaves(tries);
+    BuySilverChest();
+    Run(40 * 60, 0.5);
+    // 5 s, 10 s, 20 s and so on, up to a quarter of an hour: 8 to 10 tries in 40 minutes, where 480.
+    EXPECT_GE(tries.size(), 8U);
+    EXPECT_LE(tries.size(), 11U);
+    ExpectGrowingApart(tries);
+
+    // A link that comes back starts again from 5 s.
+    StopServer();
+    Run(1);
+    StartServer();
+    // The server that starts again makes its table of saves anew; it still fails them.
+    engine::Database(folder.Path() / "server" / "server.db").Run("DROP TABLE dragons_saves");
+    CountTries(tries);
+    const size_t before = tries.size();
+    const int64_t back = wallClock.UnixMs();
+    Run(20, 0.5);
+    if (Shows("LostConnectionWindow")) Tap("ui_restart");
+    Run(40, 0.5);
+    ASSERT_GE(tries.size(), before + 3) << "no try soon after the link came back";
+    EXPECT_LE(tries[before] - back, 15'000);
+    EXPECT_LE(tries[before + 2] - tries[before + 1], 15'000);
+}
+
+TEST_F(JourneyEmberfold, AnErrandForAGuestWhoLeftOwingSignsInOnceAndTriesAgainEverLessOften) {
+    log.Allow("dragons_saves");
+    log.Allow("getDragonsData");
+    BackAtCastle4();
+    const std::string before = Cards();
+    std::vector<int64_t> tries;
+    FailTheSaves(tries);
+    BuySilverChest();
+    Game::Instance()->LoadRegion();
+    WaitForRegion();
+    // From the log-out on, only the errand signs in.
+    int signIns = 0;
+    CountTries(tries, &signIns);
+    LogOut();
+    WaitUntil("the sign-in screen", [] { return SceneLoader::Current().Current() == SceneType::Login; });
+    tries.clear();
+    Run(20 * 60, 0.5);
+    EXPECT_EQ(signIns, 1);
+    // 5 s, 10 s, 20 s and so on, where one every 5 s.
+    EXPECT_GE(tries.size(), 7U);
+    EXPECT_LE(tries.size(), 10U);
+
+    // Once the server can store the save, the debt is paid.
+    SetServerSavesReadable(true);
+    Run(16 * 60, 1);
+    EXPECT_EQ(signIns, 1);
+    StopEngine();
+    TabletTakesThreeAfter(before, /*phoneSignsIn=*/true);
+}
+
+TEST_F(JourneyEmberfold, ARestartDuringTheLogOutsWaitSendsNothingOfTheGuestsUnderTheNextAccount) {
+    log.Allow("getDragonsData");
+    log.Allow("setDragonsData");
+    log.Allow("No response on id");
+    constexpr const char* kAddress = "ri@example.invalid";
+    StartTown("laptop");
+    EXPECT_EQ(Await(Service<PinRequestManager>()->Call(kAddress, PinRequestManager::PinType::Bind)), std::nullopt);
+    EXPECT_EQ(Await(Service<LoginManager>()->BindEmail(kAddress, MailedPin(kAddress))), std::nullopt);
+    const int other = UserId();
+    const auto holdings = [&] {
+        const Json record = ServerRecord("player", other);
+        return record["wallet"].Dump() + record["warehouse"].Dump();
+    };
+    const std::string held = holdings();
+    StopEngine();
+
+    const std::string before = LogOutWhileTheSaveGoesUnanswered();
+    Service<ISceneLoader>()->Load(SceneType::Init);
+    server->SetInterference(nullptr);
+    WaitUntil("the sign-in screen", [] { return SceneLoader::Current().Current() == SceneType::Login; });
+    Run(5);
+    SignInByMail(kAddress);
+    WaitForRegion();
+    Run(10);
+    EXPECT_EQ(holdings(), held) << "the guest's requests went out under the other account";
+    EXPECT_EQ(ServerDragonsSave(other).Dump(), "null");
+    // What the guest left owing still reaches the tablet.
+    LogOut();
+    WaitUntil("the sign-in screen", [] { return SceneLoader::Current().Current() == SceneType::Login; });
+    StopEngine();
+    TabletTakesThreeAfter(before, /*phoneSignsIn=*/true);
 }
 
 } // namespace

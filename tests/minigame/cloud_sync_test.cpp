@@ -67,7 +67,10 @@ TEST_F(CloudRoad, WhatThePlayerPaidForIsSentAgainAfterAFailedTryUntilItLands) {
     EXPECT_THAT(std::exchange(sent, {}), ElementsAre("getDragonsData", "setDragonsData"));
 
     server.Answer("setDragonsData");
-    EXPECT_NEAR(SecondsUntilUploaded(10), 5, 0.2);
+    // 5 s after the failure, and up to a quarter longer.
+    const double again = SecondsUntilUploaded(10);
+    EXPECT_GE(again, 4.9);
+    EXPECT_LE(again, 6.35);
     EXPECT_THAT(std::exchange(sent, {}), ElementsAre("getDragonsData", "setDragonsData"));
     // Landed, so nothing is owed: the ordinary backup waits its quarter of an hour from the last one.
     SecondsUntilUploaded(10);
@@ -123,6 +126,35 @@ TEST_F(CloudRoad, AChangeMadeOnACopyStampedAheadOfThisClockIsStillOwed) {
     EXPECT_THAT(sent, ElementsAre("getDragonsData", "setDragonsData"));
     // Stamped after the copy that it was made on, so that the other device takes it.
     EXPECT_GT(PrefsExtra::GetObject<int64_t>("Game_serverStamp", 0), ahead);
+}
+
+TEST_F(CloudRoad, AChangeIsNeverStampedBeforeTheOneBeforeItWhateverTheClockSays) {
+    // The last run's clock read 10 minutes ahead of this one's, and its last change has not reached the server.
+    const int64_t last = wallClock.UnixMs() + 10 * kMinute;
+    Stored(last, last - kMinute);
+    ServerHolds(last - kMinute);
+    ASSERT_EQ(Await(road->Merge(owner, 7, nullptr)), CloudSync::Entry::Kept);
+    road->Start();
+    OverridePrefs<int>("Paid").SetValue(60);
+    road->StampLocalChange();
+    EXPECT_GT(PrefsExtra::GetObject<int64_t>("Game_localBackupTime", 0), last);
+}
+
+TEST_F(CloudRoad, AnUploadWhoseAnswerWasLostIsKnownAsThisDevicesOwnOnceTheServerIsFoundToHoldIt) {
+    const int64_t now = wallClock.UnixMs();
+    Stored(now, now - kMinute);
+    // The server stores the upload, but the device hears a failure.
+    ServerHolds(now - kMinute);
+    server.Refuse("setDragonsData");
+    EXPECT_LT(SecondsUntilUploaded(1), 0.1);
+    ServerHolds(now);
+    sent.clear();
+    // At the next try the copy read is the device's own: nothing more is owed, and nothing more is tried.
+    SecondsUntilUploaded(10);
+    sent.clear();
+    EXPECT_GT(SecondsUntilUploaded(60), 59);
+    EXPECT_THAT(sent, IsEmpty());
+    EXPECT_EQ(PrefsExtra::GetObject<int64_t>("Game_serverStamp", 0), now);
 }
 
 TEST_F(CloudRoad, OutsideEmberfoldWhatTheSignedInUserIsOwedGoesUpUnlessTheServerHoldsANewerCopy) {

@@ -6,7 +6,8 @@
 /// The engine's frame and focus hooks as events, for services that are not components.
 class EngineEventsProvider : public PlatformFocusComponent {
 public:
-    const IEvent<>& Updated() const { return _updated; }
+    /// Raised in every frame, without allocating, so that what listens each frame may cost nothing.
+    Signal<>& Updated() { return _updated; }
     const IEvent<>& LateUpdated() const { return _lateUpdated; }
     /// Raised after one of the two below.
     const IEvent<bool>& ApplicationFocusChanged() const { return _focusChanged; }
@@ -14,7 +15,7 @@ public:
     const IEvent<>& ApplicationFocusResumed() const { return _focusResumed; }
 
 private:
-    void OnUpdate() override { _updated.Emit(); }
+    void OnUpdate() override { _updated(); }
     void OnLateUpdate() override { _lateUpdated.Emit(); }
 
     void OnFocusChanged(bool focus) override {
@@ -22,7 +23,7 @@ private:
         _focusChanged.Update(focus);
     }
 
-    Event<> _updated;
+    Signal<> _updated;
     Event<> _lateUpdated;
     Event<bool> _focusChanged;
     Event<> _focusLosted;

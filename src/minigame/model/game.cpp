@@ -140,7 +140,8 @@ Task<> Game::SetSave() {
 }
 
 void Game::OnUpdate() {
-    if (_inited && !_cloud->Read()) TakeNewerCopy().Detach();
+    // Until it lands, the read that tells what another device did is asked again.
+    if (_inited && !_cloud->Heard()) TakeNewerCopy().Detach();
 }
 
 void Game::Enable() {

@@ -8,7 +8,9 @@ OwnLink::OwnLink(SceneObject& holder, const WebSocketExchangerConfig& config)
                                                    config.SendBufferSize(), config.ReceiveBufferSize())),
       _messages(std::make_shared<MessageExchanger>(_socket)),
       // Its requests are sent once; nothing of an errand opens a window over what the player is doing.
-      _requester(std::make_shared<TypedRequester>(_messages, nullptr)) {}
+      _requester(std::make_shared<TypedRequester>(_messages, nullptr)) {
+    _socket->Disconnected().Add(this, [this] { _lost = true; });
+}
 
 OwnLink::~OwnLink() {
     Dispose();
@@ -24,6 +26,7 @@ void OwnLink::SignedIn() {
 
 void OwnLink::Dispose() {
     if (std::exchange(_disposed, true)) return;
+    _socket->Disconnected().Remove(this);
     _requester->Dispose();
     _messages->Dispose();
     _socket->Dispose();

@@ -18,6 +18,8 @@ public:
     Task<bool> Open();
     /// Only requests made before a sign-in pass until then.
     void SignedIn();
+    /// The connection was lost after it opened.
+    bool Lost() const { return _lost; }
     std::shared_ptr<ITypedRequester> Requester() const { return _requester; }
     void Dispose() override;
 
@@ -26,6 +28,7 @@ private:
     std::shared_ptr<MessageExchanger> _messages;
     std::shared_ptr<TypedRequester> _requester;
     bool _disposed = false;
+    bool _lost = false;
 };
 
 /// Opens links of their own to the game's server, held by an object that outlives the scenes.

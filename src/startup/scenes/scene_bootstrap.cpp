@@ -37,15 +37,18 @@ Task<> SceneBootstrap::LogOut() {
     const std::optional<int> userId =
         login->Login().Exists() ? std::optional(login->Login().Current().UserId) : std::nullopt;
     const ExpiringToken session = login->Token().Exists() ? login->Token().Current() : ExpiringToken{};
+    // While the connection still holds the user's session, so that another device finds what was played here; what
+    // cannot go now goes later under that session, which the road keeps before it is forgotten here.
+    std::optional<Task<>> unsent;
+    if (userId) unsent = road->UploadUnsent(*userId, session);
     login->ForgetToken();
     Leave();
-    // While the connection still holds the user's session, so that another device finds what was played here; what
-    // cannot go now goes later under that session.
-    if (userId) co_await road->UploadUnsent(*userId, session);
-    if (!Exists() || SceneLoader::Loading()) co_return;
-    // The sign-in ends here: what it still has queued or awaited is neither sent nor waited for under the next.
+    if (unsent) co_await *unsent;
+    // The sign-in ends here, whatever happened meanwhile: what it still has queued or awaited is neither sent nor
+    // waited for under the next.
     requester->EndSignIn();
     connection->DropQueued();
+    if (!Exists() || SceneLoader::Loading()) co_return;
     co_await connection->Reconnect();
     if (Exists()) co_await SceneLoader::LoadSceneAsync(LoginArgs{_container});
 }

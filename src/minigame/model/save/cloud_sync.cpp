@@ -14,8 +14,9 @@ namespace {
 using Patience = DragonsSaveManager::Patience;
 
 constexpr int64_t kCloudBackupDelay = 900'000;
-/// Between a failed try and the next, while the link stands.
+/// Between a failed try and the next, while the link stands: the first wait, and the longest.
 constexpr int64_t kRetryDelay = 5'000;
+constexpr int64_t kLongestRetry = kCloudBackupDelay;
 /// The longest that a log-out waits for the server.
 constexpr int64_t kLogOutPatience = 3'000;
 
@@ -83,20 +84,37 @@ struct Stored {
     }
 };
 
+/// Tries after a failure grow apart: the next waits 5 s, each after it twice as long as the one before, up to a quarter
+/// of an hour, and up to a quarter longer at random, so that devices that failed together do not try again together.
+struct Retry {
+    std::optional<int64_t> failedAt;
+    int64_t wait = 0;
+    int failures = 0;
+
+    void Failed() {
+        const int64_t base = std::min(kRetryDelay << std::min(failures, 16), kLongestRetry);
+        ++failures;
+        const auto spread = static_cast<int64_t>(static_cast<double>(base) * 0.25 * Random::Shared().Value());
+        wait = std::min(base + spread, kLongestRetry);
+        failedAt = TimeUtils::UnixNowMs();
+    }
+    bool Waiting() const { return failedAt && TimeUtils::UnixNowMs() < *failedAt + wait; }
+};
+
 struct Road {
     Stored stored;
     /// Whom the debt below is owed for.
     std::optional<int> user;
     /// The entry owes the server an upload, found in this frame.
     std::optional<int64_t> owedSince;
-    /// When the last try failed.
-    std::optional<int64_t> failedAt;
-    /// When the last read of a running entry failed.
-    std::optional<int64_t> readFailedAt;
-    /// When the last errand for a user who left owing failed.
-    std::optional<int64_t> errandFailedAt;
+    /// After failed uploads, failed reads of a running entry, and failed errands for a user who left owing.
+    Retry upload;
+    Retry read;
+    Retry errand;
     /// The change whose upload found a copy on the server to leave there.
     std::optional<int64_t> leftFor;
+    /// Of the last upload whose answer did not come: the server may hold it all the same.
+    std::optional<std::pair<int, int64_t>> unanswered;
     bool uploading = false;
 
     /// This device has changed the save in play since it last heard from the server.
@@ -106,8 +124,12 @@ struct Road {
         const auto kept = stored.Of(userId);
         return kept && kept->Newer() && (user != userId || leftFor != kept->localChange);
     }
-    bool Waiting(std::optional<int64_t> failed) const {
-        return failed && TimeUtils::UnixNowMs() < *failed + kRetryDelay;
+    /// A copy that the server holds is this device's own upload, though its answer was lost: known as such, it is
+    /// acknowledged, and no copy of another device's.
+    void Recognise(int userId, const DragonsSaveManager::Save& cloud) {
+        if (unanswered != std::pair(userId, cloud.Timestamp())) return;
+        unanswered.reset();
+        stored.Acknowledge(userId, cloud.Timestamp());
     }
 };
 
@@ -121,11 +143,13 @@ Road& For(std::optional<int> user) {
     if (user == road.user) return road;
     // An upload or an errand still on its way ends by itself.
     const bool uploading = road.uploading;
-    const auto errandFailedAt = road.errandFailedAt;
+    const Retry errand = road.errand;
+    const auto unanswered = road.unanswered;
     road = {};
     road.user = user;
     road.uploading = uploading;
-    road.errandFailedAt = errandFailedAt;
+    road.errand = errand;
+    road.unanswered = unanswered;
     return road;
 }
 
@@ -153,12 +177,13 @@ bool Refused(const std::optional<Error>& error) {
 CloudSync::CloudSync(std::shared_ptr<DragonsSaveManager> save, std::shared_ptr<LoginManager> login,
                      Ref<EngineEventsProvider> frames, std::shared_ptr<OwnLinks> links)
     : _save(std::move(save)), _login(std::move(login)), _frames(frames), _links(std::move(links)) {
-    if (_frames) _frame = _frames->Updated().Subscribe(this, &CloudSync::Update);
+    if (_frames) _frames->Updated().Add(this, &CloudSync::Update);
 }
 
 void CloudSync::Dispose() {
-    _frame.Dispose();
+    if (_frames) _frames->Updated().Remove(this);
     if (const auto errand = std::exchange(_errand, nullptr)) errand->Dispose();
+    DropSignedIn();
     _links = nullptr;
 }
 
@@ -168,7 +193,9 @@ int CloudSync::Owner() {
 
 std::optional<int> CloudSync::User() const {
     if (InEntry()) return _entryUserId;
-    if (!_login->Login().Exists() || _login->Token().Current().Token.value_or("").empty()) return std::nullopt;
+    if (!_login->Login().Exists()) return std::nullopt;
+    const std::optional<std::string>& token = _login->Token().Current().Token;
+    if (!token || token->empty()) return std::nullopt;
     return _login->Login().Current().UserId;
 }
 
@@ -188,18 +215,19 @@ Task<CloudSync::Entry> CloudSync::Merge(const Object& entry, int userId, std::fu
     if (userChanged) road.owedSince.reset();
     if (!cloud) {
         // Tried again while the entry runs; until then nothing goes up from it.
-        road.readFailedAt = TimeUtils::UnixNowMs();
+        road.read.Failed();
         if (!userChanged) co_return Entry::Kept;
         co_return SwitchUser(userId) ? Entry::Replaced : Entry::Unplayable;
     }
 
     _read = true;
-    road.readFailedAt.reset();
+    road.read = {};
     Console::Info(Format(
         "userId:\nSave:{0}\nCurrent:{1}\nuserChanged: {2}\ntime:\nsave:{3}\nlocalBackup:{4}\nlocalBackupDeprecated:{5}",
         stored._userId.Value(), userId, userChanged, cloud->Timestamp(), stored._localBackupTime.Value(),
         cloud->Timestamp() > stored._localBackupTime.Value()));
     const bool ownSave = !userChanged || SwitchUser(userId);
+    if (ownSave) road.Recognise(userId, *cloud);
     Entry result = userChanged ? Entry::Replaced : Entry::Kept;
     if (!ownSave || TakesCopy(road, *cloud)) {
         TakeCopy(cloud->Fields(), ownSave);
@@ -245,16 +273,21 @@ void CloudSync::TakeCopy(const OverridePrefs<>::Map& copy, bool keepRecords) {
 }
 
 Task<bool> CloudSync::NewerOnServer() {
-    if (!_started || _asking || State().Waiting(State().readFailedAt) || !_save->Reachable()) co_return false;
+    // Once asked, the question stands until a read lands.
+    _unheard = true;
+    if (!_started || _asking || State().read.Waiting() || !_save->Reachable()) co_return false;
     const int number = _entries;
     _asking = true;
     const auto cloud = co_await _save->Get(_entryUserId, Patience::Once);
     if (number != _entries) co_return false;
     _asking = false;
     Road& road = State();
-    if (!cloud) road.readFailedAt = TimeUtils::UnixNowMs();
-    if (!cloud || !_started || road.stored._userId.Value() != _entryUserId) co_return false;
-    road.readFailedAt.reset();
+    if (!cloud) road.read.Failed();
+    if (!cloud) co_return false;
+    _unheard = false;
+    road.read = {};
+    if (!_started || road.stored._userId.Value() != _entryUserId) co_return false;
+    road.Recognise(_entryUserId, *cloud);
     // Judged with the last change as it is now: one made while the answer was on its way is newer still.
     if (TakesCopy(road, *cloud)) co_return true;
     if (!std::exchange(_read, true) && road.Newer() && !road.owedSince) road.owedSince = Time::Frame();
@@ -267,6 +300,7 @@ void CloudSync::Stop(const Object& entry) {
     _commit = nullptr;
     _started = false;
     _read = false;
+    _unheard = false;
     _asking = false;
     ++_entries;
 }
@@ -274,16 +308,25 @@ void CloudSync::Stop(const Object& entry) {
 void CloudSync::StampLocalChange() {
     if (!_started || OverridePrefs<>::ClockWork::Running()) return;
     Stored& stored = State().stored;
-    stored._localBackupTime.SetValue(std::max(TimeUtils::UnixNowMs(), stored._serverStamp.Value() + 1));
+    // Never earlier than a change before it, whatever the clock says now: the server may hold that change as this
+    // device's upload, and a later one stamped earlier would be taken for another device's work.
+    stored._localBackupTime.SetValue(
+        std::max({TimeUtils::UnixNowMs(), stored._serverStamp.Value() + 1, stored._localBackupTime.Value() + 1}));
     stored._userId.SetValue(_entryUserId);
 }
 
 void CloudSync::Update() {
     const std::optional<int> user = User();
     Road& road = For(user);
+    // A link that comes back is tried at once, and again 5 s after a failure.
+    if (const bool linked = _save->Linked(); std::exchange(_linked, linked) != linked && linked) {
+        road.upload = {};
+        road.read = {};
+        road.errand = {};
+    }
     PayLeftOwing(user);
     // The errand for this user ends before the road pays for them.
-    if (!user || road.uploading || road.Waiting(road.failedAt) || _errandUser == user) return;
+    if (!user || road.uploading || road.upload.Waiting() || _errandUser == user) return;
     if (InEntry()) {
         if (!_started || !_read || !road.owedSince || *road.owedSince >= Time::Frame()) return;
         if (_save->Reachable()) Upload().Detach();
@@ -324,6 +367,7 @@ Task<bool> CloudSync::Send(int userId, bool patient, CancellationToken late) {
     // Read first: a newer copy is another device's work, which this one has not seen.
     const auto cloud = co_await _save->Get(userId, patience);
     Road& after = State();
+    if (cloud) after.Recognise(userId, *cloud);
     // The device still keeps a save of the user whose session this is: the upload carries it as it is then.
     const auto kept = after.stored.Of(userId);
     const bool same = kept && _login->Login().Exists() && _login->Login().Current().UserId == userId;
@@ -335,14 +379,15 @@ Task<bool> CloudSync::Send(int userId, bool patient, CancellationToken late) {
         const int64_t stamp = kept->localChange;
         landed = co_await _save->Set(userId, stamp, after.stored.FieldsOf(userId), patience);
         if (landed) State().stored.Acknowledge(userId, stamp);
+        if (!landed) State().unanswered = std::pair(userId, stamp);
     }
     Road& done = State();
     done.uploading = false;
     if (leave) done.leftFor = kept->localChange;
     if (landed || leave || !same) {
-        done.failedAt.reset();
+        done.upload = {};
     } else {
-        done.failedAt = TimeUtils::UnixNowMs();
+        done.upload.Failed();
         if (InEntry() && !done.owedSince) done.owedSince = Time::Frame();
     }
     co_return landed;
@@ -359,78 +404,117 @@ bool CloudSync::Owed(int userId) const {
 Task<> CloudSync::UploadUnsent(int userId, ExpiringToken session) {
     State().stored = {};
     if (!Owed(userId)) co_return;
+    // Stored before any wait, in the frame that forgets the session: a quit or a kill during the wait still finds it.
+    if (session.IsValid()) KeepLeftOwing(userId, std::move(session));
     if (State().Owes(userId) && _save->Reachable()) {
+        _leaving = userId;
         CancellationSource late;
         co_await WhenAny(Send(userId, false, late.Token()), engine::Delay(kLogOutPatience));
         late.Cancel();
+        _leaving.reset();
     }
+    if (!Owed(userId)) SettleLeftOwing(userId);
+}
+
+void CloudSync::KeepLeftOwing(int userId, ExpiringToken session) {
     Stored& stored = State().stored;
-    if (!Owed(userId) || !session.IsValid()) co_return;
     std::vector<LeftOwing> owing = stored._leftOwing.Value();
     std::erase_if(owing, [&](const LeftOwing& left) { return left.UserId == userId; });
     owing.push_back({userId, std::move(session)});
     stored._leftOwing.SetValue(std::move(owing));
 }
 
+void CloudSync::SettleLeftOwing(int userId) {
+    Stored& stored = State().stored;
+    std::vector<LeftOwing> owing = stored._leftOwing.Value();
+    if (std::erase_if(owing, [&](const LeftOwing& left) { return left.UserId == userId; }) > 0)
+        stored._leftOwing.SetValue(std::move(owing));
+}
+
 void CloudSync::PayLeftOwing(std::optional<int> signedIn) {
     Road& road = State();
     Stored& stored = road.stored;
-    if (stored._leftOwing.Value().empty()) return;
+    if (stored._leftOwing.Value().empty()) return DropSignedIn();
     // A user signed in here again is paid for by the road itself; a session no longer valid can pay for nobody.
     std::vector<LeftOwing> owing = stored._leftOwing.Value();
     const auto settled = std::erase_if(owing, [&](const LeftOwing& left) {
         return left.UserId == signedIn || !left.Session.IsValid() || !Owed(left.UserId);
     });
     if (settled > 0) stored._leftOwing.SetValue(owing);
-    if (owing.empty() || !_links || _errand || road.Waiting(road.errandFailedAt) || !_save->Linked()) return;
+    if (_signedIn && std::ranges::find(owing, _signedIn->user, &LeftOwing::UserId) == owing.end()) DropSignedIn();
+    // While a log-out waits for its own upload, that upload pays first.
+    if (owing.empty() || !_links || _errand || _leaving || road.errand.Waiting() || !_save->Linked()) return;
     Errand(owing.front().UserId, owing.front().Session).Detach();
 }
 
+void CloudSync::DropSignedIn() {
+    if (const auto kept = std::exchange(_signedIn, std::nullopt)) kept->link->Dispose();
+}
+
 Task<> CloudSync::Errand(int userId, ExpiringToken session) {
-    const auto link = _links->Open();
+    // A link still signed in as this user from the last try is used again, so that no try signs in afresh.
+    std::shared_ptr<OwnLink> link;
+    if (_signedIn && _signedIn->user == userId && !_signedIn->link->Lost()) {
+        link = std::exchange(_signedIn, std::nullopt)->link;
+    } else {
+        DropSignedIn();
+    }
+    const bool wasSignedIn = link != nullptr;
+    if (!link) link = _links->Open();
     _errand = link;
     _errandUser = userId;
     // Whether the upload is still for the errand to make: not once the user has signed in here again.
     const auto stillOwed = [this, userId, link] { return _errand == link && User() != userId && Owed(userId); };
     bool done = false;
-    if (co_await link->Open() && stillOwed()) {
-        const auto signedIn = co_await LoginManager::SignInAside(link->Requester(), session.Token.value_or(""));
+    bool signedIn = wasSignedIn;
+    if (!signedIn && co_await link->Open() && stillOwed()) {
+        const auto answer = co_await LoginManager::SignInAside(link->Requester(), session.Token.value_or(""));
         // A session that the server refuses, or that is another user's, can pay for nothing.
-        done = Refused(signedIn.Error) || (signedIn.Success && signedIn.Result != userId);
-        if (signedIn.Success && !done && stillOwed()) {
-            link->SignedIn();
-            // The castles that the user took here count for the prize wherever the user plays next.
-            co_await _save->SendLevels(userId, link->Requester());
-            const auto cloud = co_await DragonsSaveManager::Read(link->Requester());
-            const auto kept = State().stored.Of(userId);
-            if (!State().Owes(userId)) {
-                done = !_save->HasUnsentLevels(userId);
-            } else if (cloud && kept && stillOwed()) {
-                // The same rule as the road's: another device's later work stays on the server.
-                const bool leave = TakesCopy(*kept, *cloud);
-                bool landed = false;
-                if (!leave) {
-                    landed = co_await DragonsSaveManager::Write(link->Requester(), userId, kept->localChange,
-                                                                State().stored.FieldsOf(userId));
-                }
-                if (landed) State().stored.Acknowledge(userId, kept->localChange);
-                done = (leave || landed) && !_save->HasUnsentLevels(userId);
+        done = Refused(answer.Error) || (answer.Success && answer.Result != userId);
+        signedIn = answer.Success && !done;
+        if (signedIn) link->SignedIn();
+    }
+    if (signedIn && stillOwed()) {
+        // The castles that the user took here count for the prize wherever the user plays next.
+        co_await _save->SendLevels(userId, link->Requester());
+        const auto cloud = co_await DragonsSaveManager::Read(link->Requester());
+        if (cloud) State().Recognise(userId, *cloud);
+        const auto kept = State().stored.Of(userId);
+        if (!State().Owes(userId)) {
+            done = !_save->HasUnsentLevels(userId);
+        } else if (cloud && kept && stillOwed()) {
+            // The same rule as the road's: another device's later work stays on the server.
+            const bool leave = TakesCopy(*kept, *cloud);
+            bool landed = false;
+            if (!leave) {
+                landed = co_await DragonsSaveManager::Write(link->Requester(), userId, kept->localChange,
+                                                            State().stored.FieldsOf(userId));
             }
+            if (landed) State().stored.Acknowledge(userId, kept->localChange);
+            if (!leave && !landed) State().unanswered = std::pair(userId, kept->localChange);
+            done = (leave || landed) && !_save->HasUnsentLevels(userId);
         }
     }
-    link->Dispose();
-    if (_errand != link) co_return;
+    if (_errand != link) {
+        link->Dispose();
+        co_return;
+    }
     _errand = nullptr;
     _errandUser.reset();
     Road& road = State();
     if (!done) {
-        road.errandFailedAt = TimeUtils::UnixNowMs();
+        road.errand.Failed();
+        // Signed in, the link waits for the next try while it stands.
+        if (signedIn && !link->Lost()) {
+            _signedIn = SignedInLink{userId, link};
+        } else {
+            link->Dispose();
+        }
         co_return;
     }
-    road.errandFailedAt.reset();
-    std::vector<LeftOwing> owing = road.stored._leftOwing.Value();
-    std::erase_if(owing, [&](const LeftOwing& left) { return left.UserId == userId; });
-    road.stored._leftOwing.SetValue(std::move(owing));
+    link->Dispose();
+    road.errand = {};
+    SettleLeftOwing(userId);
 }
 
 } // namespace Emberfold

@@ -49,10 +49,13 @@ public:
     void Start() { _started = true; }
     /// Whether the entry has read the server's copy. Until it has, nothing goes up from it.
     bool Read() const { return _read; }
+    /// Whether the entry has read the server's copy, and since it last asked `NewerOnServer` a read has landed. Until
+    /// then it is to be asked again.
+    bool Heard() const { return _read && !_unheard; }
     /// Whether the server now holds a copy that the entry should take, by the test that the merge makes: another
     /// device uploaded it since this one last heard from the server. Nothing is asked without a link, nor twice at
-    /// once, nor within a few seconds of a failed read; a read that fails says no. The first read that lands after a
-    /// failed one at the entry lets the entry go on as after a sound one.
+    /// once, nor within a while of a failed read; a read that fails, or is not made, says no, and leaves the entry
+    /// unheard. The first read that lands after a failed one at the entry lets the entry go on as after a sound one.
     Task<bool> NewerOnServer();
     /// That entry has ended, or is entered again to take the server's copy: nothing more goes up from it, and what the
     /// device owes goes up as from the town.
@@ -91,8 +94,11 @@ private:
     Task<bool> Send(int userId, bool patient, CancellationToken late = {});
     /// The device holds what this user owes the server: a change of the save, or a castle not yet counted.
     bool Owed(int userId) const;
-    /// For a user who left owing the server: one errand at a time, again a few seconds after one failed.
+    /// For a user who left owing the server: one errand at a time, again a while after one failed.
     void PayLeftOwing(std::optional<int> signedIn);
+    void KeepLeftOwing(int userId, ExpiringToken session);
+    void SettleLeftOwing(int userId);
+    void DropSignedIn();
     /// Signs in under the session that the user left with, on a link of its own, and uploads there the save that the
     /// device keeps for that user, under the road's rule, after the user's castles not yet counted. The debt is settled
     /// once the counts are answered and the upload has landed or found a later copy to leave there, or once the server
@@ -103,10 +109,19 @@ private:
     std::shared_ptr<LoginManager> _login;
     Ref<EngineEventsProvider> _frames;
     std::shared_ptr<OwnLinks> _links;
-    Subscription _frame;
     /// The errand's link, and whom it pays for, while one is under way.
     std::shared_ptr<OwnLink> _errand;
     std::optional<int> _errandUser;
+    /// An errand's link still signed in as its user after a failed try, for the next.
+    struct SignedInLink {
+        int user = 0;
+        std::shared_ptr<OwnLink> link;
+    };
+    std::optional<SignedInLink> _signedIn;
+    /// The user whose log-out waits for its upload.
+    std::optional<int> _leaving;
+    /// Whether the game's connection stood in the last frame.
+    bool _linked = false;
 
     /// Of the entry under way, from its merge until its end.
     Ref<const Object> _entry;
@@ -117,6 +132,8 @@ private:
     bool _started = false;
     /// Until the server's copy has been read at this entry, an upload might overwrite a newer one.
     bool _read = false;
+    /// A read was asked for that has not landed.
+    bool _unheard = false;
     bool _asking = false;
 };
 
