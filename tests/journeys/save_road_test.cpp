@@ -52,10 +52,10 @@ using enum Money::CurrencyType;
 /// played. A run of others can be asked for: SAVE_ROAD_SEEDS=40 SAVE_ROAD_FIRST_SEED=100, and SAVE_ROAD_ACTS for longer
 /// runs.
 #ifdef QUORVANE_SANITIZED
-constexpr int kSeeds[] = {1, 2, 3};
+constexpr int kSeeds[] = {14, 28, 37};
 constexpr int kActs = 30;
 #else
-constexpr int kSeeds[] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10};
+constexpr int kSeeds[] = {1, 9, 14, 18, 21, 24, 26, 28, 31, 37, 49, 58, 65, 146};
 constexpr int kActs = 60;
 #endif
 
