@@ -445,6 +445,13 @@ private:
         return stamp && !copy.IsNull() && copy["_timestamp"].AsInt64() >= *stamp;
     }
 
+    /// The server's copy is stamped later than the device's last change.
+    bool Overtaken(const Device& device, Who who) const {
+        const Json copy = ServerDragonsSave(UserIdOf(who));
+        const auto stamp = LocalStamp(device, who);
+        return stamp && !copy.IsNull() && copy["_timestamp"].AsInt64() > *stamp;
+    }
+
     /// Castle counts that some device still has to send.
     bool CountsUnsent() const {
         for (const Device& device : _devices) {
@@ -655,6 +662,9 @@ private:
                              Format("the copy of the {0}, which reached the server", last->second)};
         }
         if (own == Dev().views.end()) return std::nullopt;
+        // What was played here and not paid for, and has not gone up, may be overtaken by another device's later
+        // upload, though that device changed nothing that a view counts.
+        if (!Reached(Dev(), who) && !Dev().paidUnsent.contains(who) && Overtaken(Dev(), who)) return std::nullopt;
         return std::pair{own->second, std::string("this device's own copy, changed here last")};
     }
 
@@ -994,8 +1004,8 @@ private:
             now = Settled();
         } else if (differs) {
             judged = false;
-            Fail(Format("entered with a failed read, the {0} has not taken {1} {2} s later; it shows {3}", Dev().name,
-                        expected->second, kPickUpSeconds, now.view.Describe()));
+            Fail(Format("entered with a failed read, the {0} has not taken within {1} s {2} ({3}); it shows {4}",
+                        Dev().name, kPickUpSeconds, expected->second, expected->first.Describe(), now.view.Describe()));
         }
         CheckEntry(who, judged ? expected : std::nullopt, now);
         if (Dev().place == Place::Emberfold && StoreOpen() && who == Who::Guest) PayCrystals(true);
