@@ -3,6 +3,7 @@
 #include <numeric>
 #include <random>
 #include <ranges>
+#include <set>
 
 #include "engine/platform/application.h"
 #include "engine/platform/database.h"
@@ -28,8 +29,11 @@
 #include "minigame/ui/services/ad.h"
 #include "minigame/ui/shuffle/shuffle_timer.h"
 #include "minigame/ui/windows/window.h"
+#include "server/device/device_id.h"
+#include "server/protocol/own_link.h"
 #include "server/protocol/typed_requester.h"
 #include "state/account/login_manager.h"
+#include "state/account/login_messages.h"
 #include "state/account/pin_request_manager.h"
 #include "state/catalogs/resources.h"
 #include "state/dragons/dragons_save_manager.h"
@@ -44,12 +48,15 @@ namespace {
 using namespace Emberfold;
 using enum Money::CurrencyType;
 
-/// Seeds run by default, and acts in each. More can be asked for: SAVE_ROAD_SEEDS=40 SAVE_ROAD_FIRST_SEED=100, and
-/// SAVE_ROAD_ACTS for longer runs.
+/// Seeds run by default, and acts in each: together they meet every way that the road has been seen to lose what was
+/// played. A run of others can be asked for: SAVE_ROAD_SEEDS=40 SAVE_ROAD_FIRST_SEED=100, and SAVE_ROAD_ACTS for longer
+/// runs.
 #ifdef QUORVANE_SANITIZED
-constexpr int kSeeds = 3, kActs = 30;
+constexpr int kSeeds[] = {14, 28, 37};
+constexpr int kActs = 30;
 #else
-constexpr int kSeeds = 10, kActs = 60;
+constexpr int kSeeds[] = {1, 9, 14, 18, 21, 24, 26, 28, 31, 37, 49, 58, 65, 146};
+constexpr int kActs = 60;
 #endif
 
 int Setting(const char* name, int fallback) {
@@ -58,7 +65,9 @@ int Setting(const char* name, int fallback) {
 }
 
 std::vector<int> Seeds() {
-    std::vector<int> seeds(Setting("SAVE_ROAD_SEEDS", kSeeds));
+    if (Setting("SAVE_ROAD_SEEDS", 0) <= 0 && Setting("SAVE_ROAD_FIRST_SEED", 0) <= 0)
+        return {std::begin(kSeeds), std::end(kSeeds)};
+    std::vector<int> seeds(Setting("SAVE_ROAD_SEEDS", 10));
     std::iota(seeds.begin(), seeds.end(), Setting("SAVE_ROAD_FIRST_SEED", 1));
     return seeds;
 }
@@ -74,6 +83,9 @@ constexpr double kUploadSeconds = 8;
 constexpr double kLeftUploadSeconds = 10;
 /// The same after the server has just failed a request of the save's, whose tries may still be on their way.
 constexpr double kUploadAfterFaultSeconds = 30;
+/// What a device picked up inside Emberfold needs to take a copy that another device uploaded meanwhile, though the
+/// first read at the focus's return fails.
+constexpr double kPickUpSeconds = 30;
 /// Long enough for every request of an earlier sign-in to have run out of tries.
 constexpr double kSessionEchoSeconds = 25;
 /// What the town buys for gems from its storage, one at a time.
@@ -143,6 +155,8 @@ struct Device {
     /// What a payment changed here, or a copy newer than the server's, waits to go up, for each account: the save as it
     /// was then, or a later one of this device's.
     std::map<Who, View> owes;
+    /// A payment made here that the server may still lack, for each account.
+    std::set<Who> paidUnsent;
     /// How far the game's corrected clock is from the server's: measured wrong at the sign-in, or the device's clock
     /// set since.
     int64_t skewMs = 0;
@@ -380,10 +394,17 @@ private:
                (held->hourglasses == -1 || held->hourglasses == view.hourglasses);
     }
 
-    /// The server holds the account's save as this device last showed it.
-    bool Reached(const Device& device, Who who) const {
+    /// The server holds what the account's save counts as this device last showed it.
+    bool ShownOnServer(const Device& device, Who who) const {
         const auto view = device.views.find(who);
         return view == device.views.end() || OnServer(who, view->second);
+    }
+
+    /// What this device changed of the account's save has reached the server: its copy there counts what the device
+    /// last showed, and is stamped at least as late as the device's last change. A copy that only counts the same, an
+    /// older one of this device's or another's, may lack what the counts do not tell, and need not be taken.
+    bool Reached(const Device& device, Who who) const {
+        return !device.views.contains(who) || (ShownOnServer(device, who) && Acknowledged(device, who));
     }
 
     int CountedCastles(Who who) const {
@@ -405,10 +426,30 @@ private:
                prize["nextClaim"].AsInt64() <= wallClock.UnixMs() + inMs;
     }
 
-    /// The server's copy is the one that the device last stamped: what it changed has gone up.
+    /// The stamp of the device's last change of the account's save, wherever the device keeps that save: in play or
+    /// put aside while another account played; none when it keeps none.
+    std::optional<int64_t> LocalStamp(const Device& device, Who who) const {
+        if (StoredInt<int>(device, "Game_userId") == UserIdOf(who)) return StoredInt(device, "Game_localBackupTime");
+        const Json kept = StoredLike(device, "Game_otherUsers");
+        if (!kept.IsArray()) return std::nullopt;
+        for (const Json& save : kept.Items()) {
+            if (save["UserId"].AsInt64() == UserIdOf(who)) return save["LocalBackupTime"].AsInt64();
+        }
+        return std::nullopt;
+    }
+
+    /// The server's copy is stamped at least as late as the device's last change: what it changed has gone up.
     bool Acknowledged(const Device& device, Who who) const {
         const Json copy = ServerDragonsSave(UserIdOf(who));
-        return !copy.IsNull() && copy["_timestamp"].AsInt64() >= StoredInt(device, "Game_localBackupTime");
+        const auto stamp = LocalStamp(device, who);
+        return stamp && !copy.IsNull() && copy["_timestamp"].AsInt64() >= *stamp;
+    }
+
+    /// The server's copy is stamped later than the device's last change.
+    bool Overtaken(const Device& device, Who who) const {
+        const Json copy = ServerDragonsSave(UserIdOf(who));
+        const auto stamp = LocalStamp(device, who);
+        return stamp && !copy.IsNull() && copy["_timestamp"].AsInt64() > *stamp;
     }
 
     /// Castle counts that some device still has to send.
@@ -437,7 +478,11 @@ private:
 
     void Interfere(std::string text, const standins::LocalServer::Send& send) {
         const int64_t skew = Dev().measuredMs;
-        if (!_fault && skew == 0) return send(std::move(text));
+        if (!_fault && skew == 0) {
+            // An answer to a request of the save's ends a run of failures.
+            if (_failingSinceMs && text.find(Format("\"{0}\"", _failing)) != std::string::npos) _failingSinceMs.reset();
+            return send(std::move(text));
+        }
         Json message = Json::Parse(text);
         const Json& action = message["action"];
         const std::string name = action.IsString() ? action.AsString() : "";
@@ -447,9 +492,17 @@ private:
             message.Set("data", std::move(data));
             return send(message.Dump());
         }
-        if (!_fault || !_fault->Active() || name != _fault->action) return send(std::move(text));
+        if (!_fault || !_fault->Active() || name != _fault->action) {
+            if (name == _failing) _failingSinceMs.reset();
+            return send(std::move(text));
+        }
         if (_fault->once) _fault->used = true;
-        if (_fault->OnSave()) _saveFaultAct = _act;
+        if (_fault->OnSave()) {
+            _saveFaultAct = _act;
+            _lastFailureMs = wallClock.UnixMs();
+            if (!_failingSinceMs || _failing != name) _failingSinceMs = _lastFailureMs;
+            _failing = name;
+        }
         Dev().faulted = true;
         if (_fault->silent) return;
         send(message.Set("error", Json::MakeObject({{"code", "ERR_INTERNAL"}})).Dump());
@@ -609,6 +662,9 @@ private:
                              Format("the copy of the {0}, which reached the server", last->second)};
         }
         if (own == Dev().views.end()) return std::nullopt;
+        // What was played here and not paid for, and has not gone up, may be overtaken by another device's later
+        // upload, though that device changed nothing that a view counts.
+        if (!Reached(Dev(), who) && !Dev().paidUnsent.contains(who) && Overtaken(Dev(), who)) return std::nullopt;
         return std::pair{own->second, std::string("this device's own copy, changed here last")};
     }
 
@@ -655,7 +711,10 @@ private:
             if (_lastChanger[who] != Dev().name) continue;
             const bool playing = Dev().signedIn == who && Dev().place != Place::SignIn;
             const double bound = UploadBound(playing);
-            if (RunUntil([&] { return OnServer(who, owed) || Reached(Dev(), who); }, bound)) continue;
+            if (RunUntil([&] { return OnServer(who, owed) || ShownOnServer(Dev(), who); }, bound)) {
+                Dev().paidUnsent.erase(who);
+                continue;
+            }
             const auto held = ServerView(who);
             Fail(
                 Format("{0}, {1}, the server still lacks the {2}'s change of {3}'s save ({4}), {5} s after the link "
@@ -677,6 +736,10 @@ private:
     /// The signed-in account's debt goes up over the game's own link; one that a user left behind at a log-out over a
     /// link of its own, signed in for that user.
     double UploadBound(bool playing = true) const {
+        // Tries grow apart while the save's requests fail: the next may come as long after the last as they had
+        // been failing, and a quarter more.
+        if (_failingSinceMs)
+            return kUploadAfterFaultSeconds + 2.5 * static_cast<double>(_lastFailureMs - *_failingSinceMs) / 1000;
         if (_act - _saveFaultAct <= 1) return kUploadAfterFaultSeconds;
         return playing ? kUploadSeconds : kLeftUploadSeconds;
     }
@@ -847,7 +910,7 @@ private:
         Changed(Who::Guest, Held());
         LeaveEmberfold();
         Dev().place = Place::Town;
-        _changeReached[Who::Guest] = Reached(Dev(), Who::Guest);
+        _changeReached[Who::Guest] = RunUntil([&] { return Reached(Dev(), Who::Guest); }, kUploadSeconds);
         for (const Who who : {Who::Guest, Who::Other}) {
             const Json record = ServerRecord("player", UserIdOf(who));
             const auto [gems, wood] = Holdings(record);
@@ -870,7 +933,13 @@ private:
 
     void ActInTown() {
         if (!LinkUp()) return ActInTownOffline();
-        const int pick = Draw(23);
+        const int pick = Draw(26);
+        if (pick >= 23) {
+            if (pick == 23) return EnterWithFailedRead();
+            EnterNow();
+            if (Dev().place == Place::Emberfold && LinkUp() && Playing() == Who::Guest) PutDown(false, true);
+            return;
+        }
         if (pick < 7) return EnterNow();
         if (pick < 8) return BuyWood();
         if (pick < 9) return Chance(0.5) ? BuyWood(true) : BuyLackingWoodAndLogOut();
@@ -910,6 +979,36 @@ private:
         const Counted now = Enter();
         CheckEntry(who, expected, now);
         CheckOwed("After the entry");
+    }
+
+    /// The entry's read of the server's copy fails, refused or unanswered, and the player stays inside: the read is
+    /// tried again while the entry runs, and then the copy of another device that changed the save since is taken, and
+    /// what is paid here goes up.
+    void EnterWithFailedRead() {
+        const Who who = Playing();
+        if (StoredInt<int>(Dev(), "Game_userId") != UserIdOf(who)) return EnterNow();
+        const bool silent = Chance(0.5);
+        Tell(Format("enters Emberfold as the server {0} its read of the save once, and stays there",
+                    silent ? "leaves unanswered" : "refuses"));
+        _fault = Fault{.action = "getDragonsData", .silent = silent, .once = true, .untilAct = _act + 1};
+        const auto expected = Expected(who);
+        Counted now = Enter();
+        // The device's own copy is played until the read lands; then a copy that differs is taken.
+        const Ref<Game> first = Game::Instance();
+        const bool differs = expected && !expected->first.SameSave(now.view);
+        const auto entered = [&] {
+            return Game::Instance() != first && Game::Instance() && Game::Instance()->Inited();
+        };
+        bool judged = true;
+        if (RunUntil(entered, differs ? kPickUpSeconds : 10 + Draw(10))) {
+            now = Settled();
+        } else if (differs) {
+            judged = false;
+            Fail(Format("entered with a failed read, the {0} has not taken within {1} s {2} ({3}); it shows {4}",
+                        Dev().name, kPickUpSeconds, expected->second, expected->first.Describe(), now.view.Describe()));
+        }
+        CheckEntry(who, judged ? expected : std::nullopt, now);
+        if (Dev().place == Place::Emberfold && StoreOpen() && who == Who::Guest) PayCrystals(true);
     }
 
     void Leave() {
@@ -1014,7 +1113,15 @@ private:
         if (pick < 16) return TakeCastle();
         if (pick < 17) {
             Tell("switches away and back");
+            const Ref<Game> game = Game::Instance();
             LoseFocus();
+            // A copy that another device uploaded since is taken at the focus's return.
+            if (RunUntil([&] { return Game::Instance() != game && Game::Instance() && Game::Instance()->Inited(); },
+                         3)) {
+                const Who who = Playing();
+                const auto expected = Expected(who);
+                CheckEntry(who, expected, Settled());
+            }
             return CheckOwed("After the focus came back");
         }
         if (pick < 18) return LoseLink();
@@ -1036,8 +1143,9 @@ private:
         const std::function<bool()>& paid = [] { return false; }) {
         // A link that is down already cannot be lost again.
         const bool downBefore = !LinkUp();
-        const Interruption kind =
-            Chance(0.5) ? Interruption::None : static_cast<Interruption>(1 + Draw(downBefore ? 3 : 4));
+        const Interruption kind = std::exchange(_unbroken, false) || Chance(0.5)
+                                      ? Interruption::None
+                                      : static_cast<Interruption>(1 + Draw(downBefore ? 3 : 4));
         // Half of the breaks come within a few frames of the one that pays or changes the save.
         const bool atPayment = kind != Interruption::None && Chance(0.5);
         int frame = atPayment ? 0 : 1 + Draw(kind == Interruption::LinkLoss ? 45 : 60);
@@ -1136,7 +1244,10 @@ private:
         } else {
             Adopt(who, after.view);
         }
-        if (!nothing && (hasPaid || name.find("pays") != std::string::npos)) Dev().owes[who] = Dev().views[who];
+        if (!nothing && (hasPaid || name.find("pays") != std::string::npos)) {
+            Dev().owes[who] = Dev().views[who];
+            Dev().paidUnsent.insert(who);
+        }
         CheckOwed(Format("After {0}", name));
     }
 
@@ -1441,11 +1552,11 @@ private:
         Arrive();
     }
 
-    /// Each run measures the server's time at its sign-in, and may measure it wrong.
+    /// Each run measures the server's time at its sign-in, and may measure it wrong, by another amount at each start.
     void LaunchHere() {
         RestoreLink();
         Device& device = Dev();
-        device.measuredMs = Chance(0.7) ? 0 : kSkews[Draw(std::size(kSkews))];
+        device.measuredMs = Chance(0.4) ? 0 : kSkews[Draw(std::size(kSkews))];
         device.skewMs = device.measuredMs;
         if (device.measuredMs != 0)
             Note(Format("the {0} takes the server's time {1} s off at its sign-in", device.name,
@@ -1573,26 +1684,69 @@ private:
     /// The server stops answering the save's uploads while the socket stands; the player pays, leaves and logs out,
     /// and the server answers again before the next sign-in, over which nothing of the last may then open. Or the
     /// server fails every read of the save, which an upload makes first, and the link is lost as the player logs
-    /// out: the chest is still owed at the sign-in screen. (An upload that is not answered has still been stored.)
+    /// out: the chest is still owed at the sign-in screen. Or the server answers none of the save's reads while the
+    /// link stands, and the game is quit or killed while the log-out waits for it: the next start finds the debt.
+    /// (An upload that is not answered has still been stored.)
     void PayAndLeaveUnanswered() {
-        const bool linkless = Chance(0.5);
-        Tell(linkless
-                 ? "meets a server that fails every read of the save, and pays, leaves and logs out as the link is "
-                   "lost"
-                 : "meets a server that answers \"setDragonsData\" not at all, and pays, leaves and logs out");
-        _fault = Fault{.action = linkless ? "getDragonsData" : "setDragonsData",
+        const int how = Draw(3);
+        const bool linkless = how == 0, stopped = how == 2;
+        Tell(linkless  ? "meets a server that fails every read of the save, and pays, leaves and logs out as the link "
+                         "is lost"
+             : stopped ? "meets a server that answers no read of the save, and pays, leaves and logs out"
+                       : "meets a server that answers \"setDragonsData\" not at all, and pays, leaves and logs out");
+        _fault = Fault{.action = how == 1 ? "setDragonsData" : "getDragonsData",
                        .silent = !linkless,
                        .once = false,
                        .untilAct = _act + 1};
+        // A read that nothing answers would keep a restart's entry waiting.
+        _unbroken = stopped;
         PayCrystals(true);
         if (Dev().place == Place::Emberfold) Leave();
-        if (Dev().place == Place::Town && !Shows("LostConnectionWindow"))
+        if (Dev().place == Place::Town && !Shows("LostConnectionWindow") && stopped) {
+            LogOutAndStop();
+        } else if (Dev().place == Place::Town && !Shows("LostConnectionWindow")) {
             LogOutHere(linkless ? std::optional(true) : std::nullopt);
+        }
         if (_fault) {
             Note(Format("the server answers \"{0}\" again", _fault->action));
             _fault.reset();
         }
-        if (Dev().place == Place::SignIn && LinkUp()) SignIn(Chance(0.5) ? Who::Guest : Who::Other);
+        if (Dev().place == Place::SignIn && LinkUp() && !stopped) SignIn(Chance(0.5) ? Who::Guest : Who::Other);
+    }
+
+    /// The game is quit, or killed, while the log-out still waits for the server to take what the user owes; the
+    /// server answers again, and the next start stands at the sign-in screen with a sound link.
+    void LogOutAndStop() {
+        const Who who = Playing();
+        const bool kill = Chance(0.5);
+        const double seconds = 0.5 + 0.5 * Draw(5);
+        if (!AcceptLogOut()) return;
+        Run(seconds);
+        Note(Format("{0} {1} s after the log-out was accepted, and started again", kill ? "killed" : "quit",
+                    ToText(seconds, "0.0")));
+        const std::optional<Moment> moment = kill ? std::optional(Keep(Dev().name)) : std::nullopt;
+        LeftFor(who);
+        if (_fault) {
+            Note(Format("the server answers \"{0}\" again", _fault->action));
+            _fault.reset();
+        }
+        if (moment) Restore(*moment, Dev().name);
+        LaunchHere();
+        Arrive();
+    }
+
+    /// From the town's settings; false when "Connection lost" comes first.
+    bool AcceptLogOut() {
+        try {
+            Tap("Settings");
+            Tap("SettingsWindow/ui_log_out");
+            Tap("ui_log_out_accept");
+            return true;
+        } catch (const std::exception&) {
+            if (!Shows("LostConnectionWindow")) throw;
+            Note("\"Connection lost\" comes before the log-out");
+            return false;
+        }
     }
 
     /// Before the game has said that the link is lost; the link comes back as the log-out goes on, and someone
@@ -1600,14 +1754,7 @@ private:
     void LogOutAtOnce(double seconds, double settle = 0.5) {
         const Who who = Playing();
         CloseTownWindows(settle);
-        try {
-            Tap("Settings");
-            Tap("SettingsWindow/ui_log_out");
-            Tap("ui_log_out_accept");
-        } catch (const std::exception&) {
-            if (!Shows("LostConnectionWindow")) throw;
-            return Note("\"Connection lost\" comes before the log-out");
-        }
+        if (!AcceptLogOut()) return;
         Run(seconds);
         Note(Format("the link is back {0} s after the log-out", ToText(seconds, "0.0")));
         StartServer();
@@ -1648,20 +1795,18 @@ private:
     }
 
     /// Put down, with its game quit or left running, and the other device picked up; or, while the game is left
-    /// running, another tablet of the guest's takes cards and uploads them. In a hurry, the game is quit before what
-    /// it owes need have gone up.
-    void PutDown(bool hurried = false) {
-        const bool leftRunning =
-            !hurried && LinkUp() && Chance(0.35) && Playing() == Who::Guest && Dev().place != Place::SignIn;
+    /// running inside Emberfold, in the town or at the sign-in screen, another tablet of the guest's plays and is put
+    /// down, and this device is picked up again. In a hurry, the game is quit before what it owes need have gone up.
+    void PutDown(bool hurried = false, std::optional<bool> running = std::nullopt) {
+        const bool leftRunning = !hurried && LinkUp() && Playing() == Who::Guest &&
+                                 running.value_or(Chance(Dev().place == Place::Emberfold ? 0.5 : 0.35));
         const bool withoutLink = !LinkUp() || (!hurried && !leftRunning && Chance(0.2));
         const int minutes = 1 + Draw(30);
+        const std::string_view where = Dev().place == Place::Emberfold ? "inside Emberfold"
+                                       : Dev().place == Place::Town    ? "in the town"
+                                                                       : "at the sign-in screen";
         Tell(Format("is put down{0}, its game {1}, for {2} minutes", withoutLink ? " without a link" : "",
-                    leftRunning ? "left running in the town" : "quit", minutes));
-        if (leftRunning && Dev().place == Place::Emberfold) {
-            CloseWindows();
-            LeaveEmberfold();
-            Dev().place = Place::Town;
-        }
+                    leftRunning ? Format("left running {0}", where) : std::string("quit"), minutes));
         const Who who = Playing();
         const bool inEmberfold = Dev().place == Place::Emberfold;
         const int64_t lastTry = StoredInt(Dev(), "Game_cloudBackupTime");
@@ -1675,7 +1820,7 @@ private:
             // Only Emberfold backs its save up as the focus goes.
             const bool due = inEmberfold && TimeUtils::UnixNowMs() - 1000 - lastTry >= kBackupDelayMs;
             if (due && !SaveFaulted() && _lastChanger[who] == Dev().name &&
-                !RunUntil([&] { return Reached(Dev(), who); }, kUploadSeconds))
+                !RunUntil([&] { return ShownOnServer(Dev(), who); }, kUploadSeconds))
                 Fail(
                     Format("put down a quarter of an hour after its last upload, the {0}'s change is not on the server",
                            Dev().name));
@@ -1683,7 +1828,13 @@ private:
         for (const Who account : {Who::Guest, Who::Other}) {
             if (_lastChanger[account] == Dev().name) _changeReached[account] = Reached(Dev(), account);
         }
-        if (leftRunning) return StandInTablet(minutes);
+        if (leftRunning) {
+            const bool strict = Acknowledged(Dev(), Who::Guest);
+            if (StandInTablet(minutes)) return PickUp(strict);
+            engine::Application::SetFocused(true);
+            Step();
+            return;
+        }
 
         StopEngine();
         Dev().place = Place::Down;
@@ -1693,16 +1844,23 @@ private:
         LaunchDevice();
     }
 
-    /// While the phone's game runs, another tablet of the guest's takes 8 subcards from the server's copy and uploads
-    /// it, as a tablet that plays and leaves does.
-    void StandInTablet(int minutes) {
+    /// While this device's game runs, put down, another tablet of the guest's takes 8 subcards from the server's copy
+    /// and uploads it over a link of its own, signed in as the guest, as a tablet that plays and leaves does. It plays
+    /// on what the server holds: what this device played and did not pay for since its last upload may be overtaken so,
+    /// but the tablet waits for what was paid here to have gone up. False when it did not play.
+    bool StandInTablet(int minutes) {
+        wallClock.Shift(minutes * 60.0);
         const Json stored = ServerDragonsSave(_guestId);
-        if (stored.IsNull() || !LinkUp() || !Reached(Dev(), Who::Guest) || !Dev().views.contains(Who::Guest)) {
-            wallClock.Shift(minutes * 60.0);
-            engine::Application::SetFocused(true);
+        const auto held = ServerView(Who::Guest);
+        const bool reached = Reached(Dev(), Who::Guest);
+        if (stored.IsNull() || !held || !LinkUp() || SaveFaulted() || !Dev().views.contains(Who::Guest) ||
+            (!reached && (Dev().paidUnsent.contains(Who::Guest) || held->hourglasses < 0))) {
             Step();
-            return;
+            return false;
         }
+        View view = reached ? Dev().views[Who::Guest] : *held;
+        if (!reached) view.castle = static_cast<int>(LevelCatalog::Instance().GetIndex(view.level)) + 1;
+        view.subcards += 8;
         auto copy = FromJson<DragonsSaveManager::Save>(stored);
         Json& section = copy._fields["CardsInventory_Save"];
         auto cards = section.IsObject() && section.Contains("Value")
@@ -1714,21 +1872,81 @@ private:
         cards.Cards.front().SubcardsCount += 8;
         section = Json::MakeObject();
         section.Set("Value", ToJson(cards));
-        wallClock.Shift(minutes * 60.0);
-        copy._timestamp = wallClock.UnixMs();
-        const auto sent = Await(Service<ITypedRequester>()->Send(
-            "setDragonsData", ToJson(DragonsSaveManager::Request{copy}), IConnection::kOrdinaryPriority, true));
-        Tell("meanwhile another tablet of the guest's takes 8 subcards and uploads them");
-        View view = Dev().views[Who::Guest];
-        view.subcards += 8;
-        // A server that fails the request may still have stored the copy.
-        if (sent.Success || OnServer(Who::Guest, view)) {
-            _views[Who::Guest]["another tablet"] = view;
-            _lastChanger[Who::Guest] = "another tablet";
-            _changeReached[Who::Guest] = true;
+        const int64_t tabletSkew = Chance(0.5) ? 0 : kSkews[Draw(std::size(kSkews))];
+        const auto link = Service<OwnLinks>()->Open();
+        bool sent = false;
+        if (Await(link->Open())) {
+            const auto signedIn = Await(link->Requester()->Send<UserInfo>(
+                "signInDeviceId", ToJson(LoginManager::SignInDeviceIdRequest{::DeviceId().Value()}),
+                IConnection::kSignInPriority, false));
+            if (signedIn.Success && signedIn.Result.userId == _guestId) {
+                link->SignedIn();
+                // Stamped by the tablet's own clock when it uploads, which may be well behind the server's or this
+                // device's: the copy is newer all the same, since it came after the one this device last heard of.
+                copy._timestamp = _tabletStamp = wallClock.UnixMs() + tabletSkew;
+                sent = Await(link->Requester()->Send("setDragonsData", ToJson(DragonsSaveManager::Request{copy}),
+                                                     IConnection::kOrdinaryPriority, true))
+                           .Success;
+            }
         }
+        link->Dispose();
+        Tell(Format("meanwhile another tablet of the guest's takes 8 subcards and uploads them{0}{1}",
+                    reached ? "" : ", on the server's copy, which lacks what this device played since",
+                    tabletSkew == 0 ? std::string()
+                                    : Format(", by a clock {0} s {1}", std::abs(tabletSkew) / 1000,
+                                             tabletSkew > 0 ? "ahead" : "behind")));
+        // A server that fails the request may still have stored the copy.
+        if (!sent && !OnServer(Who::Guest, view)) return false;
+        _views[Who::Guest]["other tablet"] = view;
+        _lastChanger[Who::Guest] = "other tablet";
+        _changeReached[Who::Guest] = true;
+        return true;
+    }
+
+    /// A device left running is picked up after another tablet played. Inside Emberfold the return of the focus reads
+    /// the server's copy, which may be refused once, come to no answer, or meet the link back only a second later: the
+    /// tablet's copy is taken all the same, within half a minute, when this device had nothing that the server lacked.
+    void PickUp(bool strict) {
+        if (Dev().place != Place::Emberfold) {
+            engine::Application::SetFocused(true);
+            Step();
+            return;
+        }
+        const int how = Draw(4);
+        Tell(how == 0   ? "is picked up inside Emberfold"
+             : how == 1 ? "is picked up inside Emberfold, where the read at the focus's return is refused once"
+             : how == 2 ? "is picked up inside Emberfold, where the read at the focus's return gets no answer"
+                        : "is picked up inside Emberfold, the link back a second after the focus");
+        if (how == 1 || how == 2)
+            _fault = Fault{.action = "getDragonsData", .silent = how == 2, .once = true, .untilAct = _act + 1};
+        if (how == 3) {
+            StopServer();
+            Dev().faulted = true;
+        }
+        const Ref<Game> game = Game::Instance();
         engine::Application::SetFocused(true);
-        Step();
+        Run(1);
+        if (how == 3) StartServer();
+        const auto entered = [&] { return Game::Instance() != game && Game::Instance() && Game::Instance()->Inited(); };
+        if (!RunUntil(entered, kPickUpSeconds)) {
+            // Changed here since it last heard from the server, and later by its own clock, the device's copy may be
+            // kept over the tablet's: the two conflict.
+            const int64_t own = LocalStamp(Dev(), Who::Guest).value_or(0);
+            if (strict || own <= _tabletStamp) {
+                return Fail(Format(
+                    "picked up inside Emberfold, the {0} has not taken the copy that another tablet "
+                    "uploaded while it was down, {1} s after the focus came back; it shows {2}; its "
+                    "last change is stamped {3}, the tablet's upload {4}, and it {5} changed the save "
+                    "since its last upload",
+                    Dev().name, kPickUpSeconds, Held().Describe(), own, _tabletStamp, strict ? "had not" : "had"));
+            }
+            _lastChanger[Who::Guest] = Dev().name;
+            _changeReached[Who::Guest] = Reached(Dev(), Who::Guest);
+            return;
+        }
+        const Counted now = Settled();
+        CheckEntry(Who::Guest, Expected(Who::Guest), now);
+        CheckOwed("After the copy was taken");
     }
 
     /// From the town to the sign-in screen, with the link as it is, or lost as the player accepts.
@@ -1821,12 +2039,20 @@ private:
     std::map<std::pair<std::string, Who>, int64_t> _reached;
     std::map<Who, Account> _accounts;
     std::optional<Fault> _fault;
-    /// The last act in which the server failed a request of the save's.
+    /// The last act in which the server failed a request of the save's; since when it has failed them, without one
+    /// answered between, and when last.
     int _saveFaultAct = -10;
+    std::optional<int64_t> _failingSinceMs;
+    std::string _failing;
+    int64_t _lastFailureMs = 0;
     /// A castle is being taken, and a prize was collected meanwhile, before the take was counted here.
     bool _taking = false, _prizeWhileTaking = false, _takeAfterPrize = false;
     /// The catalog's index of the castle that the take leads to.
     int64_t _takingTo = 0;
+    /// The stamp of the last copy that the stand-in tablet uploaded.
+    int64_t _tabletStamp = 0;
+    /// The next act that shows something is played through without a break.
+    bool _unbroken = false;
     int _act = 0;
     std::string _doing, _story;
     std::vector<std::string> _failures;
