@@ -13,7 +13,9 @@
 #include "state/craft/craft_manager.h"
 #include "state/craft/craft_messages.h"
 #include "state/market/resources_market_manager.h"
+#include "state/orders/orders_manager.h"
 #include "state/prices/building_upgrade_price_func.h"
+#include "state/quests/quests_manager.h"
 #include "state/region/region_manager.h"
 #include "state/region/region_messages.h"
 #include "state/warehouse/warehouse_manager.h"
@@ -186,24 +188,34 @@ constexpr double kSettleSeconds = 4;
 /// How the server's answer to the phone's act goes wrong.
 enum class AnswerFault { None, Lost, Unreadable };
 
+/// Each kept by its id: what is shown, or what the server holds.
+using Records = std::map<int, std::string>;
+
+std::string Compare(std::string_view kind, const Records& shown, const Records& held) {
+    std::string text;
+    for (const auto& [id, record] : shown) {
+        const auto found = held.find(id);
+        if (found == held.end()) {
+            text += Format("; {0} {1} shown as {2}, not on the server", kind, id, record);
+        } else if (found->second != record) {
+            text += Format("; {0} {1} shown as {2}, held as {3}", kind, id, record, found->second);
+        }
+    }
+    for (const auto& [id, record] : held) {
+        if (!shown.contains(id)) text += Format("; {0} {1} held as {2}, not shown", kind, id, record);
+    }
+    return text;
+}
+
 /// What the player or the server can count: the levels and bonuses of the guest's buildings, the wallet and the
-/// warehouse.
+/// warehouse, the orders in the queues and the quests with their progress.
 struct Holdings {
-    std::map<int, std::string> buildings;
+    Records buildings, orders, quests;
     std::map<int, float> goods;
 
     std::string Difference(const Holdings& server) const {
-        std::string text;
-        for (const auto& [id, shown] : buildings) {
-            const auto held = server.buildings.find(id);
-            if (held == server.buildings.end())
-                text += Format("; building {0} shown as {1}, not on the server", id, shown);
-            else if (held->second != shown)
-                text += Format("; building {0} shown as {1}, held as {2}", id, shown, held->second);
-        }
-        for (const auto& [id, held] : server.buildings) {
-            if (!buildings.contains(id)) text += Format("; building {0} held as {1}, not shown", id, held);
-        }
+        std::string text = Compare("building", buildings, server.buildings) + Compare("queue", orders, server.orders) +
+                           Compare("quest", quests, server.quests);
         std::set<int> ids;
         for (const auto& [id, amount] : goods) ids.insert(id);
         for (const auto& [id, amount] : server.goods) ids.insert(id);
@@ -215,6 +227,10 @@ struct Holdings {
         return text;
     }
 };
+
+std::string Describe(const std::optional<Order>& order) {
+    return order ? Format("order {0} of {1} resource {2}", order->orderId, order->amount, order->itemId) : "empty";
+}
 
 std::string Describe(const Building& building) {
     std::string text = Format("level {0}, bonus", building.level);
@@ -312,6 +328,14 @@ private:
         for (const CurrencyType currency : {gold, diamond}) {
             shown.goods[CurrencyTypeExtentions::GetResourceId(currency)] = Money(currency);
         }
+        for (const auto& [building, queues] : Service<OrdersManager>()->Orders().Values()) {
+            for (const auto& [id, queue] : queues->Current()->Values()) {
+                if (!queue->Current().Contest) shown.orders[id] = Describe(queue->Current().Info);
+            }
+        }
+        for (const auto& quest : Service<QuestsManager>()->Active().Collection()) {
+            if (!quest->Current().Expires()) shown.quests[quest->Current().recId] = ToJson(quest->Current()).Dump();
+        }
         return shown;
     }
 
@@ -330,6 +354,15 @@ private:
         const auto wallet = FromJson<Wallet>(player["wallet"]);
         for (const CurrencyType currency : {gold, diamond}) {
             held.goods[CurrencyTypeExtentions::GetResourceId(currency)] = wallet.Get(currency);
+        }
+        for (const Json& queue : player["queues"].Items()) {
+            if (queue["contest"].AsBool()) continue;
+            const Json& order = queue["order"];
+            held.orders[static_cast<int>(queue["queueId"].AsInt64())] =
+                Describe(order.IsNull() ? std::nullopt : std::optional(FromJson<Order>(order)));
+        }
+        for (const auto& quest : FromJson<std::vector<QuestsManager::Quest>>(player["quests"]["active"])) {
+            if (!quest.Expires()) held.quests[quest.recId] = ToJson(quest).Dump();
         }
         return held;
     }
@@ -354,8 +387,8 @@ private:
             case 0:
             case 1:
             case 2: return UpgradeOnThePhone();
-            case 3: return CraftOnThePhone();
-            case 4: return BuyOnThePhone();
+            case 3: return Chance(0.5) ? CraftOnThePhone() : ShipOnThePhone();
+            case 4: return Chance(0.6) ? BuyOnThePhone() : CompleteAQuestOnThePhone();
             case 5:
             case 6: return OnTheTablet(/*phoneDown=*/Chance(0.6));
             case 7: return BlinkTheLink();
@@ -439,10 +472,39 @@ private:
     }
 
     void BuyOnThePhone() {
-        const float amount = static_cast<float>(1 + Draw(5));
-        Tell(Format("the phone buys {0} wood for gems", amount));
+        const bool wheat = Chance(0.5);
+        const float amount = static_cast<float>(wheat ? 5 + Draw(15) : 1 + Draw(5));
+        Tell(Format("the phone buys {0} {1} for gems", amount, wheat ? "wheat" : "wood"));
         DrawAnswerFault("instantPurchase");
-        static_cast<void>(Await(Service<ResourcesMarketManager>()->InstantPurchase(kWood, amount)));
+        static_cast<void>(Await(Service<ResourcesMarketManager>()->InstantPurchase(wheat ? kWheat : kWood, amount)));
+        _answerFault = AnswerFault::None;
+    }
+
+    /// The first order that the warehouse holds enough for.
+    void ShipOnThePhone() {
+        for (const auto& [building, queues] : Service<OrdersManager>()->Orders().Values()) {
+            for (const auto& [id, unit] : queues->Current()->Values()) {
+                const QueueOrder queue = unit->Current();
+                if (queue.Contest || !queue.Info || Stock(queue.Info->itemId) < queue.Info->amount) continue;
+                Tell(Format("the phone ships {0}", Describe(queue.Info)));
+                DrawAnswerFault("shipOrder");
+                Note(Await(Service<OrdersManager>()->Ship(queue)) ? "shipped" : "not shipped");
+                _answerFault = AnswerFault::None;
+                return;
+            }
+        }
+        BuyOnThePhone();
+    }
+
+    /// The server refuses one whose task is not done.
+    void CompleteAQuestOnThePhone() {
+        const auto& active = Service<QuestsManager>()->Active().Collection();
+        if (active.empty()) return BuyOnThePhone();
+        const QuestsManager::Quest quest =
+            active[static_cast<size_t>(Draw(static_cast<int>(active.size())))]->Current();
+        Tell(Format("the phone collects the reward of quest {0}", quest.recId));
+        DrawAnswerFault("completeQuest");
+        Note(Await(Service<QuestsManager>()->Complete(quest)) ? "collected" : "refused");
         _answerFault = AnswerFault::None;
     }
 
