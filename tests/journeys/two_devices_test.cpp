@@ -19,6 +19,7 @@
 #include "state/region/region_manager.h"
 #include "state/region/region_messages.h"
 #include "state/warehouse/warehouse_manager.h"
+#include "support/sanitized.h"
 #include "support/town_test.h"
 #include "windows/framework/windows_manager.h"
 #include "windows/upgrade/building_upgrade_price.h"
@@ -166,9 +167,9 @@ namespace {
 
 /// Seeds run by default, and acts in each. More can be asked for: TOWN_SEEDS=40 TOWN_FIRST_SEED=100, and TOWN_ACTS.
 #ifdef QUORVANE_SANITIZED
-constexpr int kSeeds = 2, kActs = 12;
+constexpr int kSeeds = 3, kActs = 16;
 #else
-constexpr int kSeeds = 6, kActs = 24;
+constexpr int kSeeds = 12, kActs = 30;
 #endif
 
 int Setting(const char* name, int fallback) {
