@@ -42,7 +42,7 @@ Bindings::Bindings(std::shared_ptr<PocketManager> pocket, std::shared_ptr<Region
     bind(market->InternalPurchaseLost(), this, &Bindings::ResyncAfterPurchase);
     bind(offers->PurchaseLost(), this, &Bindings::ResyncAfterPurchase);
     bind(resourcesMarket->PurchaseLost(), _warehouse.get(), &WarehouseManager::Update);
-    bind(craft->CraftLost(), this, &Bindings::ResyncAfterCraft);
+    bind(craft->CraftLost(), this, [this](int buildingId, int) { ResyncAfterCraft(buildingId).Detach(); });
     bind(craft->EnergyRestored(), this, [this](int buildingId) { _region->ForceEnergySet(buildingId, kMaxEnergy); });
 }
 
@@ -52,7 +52,9 @@ Task<> Bindings::ResyncAfterPurchase() {
     co_await _warehouse->Update();
 }
 
-Task<> Bindings::ResyncAfterCraft() {
+Task<> Bindings::ResyncAfterCraft(int buildingId) {
     co_await _warehouse->Update();
     co_await _login->UpdateInfo();
+    // The energy that the craft may have spent.
+    co_await _region->UpdateBuilding(buildingId);
 }

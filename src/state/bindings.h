@@ -29,7 +29,7 @@ public:
 
 private:
     Task<> ResyncAfterPurchase();
-    Task<> ResyncAfterCraft();
+    Task<> ResyncAfterCraft(int buildingId);
 
     std::shared_ptr<PocketManager> _pocket;
     std::shared_ptr<RegionManager> _region;

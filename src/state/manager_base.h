@@ -13,7 +13,8 @@ public:
         bool repeatable = false;
         int priority = IConnection::kOrdinaryPriority;
 
-        /// Must not happen twice: after a time-out the manager asks the server what came of it.
+        /// Must not happen twice: after a time-out, or an answer that cannot be read, the manager asks the server what
+        /// came of it.
         static constexpr Action Once(std::string_view label) { return {label, false}; }
         /// Sent again when unanswered; the last time-out opens the lost-connection window.
         static constexpr Action Repeatable(std::string_view label) { return {label, true}; }

@@ -244,7 +244,8 @@ TEST_F(AllManagers, BindingsCarryNewsBetweenManagers) {
 
 TEST_F(AllManagers, BindingsReadAgainWhatAnUnansweredActionMayHaveChanged) {
     const auto bindings = Bind();
-    for (const char* label : {"getBuildingsFromPocket", "getUserInfo", "getWarehouse"}) server.Answer(label, "{}");
+    for (const char* label : {"getBuildingsFromPocket", "getUserInfo", "getWarehouse", "getBuildingById"})
+        server.Answer(label, "{}");
     const auto labelsAfter = [&](auto action) {
         EXPECT_FALSE(Await(action));
         Step(5);
@@ -256,7 +257,12 @@ TEST_F(AllManagers, BindingsReadAgainWhatAnUnansweredActionMayHaveChanged) {
     EXPECT_THAT(labelsAfter(offers->Purchase({})),
                 ElementsAre("purchaseOffer", "getBuildingsFromPocket", "getUserInfo", "getWarehouse"));
     EXPECT_THAT(labelsAfter(instant->InstantPurchase(3, 1)), ElementsAre("instantPurchase", "getWarehouse"));
-    EXPECT_THAT(labelsAfter(craft->Craft(1, 2, 3)), ElementsAre("craft", "getWarehouse", "getUserInfo"));
+    EXPECT_THAT(labelsAfter(craft->Craft(1, 2, 3)),
+                ElementsAre("craft", "getWarehouse", "getUserInfo", "getBuildingById"));
+    // An answer that cannot be read tells no more than none.
+    server.Answer("craft", R"({"energy":90,"count":"five"})");
+    EXPECT_THAT(labelsAfter(craft->Craft(1, 2, 3)),
+                ElementsAre("craft", "getWarehouse", "getUserInfo", "getBuildingById"));
     server.Refuse("instantPurchase");
     EXPECT_THAT(labelsAfter(instant->InstantPurchase(3, 1)), ElementsAre("instantPurchase"));
 }

@@ -25,4 +25,9 @@ inline bool IsTimeout(const std::optional<Error>& error) {
     return error && error->code == Error::ClientTimeoutCode;
 }
 
+/// An answer that cannot be read says as little of what the server did as no answer at all.
+inline bool IsUnknownOutcome(const std::optional<Error>& error) {
+    return IsTimeout(error) || (error && error->code == Error::ClientUnreadableCode);
+}
+
 } // namespace ErrorExtentions

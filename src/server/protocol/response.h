@@ -12,6 +12,9 @@ struct Response<void> {
     std::optional<::Error> Error;
 
     bool TimedOut() const { return ErrorExtentions::IsTimeout(Error); }
+    /// Timed out, or answered with nothing readable: the server may have done it or not, so the caller reads what
+    /// came of it.
+    bool OutcomeUnknown() const { return ErrorExtentions::IsUnknownOutcome(Error); }
     /// Empty unless the request failed.
     std::string ErrorText() const { return Error ? Error->ToString() : ""; }
 };

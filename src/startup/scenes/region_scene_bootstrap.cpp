@@ -18,6 +18,7 @@
 #include "region_view/previews/preview_generator.h"
 #include "region_view/rewards/rewards_observer.h"
 #include "region_view/terrain/terrain_spawner.h"
+#include "server/transport/connection.h"
 #include "services/analytics/events.h"
 #include "services/analytics/game_analytics.h"
 #include "state/account/login_manager.h"
@@ -33,10 +34,20 @@
 #include "state/quests/quests_manager.h"
 #include "state/region/player_data_manager.h"
 #include "state/region/region_manager.h"
+#include "state/rewards/rewards_manager.h"
 #include "state/warehouse/warehouse_manager.h"
 #include "windows/flying/flying_resources.h"
 #include "windows/framework/dialogs/lost_connection_window.h"
+#include "windows/framework/dialogs/waiting_window.h"
 #include "windows/framework/windows_manager.h"
+
+namespace {
+
+Task<> UntilTrue(std::function<bool()> condition) {
+    co_await Until(std::move(condition));
+}
+
+} // namespace
 
 void RegionSceneBootstrap::OnSceneLoaded(RegionArgs args) {
     InitContext(std::move(args.Container));
@@ -69,6 +80,7 @@ Task<> RegionSceneBootstrap::Run() {
     if (!_windows->Contains<LostConnectionWindow>()) Service<GameAnalytics>()->Send(WorldFinish());
     _windows->Spawn<HudWindow>();
     TrySpawnCompetitionsAvalableWindow();
+    WatchLink();
 }
 
 template <class T>
@@ -77,19 +89,22 @@ Task<> RegionSceneBootstrap::Step(Task<T> work) {
     StopIfLeft();
 }
 
-Task<> RegionSceneBootstrap::UpdateServerData() {
-    co_await Step(Service<RegionManager>()->Update());
+Task<> RegionSceneBootstrap::UpdateServerData(bool again) {
+    const auto region = Service<RegionManager>();
+    co_await Step(again ? region->Refresh() : region->Update());
     co_await Step(Service<PocketManager>()->Update());
-    co_await Step(Service<ProductCatalogManager>()->Update());
+    if (!again) co_await Step(Service<ProductCatalogManager>()->Update());
     co_await Step(Service<MarketManager>()->Update());
     co_await Step(Service<WarehouseManager>()->Update());
-    co_await Step(Service<Catalogs>()->UpdateAll(true));
+    if (!again) co_await Step(Service<Catalogs>()->UpdateAll(true));
     co_await Step(Service<PlayerDataManager>()->Update());
     co_await Step(Service<ContestRoomManager>()->Update());
     co_await Step(Service<OrdersManager>()->Update());
     co_await Step(Service<OffersManager>()->Update());
     co_await Step(Service<QuestsManager>()->Update());
     co_await Step(Service<CraftManager>()->UpdateRestore());
+    // The lobby reads them at a start; here they come by push, as a contest's prize does.
+    if (again) co_await Step(Service<RewardsManager>()->Update());
 }
 
 Task<> RegionSceneBootstrap::InitPresenters() {
@@ -129,6 +144,49 @@ void RegionSceneBootstrap::OnRewarded(const RewardsManager::Reward& reward, cons
     if (Token().IsCancelled()) return;
     Leave();
     SceneLoader::LoadSceneAsync(CompetitionsArgs{_container, reward, room, members}).Detach();
+}
+
+void RegionSceneBootstrap::WatchLink() {
+    // The sign-in again that follows a connection starts when the link says so, before this hears it.
+    Service<IConnection>()->Connected().Add(this, &RegionSceneBootstrap::OnLinked);
+    _tokenSubscription = Service<LoginManager>()->Token().Subscribe(this, &RegionSceneBootstrap::OnTokenChanged);
+}
+
+void RegionSceneBootstrap::OnLinked() {
+    if (Token().IsCancelled()) return;
+    const bool held = _relink != Relink::None;
+    _relink = Relink::SigningIn;
+    if (!held) HoldTheScreen().Detach();
+}
+
+void RegionSceneBootstrap::OnTokenChanged(const ExpiringToken& token) {
+    if (_relink != Relink::SigningIn || Token().IsCancelled()) return;
+    // A sign-in that failed has "Connection lost" on its way.
+    if (!token.IsValid()) {
+        _relink = Relink::None;
+        return;
+    }
+    _relink = Relink::Reading;
+    ReadAgain().Detach();
+}
+
+Task<> RegionSceneBootstrap::ReadAgain() {
+    co_await UpdateServerData(/*again=*/true);
+    // A link that came back again meanwhile has its own sign-in and read to wait for.
+    if (_relink == Relink::Reading) _relink = Relink::None;
+}
+
+Task<> RegionSceneBootstrap::HoldTheScreen() {
+    const auto self = Ref<RegionSceneBootstrap>(this);
+    const auto read = [self] { return !self || self->Token().IsCancelled() || self->_relink == Relink::None; };
+    while (!read()) {
+        // An action's own overlay may hold the screen already, and close before the read is done.
+        if (_windows->Contains<WaitingWindow>()) {
+            co_await NextFrame();
+            continue;
+        }
+        co_await _windows->Spawn<WaitingWindow>()->Init([read] { return UntilTrue(read); });
+    }
 }
 
 void RegionSceneBootstrap::Load(SceneType scene) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "startup/scenes/scene_bootstrap.h"
+#include "state/account/expiring_token.h"
 #include "state/contests/contest_room_manager.h"
 #include "state/rewards/rewards_manager.h"
 
@@ -60,7 +61,8 @@ private:
     /// Waits for the work, and ends the sequence if the scene was left meanwhile.
     template <class T>
     Task<> Step(Task<T> work);
-    Task<> UpdateServerData();
+    /// What a start reads; read again, the region is updated in place, and what changes by no push is left out.
+    Task<> UpdateServerData(bool again = false);
     Task<> InitPresenters();
     /// The origin, for a player without a townhall.
     Vec3 GetPlayerPosition() const;
@@ -68,6 +70,18 @@ private:
     void OnRewarded(const RewardsManager::Reward& reward, const ContestRoomManager::Room& room,
                     const std::vector<ContestRoomManager::Member>& members);
     void LoadEmberfold();
+
+    // While the link was down the town heard none of the server's news. Once it is back and the player is signed in
+    // again, the town reads again what the pushes keep current, and the screen takes no taps until it has.
+    void WatchLink();
+    void OnLinked();
+    void OnTokenChanged(const ExpiringToken& token);
+    Task<> ReadAgain();
+    Task<> HoldTheScreen();
+
+    enum class Relink { None, SigningIn, Reading };
+    Relink _relink = Relink::None;
+    Subscription _tokenSubscription;
 };
 
 /// Creates the scene's objects, all below its handler.

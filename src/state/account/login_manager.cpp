@@ -50,7 +50,12 @@ Task<std::optional<Error>> LoginManager::SignInPin(std::string email, std::strin
 }
 
 Task<std::optional<Error>> LoginManager::SignIn(Action action, Json request) {
+    const int64_t number = ++_signInsStarted;
     const auto reply = co_await Send<UserInfo>(action, request);
+    // Answered after a sign-in that was started later, as one sent again over a link that came back is, it tells of
+    // the server as it was, or of a session already replaced.
+    if (number < _signInPublished) co_return reply.Error;
+    _signInPublished = number;
     Update(reply.Result, /*updateToken=*/true);
     if (reply.Success) co_await Send(kSetAdUserId, SetAdIdRequest{_adUserId});
     co_return reply.Error;

@@ -84,6 +84,8 @@ private:
 
     std::shared_ptr<IDeviceId> _deviceId;
     std::string _adUserId;
+    /// Sign-ins by the order in which they were started: the last started, and the last whose answer was published.
+    int64_t _signInsStarted = 0, _signInPublished = 0;
     Updatable<LoginData> _login;
     Updatable<ExpiringToken> _token;
     Updatable<::Wallet> _wallet;

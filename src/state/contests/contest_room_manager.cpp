@@ -54,7 +54,7 @@ Task<std::pair<ContestRoomManager::Room, std::vector<ContestRoomManager::Member>
 
 Task<bool> ContestRoomManager::Enter(int priceIndex) {
     const auto reply = co_await Send<Room>(kEnter, BuyTicketRequest{priceIndex});
-    if (reply.TimedOut()) {
+    if (reply.OutcomeUnknown()) {
         co_await Update();
         co_return _room.Current().Exists() && _room.Current().IsActive(TimeUtils::UnixNowMs());
     }

@@ -21,7 +21,7 @@ int64_t CraftManager::Restore::NextUpTime() const {
 
 Task<float> CraftManager::Craft(int buildingId, int resourceId, float amount) {
     const auto reply = co_await Send<Response>(Action::Once("craft"), CraftRequest{buildingId, resourceId, amount});
-    if (reply.TimedOut()) _craftLost.Update(buildingId, resourceId);
+    if (reply.OutcomeUnknown()) _craftLost.Update(buildingId, resourceId);
     if (!reply.Success) co_return 0;
     _buildingEnergyChanged.Update(buildingId, RoundToInt(reply.Result.energy));
     _crafted.Update(buildingId, resourceId, reply.Result.count);
@@ -36,7 +36,7 @@ Task<> CraftManager::UpdateRestore() {
 Task<bool> CraftManager::RestoreEnergy(int buildingId) {
     const auto reply =
         co_await Send<RestoreResponse>(Action::Once("restoreBuildingEnergyByAd"), RestoreRequest{buildingId});
-    if (reply.TimedOut()) {
+    if (reply.OutcomeUnknown()) {
         _restoreLost.Update(buildingId);
         co_await UpdateRestore();
     }

@@ -30,7 +30,7 @@ public:
     const IEvent<int, int>& BuildingEnergyChanged() const { return _buildingEnergyChanged; }
     /// Building id, resource id and the amount made.
     const IEvent<int, int, float>& Crafted() const { return _crafted; }
-    /// Building id and resource id of a craft that went unanswered, and may have happened.
+    /// Building id and resource id of a craft whose answer did not come or could not be read, and may have happened.
     const IEvent<int, int>& CraftLost() const { return _craftLost; }
     // Both carry the building id.
     const IEvent<int>& EnergyRestored() const { return _energyRestored; }

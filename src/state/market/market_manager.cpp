@@ -24,7 +24,7 @@ Task<> MarketManager::Update() {
 
 Task<> MarketManager::RefreshNfts() {
     const auto reply = co_await Send<std::vector<Building>>(kRefreshNfts);
-    if (reply.TimedOut()) co_await Update();
+    if (reply.OutcomeUnknown()) co_await Update();
 
     auto drawn = reply.Result.begin();
     for (const MarketGoodPtr& good : _goods.Values()) {
@@ -35,7 +35,7 @@ Task<> MarketManager::RefreshNfts() {
 
 Task<bool> MarketManager::InternalPurchase(MarketGoodPtr good) {
     const auto reply = co_await Send(kPurchase, PurchaseRequest{good->Name});
-    if (reply.TimedOut()) _internalPurchaseLost.Update(good);
+    if (reply.OutcomeUnknown()) _internalPurchaseLost.Update(good);
     co_return reply.Success;
 }
 

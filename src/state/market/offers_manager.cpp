@@ -65,7 +65,7 @@ Task<ReceiptValidationResult> OffersManager::SendPurchase(Json request) {
         co_await Update();
         co_return Success;
     }
-    if (reply.TimedOut()) _purchaseLost.Emit();
+    if (reply.OutcomeUnknown()) _purchaseLost.Emit();
     const std::string& code = reply.Error->code;
     co_return code == "ERR_OFFER_USED_RECEIPT" || code == "ERR_MARKET_USED_RECEIPT" ? AlreadyPurchased : Failed;
 }

@@ -12,7 +12,7 @@ Task<ResourcesMarketManager::Outcome> ResourcesMarketManager::TryInstantPurchase
     InstantPurchaseRequest request;
     for (const auto& [resourceId, amount] : deficit) request.resources.push_back({resourceId, amount});
     const auto reply = co_await Send(Action::Once("instantPurchase"), request);
-    if (reply.TimedOut()) {
+    if (reply.OutcomeUnknown()) {
         _purchaseLost.Emit();
         co_return Outcome::Lost;
     }

@@ -47,7 +47,7 @@ void OrdersManager::Clear() {
 Task<bool> OrdersManager::Ship(QueueOrder queue) {
     const auto reply = co_await Send(kShip.For(queue.Contest), ShipRequest{queue.OrderId()});
     Console::Info(Format("Ship {0}", queue.ToString()));
-    if (reply.TimedOut()) co_return co_await ReloadShowsOrderGone(queue);
+    if (reply.OutcomeUnknown()) co_return co_await ReloadShowsOrderGone(queue);
     if (!reply.Success) co_return false;
 
     ChangeExistingOrder(queue, [](QueueOrder& current) { current.Info.reset(); });
@@ -60,7 +60,7 @@ Task<bool> OrdersManager::Ship(QueueOrder queue) {
 Task<bool> OrdersManager::Cancel(QueueOrder queue) {
     const auto reply =
         co_await Send<CancelOrderResponse>(kCancel.For(queue.Contest), CancelOrderRequest{queue.OrderId()});
-    if (reply.TimedOut()) co_return co_await ReloadShowsOrderGone(queue);
+    if (reply.OutcomeUnknown()) co_return co_await ReloadShowsOrderGone(queue);
     if (!reply.Success) co_return false;
 
     ChangeExistingOrder(queue, [&](QueueOrder& current) {
@@ -81,7 +81,7 @@ Task<bool> OrdersManager::SpeedUpPenalty(QueueOrder queue) {
 Task<bool> OrdersManager::EndPenalty(Action action, QueueOrder queue) {
     const auto reply = co_await Send(action, SkipPenaltyRequest{queue.Id});
     if (reply.Success) ChangeExistingOrder(queue, [](QueueOrder& current) { current.Penalty = 0; });
-    if (!reply.TimedOut()) co_return reply.Success;
+    if (!reply.OutcomeUnknown()) co_return reply.Success;
     co_await Reload();
     const auto reread = GetOrder(queue.BuildingId, queue.Id);
     co_return reread && reread->Penalty < queue.Penalty;

@@ -34,7 +34,7 @@ public:
     /// Pushes are ignored until the next Update.
     void Clear();
 
-    // Each tells whether it worked; after a time-out, by what a fresh read shows.
+    // Each tells whether it worked; after a time-out, or an answer that cannot be read, by what a fresh read shows.
     Task<bool> Ship(QueueOrder queue);
     Task<bool> Cancel(QueueOrder queue);
     /// For a payment.

@@ -49,7 +49,7 @@ Task<> QuestsManager::Clear() {
 
 Task<bool> QuestsManager::Close(Action action, Quest quest) {
     const auto reply = co_await Send(action, CompleteRequest{quest.recId});
-    if (reply.TimedOut()) co_await Update();
+    if (reply.OutcomeUnknown()) co_await Update();
     if (reply.Success) _active.DestroyUnit(quest);
     co_return reply.Success;
 }

@@ -20,10 +20,10 @@ std::optional<Building> ValidateBuilding(const std::optional<Building>& building
     return building && !building->IsEmpty() ? building : std::nullopt;
 }
 
-/// Throws for a refusal; gives none after a time-out.
+/// Throws for a refusal; gives none when the outcome is unknown.
 template <class Reply>
 std::optional<Building> BuildingOf(const Response<Reply>& reply) {
-    if (!reply.Success && !reply.TimedOut()) throw std::runtime_error(reply.ErrorText());
+    if (!reply.Success && !reply.OutcomeUnknown()) throw std::runtime_error(reply.ErrorText());
     return ValidateBuilding(reply.Result.building);
 }
 
@@ -50,7 +50,7 @@ Task<Building> RegionManager::Build(int schemeId, int chunkId, int x, int y, int
     const BuildRequest request{chunkId, x, y, schemeId, rotation};
     const auto reply = co_await Send<BuildingCreatedResponse>(kCreateBuilding, request);
     auto building = BuildingOf(reply);
-    if (reply.TimedOut()) building = co_await GetBuilding(chunkId, x, y);
+    if (reply.OutcomeUnknown()) building = co_await GetBuilding(chunkId, x, y);
     if (!building) throw std::runtime_error(Format("Cannot find building in {0} {1} {2}", chunkId, x, y));
     co_return co_await OnPlayerBuilded(*building);
 }
@@ -60,7 +60,7 @@ Task<Building> RegionManager::BuildFromPocket(int buildingId, Vec2i absolute, in
     const BuildFromPocketRequest request{buildingId, chunk.x, chunk.y, cell.x, cell.y, rotation};
     const auto reply = co_await Send<BuildingCreatedResponse>(kPlaceBuilding, request);
     auto building = BuildingOf(reply);
-    if (reply.TimedOut()) building = co_await GetBuilding(buildingId);
+    if (reply.OutcomeUnknown()) building = co_await GetBuilding(buildingId);
     RequireFound(building, buildingId);
     if (!building->IsPlaced()) throw std::runtime_error(Format("Building not placed {0}", buildingId));
     co_return co_await OnPlayerBuilded(*building);
@@ -80,10 +80,10 @@ Task<Building> RegionManager::LevelUp(int buildingId, BonusUpgradeIndex bonus) {
 
     const auto reply = co_await Send<BuildingLevelUpResponse>(kLevelUp, BuildingLevelUpRequest{buildingId, bonus});
     auto building = BuildingOf(reply);
-    if (reply.TimedOut()) building = co_await GetBuilding(buildingId);
+    if (reply.OutcomeUnknown()) building = co_await GetBuilding(buildingId);
     RequireFound(building, buildingId);
     _buildings.UpdateUnit(*building);
-    if (reply.TimedOut() && levelBefore && building->level <= *levelBefore) {
+    if (reply.OutcomeUnknown() && levelBefore && building->level <= *levelBefore) {
         throw std::runtime_error(Format("Building not upgraded {0}", buildingId));
     }
     _upgraded.Emit();
@@ -93,7 +93,7 @@ Task<Building> RegionManager::LevelUp(int buildingId, BonusUpgradeIndex bonus) {
 Task<bool> RegionManager::TakeOff(int buildingId) {
     const auto reply = co_await Send(kTakeOff, BuildingIdRequest{buildingId});
     bool gone = reply.Success;
-    if (reply.TimedOut()) {
+    if (reply.OutcomeUnknown()) {
         const auto reread = co_await Send<std::optional<Building>>(kGetBuildingById, BuildingIdRequest{buildingId});
         // A building taken off waits in the pocket, where its id still finds it.
         const auto building = ValidateBuilding(reread.Result);
@@ -116,7 +116,7 @@ Task<bool> RegionManager::ClearBuildPoint(Vec2i chunk, Vec2i relative) {
         co_await TryExplore(cell.chunkId, cell.userId, cell.cellId);
         _buildPoints.UpdateUnit(BuildCell::From(cell, chunk));
     }
-    if (!reply.TimedOut()) co_return reply.Success;
+    if (!reply.OutcomeUnknown()) co_return reply.Success;
     co_await UpdateChunks();
     co_return !knownBefore && FindCell(chunk, relative);
 }
@@ -132,7 +132,7 @@ Task<bool> RegionManager::FinishClear(BuildCell cell) {
 Task<bool> RegionManager::HurryClearing(Action action, BuildCell cell) {
     const auto reply = co_await Send<RawCell>(action, SkipClearRequest{cell.cellId});
     if (reply.Success) _buildPoints.UpdateUnit(BuildCell::From(reply.Result, cell.chunk));
-    if (!reply.TimedOut()) co_return reply.Success;
+    if (!reply.OutcomeUnknown()) co_return reply.Success;
     co_await UpdateChunks();
     const auto reread = FindCell(cell.chunk, cell.relative);
     co_return reread && reread->Current().availableTime < cell.availableTime;

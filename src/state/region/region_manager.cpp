@@ -45,6 +45,16 @@ Task<> RegionManager::Update() {
     _active = true;
 }
 
+Task<> RegionManager::Refresh() {
+    co_await UpdateChunks();
+    _active = true;
+}
+
+Task<> RegionManager::UpdateBuilding(int buildingId) {
+    const auto building = co_await GetBuilding(buildingId);
+    if (building && FindBuilding(buildingId)) _buildings.UpdateUnit(*building);
+}
+
 void RegionManager::Clear() {
     _active = false;
     _info.Update({});

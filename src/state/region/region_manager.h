@@ -53,6 +53,10 @@ public:
 
     /// Empties the region and loads it again.
     Task<> Update();
+    /// Loads the region again over what is held, so that what stays is updated in place rather than made anew.
+    Task<> Refresh();
+    /// Takes in what the server holds of one building, if it is loaded here.
+    Task<> UpdateBuilding(int buildingId);
     /// Empties all but the build cells, and ignores building pushes until the next Update.
     void Clear();
     /// Changes no state; fails unless the server answers.
@@ -66,8 +70,9 @@ public:
     /// The server's push, which the debug menu can also fake.
     void OnBuildingRemoved(const BuildingRemovedResponse& notice);
 
-    // The player's actions, in region_actions.cpp. None is ever sent twice: after a time-out the manager reads what
-    // the server holds. Those that give a building fail when there is none to give; the others tell whether it worked.
+    // The player's actions, in region_actions.cpp. None is ever sent twice: after a time-out, or an answer that
+    // cannot be read, the manager reads what the server holds. Those that give a building fail when there is none to
+    // give; the others tell whether it worked.
     Task<Building> Build(int schemeId, Vec2i absolute, int rotation);
     Task<Building> Build(int schemeId, ServerPosition position, int rotation);
     Task<Building> Build(int schemeId, int chunkId, int x, int y, int rotation);

@@ -37,11 +37,21 @@ void BuildingUpgradeWindow::Construct(Ref<PreviewGenerator> previewGenerator, st
 
 void BuildingUpgradeWindow::Init(UnitPtr<Building> building) {
     _building = std::move(building);
-    const Building& record = _building->Current();
     for (const auto& price : _prices) price->Init(_building);
     CloseOn(_exitButtons);
     _buyButton->SetListener(this, &BuildingUpgradeWindow::OnTapBuy);
+    Show(_building->Current());
+    // The building may rise meanwhile, on another device of the player's, and the server charges for the level it
+    // holds.
+    _buildingSubscription.Dispose();
+    _buildingSubscription = _building->Subscribe(this, [this](const Building& record) {
+        if (record.level != _shownLevel) Show(record);
+    });
+}
 
+void BuildingUpgradeWindow::Show(const Building& record) {
+    _shownLevel = record.level;
+    _selectedUpgrade.reset();
     _previewGenerator->Generate(record, _buildingImage);
     _name->SetArgs(CatalogBuildingExtentions::GetName(_buildings->Get(record.schemeId)));
     _currentLevel->SetText(ToText(record.level));
@@ -70,6 +80,8 @@ void BuildingUpgradeWindow::InitOptions() {
             continue;
         }
         const Sprite icon = Global<ResourceIcons>()[GetRecipe(upgrade->ReceipeIndex).resourceId];
+        // Shown again for a new level, nothing is chosen yet.
+        option->_toggle->SetIsOnWithoutNotify(false);
         option->Init(upgrade->Type, BonusPercent(upgrade->Type), icon, [this, upgrade = *upgrade, option](bool on) {
             if (!on) return;
             SetState(true);

@@ -38,6 +38,8 @@ private:
                    std::shared_ptr<GameAnalytics> analytics);
     INJECT(Construct);
 
+    /// The levels and the choices of the building as it stands; the prices follow it by themselves.
+    void Show(const Building& record);
     void InitOptions();
     void SetState(bool interactable);
     void SetActiveUpgrade(const BuildingUpgrade& upgrade);
@@ -56,4 +58,6 @@ private:
 
     UnitPtr<Building> _building;
     std::optional<BuildingUpgrade> _selectedUpgrade;
+    int _shownLevel = 0;
+    Subscription _buildingSubscription;
 };
