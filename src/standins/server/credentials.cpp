@@ -40,6 +40,7 @@ Credentials::Credentials(engine::Database& database, std::filesystem::path mailb
     _database.Run("CREATE TABLE IF NOT EXISTS ad_users (hash TEXT PRIMARY KEY, user INTEGER)");
     _database.Run(
         "CREATE TABLE IF NOT EXISTS tokens (hash TEXT PRIMARY KEY, user INTEGER, device TEXT, expires INTEGER)");
+    _database.Run("CREATE TABLE IF NOT EXISTS renewals (hash TEXT PRIMARY KEY, renewed TEXT)");
 }
 
 Credentials::Holder Credentials::OfDevice(std::string_view deviceId) {
@@ -58,24 +59,32 @@ void Credentials::UnlinkDevice(const Holder& holder) {
 std::string Credentials::IssueToken(Holder& holder, int64_t now, std::optional<std::string> renewed) {
     const std::string token = engine::NewGuid();
     _database.Run("DELETE FROM tokens WHERE expires <= ?", {now});
-    if (renewed) {
-        _database.Run("UPDATE tokens SET expires = MIN(expires, ?) WHERE hash = ?",
-                      {now + _limits.renewalGraceMs, *renewed});
-    }
     holder.tokenHash = Hash(token);
     _database.Run("INSERT INTO tokens VALUES (?, ?, ?, ?)",
                   {holder.tokenHash, holder.userId, holder.deviceHash, now + kTokenLifeMs});
+    // The renewed token goes once the new one is seen in use: until then its answer may have been lost on the way.
+    if (renewed) _database.Run("INSERT INTO renewals VALUES (?, ?)", {holder.tokenHash, *renewed});
     _database.Run(
         "DELETE FROM tokens WHERE hash IN (SELECT hash FROM tokens WHERE user = ? AND device = ? "
         "ORDER BY expires DESC LIMIT -1 OFFSET ?)",
         {holder.userId, holder.deviceHash, _limits.tokensPerDevice});
+    _database.Run("DELETE FROM renewals WHERE hash NOT IN (SELECT hash FROM tokens)");
     return token;
+}
+
+void Credentials::Used(const std::string& tokenHash, int64_t now) {
+    const auto rows = _database.Run("SELECT renewed FROM renewals WHERE hash = ?", {tokenHash});
+    if (rows.empty()) return;
+    _database.Run("UPDATE tokens SET expires = MIN(expires, ?) WHERE hash = ?",
+                  {now + _limits.renewalGraceMs, std::get<std::string>(rows[0][0])});
+    _database.Run("DELETE FROM renewals WHERE hash = ?", {tokenHash});
 }
 
 std::optional<Credentials::Holder> Credentials::OfToken(std::string_view token, int64_t now) {
     const std::string hash = Hash(token);
     const auto rows = _database.Run("SELECT user, device FROM tokens WHERE hash = ? AND expires > ?", {hash, now});
     if (rows.empty()) return std::nullopt;
+    Used(hash, now);
     return Holder{FirstId(rows), std::get<std::string>(rows[0][1]), hash};
 }
 

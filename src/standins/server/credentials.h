@@ -56,9 +56,12 @@ public:
     void LinkDevice(const Holder& holder);
     void UnlinkDevice(const Holder& holder);
 
-    /// Gives the new token, and makes it the holder's. The one that it renews, if any, lasts only the grace longer;
-    /// beyond the device's limit the tokens of the account that expire first go.
+    /// Gives the new token, and makes it the holder's. The one that it renews, if any, lasts only the grace longer
+    /// once the new one is used; beyond the device's limit the tokens of the account that expire first go.
     std::string IssueToken(Holder& holder, int64_t now, std::optional<std::string> renewed = std::nullopt);
+    /// The token signs in, or acts on its link: so its answer came, and the token that it renewed may go.
+    void Used(const std::string& tokenHash, int64_t now);
+    /// Signing in with a token uses it.
     std::optional<Holder> OfToken(std::string_view token, int64_t now);
     /// The token still signs in.
     bool Live(const std::string& tokenHash, int64_t now);

@@ -124,6 +124,7 @@ void Dispatcher::Handle(int connection, const Message& request) {
     const int userId = route.access == Access::Open ? 0 : SignedIn(connection);
     if (route.access != Access::Open) {
         Require(_realm.players.Find(userId), ERR_NOT_SIGNED_IN);
+        _realm.credentials.Used(_sessions[connection].holder.tokenHash, engine::WallClock::UnixMs());
         Require(_cheats || route.access != Access::Cheat, ERR_CHEATS_OFF);
         CatchUp(userId);
     }

@@ -34,7 +34,8 @@ struct Limits {
     int64_t pinWindowMs = 3'600'000;
     /// Tokens that one device holds for one account at once. The oldest go first.
     int tokensPerDevice = 8;
-    /// A renewed token still signs in this long, so that a renewal whose answer was lost can be asked for again.
+    /// A renewed token still signs in this long after the new one is first used; until then it lasts, since the
+    /// renewal's answer may have been lost on the way.
     int64_t renewalGraceMs = 120'000;
 
     JSON_FIELDS(Limits, connectionsPerAddress, connections, handshakeMs, idleMs, acceptPauseMs, messageBytes,

@@ -257,7 +257,7 @@ TEST_F(HostileClient, ALinkActsOnlyWhileItsTokenSignsIn) {
     EXPECT_EQ(Refusal(back, "saveProfile", R"({"nickname":"Bobwick"})"), "");
 }
 
-TEST_F(HostileClient, ARenewalRetiresItsTokenAfterAGraceAndADeviceHoldsFewTokens) {
+TEST_F(HostileClient, ARenewalRetiresItsTokenAGraceAfterTheNewOneIsUsedAndADeviceHoldsFewTokens) {
     auto& ann = Join("ann");
     const int annId = ann.UserId();
     const std::string first = Token(ann);
@@ -269,7 +269,8 @@ TEST_F(HostileClient, ARenewalRetiresItsTokenAfterAGraceAndADeviceHoldsFewTokens
     auto& stranger = Connect("stranger");
     EXPECT_EQ(Code(Await(stranger.login->SignInToken(first))), "ERR_BAD_TOKEN");
 
-    // The answer to a renewal is lost with the link: the token that it renewed signs in again for a while.
+    // The answer to a renewal is lost with the link: the token that it renewed signs in again, however long the link
+    // stays down, until the new one is seen in use.
     const std::string renewed = Token(ann);
     server->SetInterference([](std::string text, const standins::LocalServer::Send& send) {
         if (text.find("signInToken") == std::string::npos) send(std::move(text));
@@ -279,6 +280,7 @@ TEST_F(HostileClient, ARenewalRetiresItsTokenAfterAGraceAndADeviceHoldsFewTokens
     ann.socket->ForceDisconnect();
     static_cast<void>(Await(lost));
     server->SetInterference(nullptr);
+    Wait(600);
     auto& reconnected = Connect("ann");
     EXPECT_EQ(Await(reconnected.login->SignInToken(renewed)), std::nullopt);
     EXPECT_EQ(Refusal(reconnected, "getUserInfo"), "");
