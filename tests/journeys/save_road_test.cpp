@@ -569,9 +569,12 @@ private:
         RestTheButton();
         Run(0.5);
         for (int prizes = 0;; ++prizes) {
-            // A clock behind the server's keeps the button counting down for longer.
-            for (int minutes = 0; !ButtonOpen(); ++minutes) {
-                if (minutes == 20) throw std::runtime_error("the HUD's Emberfold button stays closed for 20 minutes");
+            // A clock behind the server's keeps the button counting down for longer, by as much as it is behind.
+            const int64_t patience = 20 + std::max<int64_t>(0, -Dev().skewMs) / 60'000;
+            for (int64_t minutes = 0; !ButtonOpen(); ++minutes) {
+                if (minutes == patience)
+                    throw std::runtime_error(
+                        Format("the HUD's Emberfold button stays closed for {0} minutes", patience));
                 Pass(60);
                 Step(2);
             }
