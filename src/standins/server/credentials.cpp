@@ -75,9 +75,13 @@ std::string Credentials::IssueToken(Holder& holder, int64_t now, std::optional<s
 void Credentials::Used(const std::string& tokenHash, int64_t now) {
     const auto rows = _database.Run("SELECT renewed FROM renewals WHERE hash = ?", {tokenHash});
     if (rows.empty()) return;
-    _database.Run("UPDATE tokens SET expires = MIN(expires, ?) WHERE hash = ?",
-                  {now + _limits.renewalGraceMs, std::get<std::string>(rows[0][0])});
-    _database.Run("DELETE FROM renewals WHERE hash = ?", {tokenHash});
+    // The renewed token goes, and with it the other renewals of it whose answers never came: nobody holds those.
+    const std::string renewed = std::get<std::string>(rows[0][0]);
+    _database.Run(
+        "UPDATE tokens SET expires = MIN(expires, ?) WHERE hash = ? OR "
+        "(hash != ? AND hash IN (SELECT hash FROM renewals WHERE renewed = ?))",
+        {now + _limits.renewalGraceMs, renewed, tokenHash, renewed});
+    _database.Run("DELETE FROM renewals WHERE renewed = ?", {renewed});
 }
 
 std::optional<Credentials::Holder> Credentials::OfToken(std::string_view token, int64_t now) {

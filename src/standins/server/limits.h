@@ -33,7 +33,7 @@ struct Limits {
     int wrongPinsPerAddress = 10;
     int64_t pinWindowMs = 3'600'000;
     /// Tokens that one device holds for one account at once. The oldest go first.
-    int tokensPerDevice = 8;
+    int tokensPerDevice = 16;
     /// A renewed token still signs in this long after the new one is first used; until then it lasts, since the
     /// renewal's answer may have been lost on the way.
     int64_t renewalGraceMs = 120'000;

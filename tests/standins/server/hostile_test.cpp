@@ -265,7 +265,8 @@ TEST_F(HostileClient, ARenewalRetiresItsTokenAGraceAfterTheNewOneIsUsedAndADevic
         ASSERT_EQ(Await(ann.login->SignInToken(Token(ann))), std::nullopt) << renewal;
     }
     const int64_t now = wallClock.UnixMs();
-    EXPECT_LE(Count(Format("SELECT COUNT(*) FROM tokens WHERE user = ? AND expires > {0}", now), ann.UserId()), 8);
+    EXPECT_LE(Count(Format("SELECT COUNT(*) FROM tokens WHERE user = ? AND expires > {0}", now), ann.UserId()),
+              standins::Limits{}.tokensPerDevice);
     auto& stranger = Connect("stranger");
     EXPECT_EQ(Code(Await(stranger.login->SignInToken(first))), "ERR_BAD_TOKEN");
 
