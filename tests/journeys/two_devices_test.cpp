@@ -5,6 +5,7 @@
 #include <random>
 #include <set>
 
+#include "engine/core/clock.h"
 #include "engine/core/files.h"
 #include "engine/platform/database.h"
 #include "server/protocol/own_link.h"
@@ -48,9 +49,15 @@ public:
         server->DropConnections();
         Run(0.5);
     }
+    /// The phone cannot reach the server at all, so it keeps trying to connect, and the town takes taps meanwhile.
+    void PhoneUnreachable() {
+        _phoneDown = _unreachable = true;
+        server->DropConnections();
+        Run(0.5);
+    }
     /// The phone's next link is answered.
     void PhoneLinkUp() {
-        _phoneDown = false;
+        _phoneDown = _unreachable = false;
         server->DropConnections();
     }
 
@@ -73,7 +80,10 @@ public:
 protected:
     void BeforeFrame() override {
         // Again after every start of the server.
-        if (server) server->SetInterference([this](std::string text, Send send) { Pass(std::move(text), send); });
+        if (server) {
+            server->SetInterference([this](std::string text, Send send) { Pass(std::move(text), send); });
+            server->SetReachable([this] { return !_unreachable || _openingTablet; });
+        }
         TownTest::BeforeFrame();
     }
 
@@ -83,7 +93,10 @@ protected:
 private:
     void OpenTablet() {
         _tablet = Service<OwnLinks>()->Open();
-        if (!Await(_tablet->Open())) throw std::runtime_error("the tablet cannot reach the server");
+        _openingTablet = true;
+        const bool opened = Await(_tablet->Open());
+        _openingTablet = false;
+        if (!opened) throw std::runtime_error("the tablet cannot reach the server");
         Message signIn = Message::Create(
             "signInDeviceId",
             ToJson(LoginManager::SignInDeviceIdRequest{engine::ReadFile(folder.Path() / "phone" / "device-id")}));
@@ -105,7 +118,7 @@ private:
 
     std::shared_ptr<OwnLink> _tablet;
     std::set<std::string> _tabletIds;
-    bool _phoneDown = false;
+    bool _phoneDown = false, _unreachable = false, _openingTablet = false;
 };
 
 /// Whether the phone has the Farm's upgrade window open while its link is down.
@@ -160,6 +173,107 @@ TEST_P(FarmRaisedElsewhere, ShowsAndCostsItsNewLevelOnThePhoneOnceItsLinkIsBack)
 
 INSTANTIATE_TEST_SUITE_P(TwoDevices, FarmRaisedElsewhere, testing::Bool(),
                          [](const auto& info) { return info.param ? "WithItsUpgradeOpen" : "OpeningItsUpgradeLater"; });
+
+/// How long the phone cannot reach the server after the player tapped Upgrade on it: back before the act's time-out,
+/// only after it, or once "Connection lost" has come up and the player takes Restart.
+struct Outage {
+    double seconds;
+    std::string_view name;
+};
+
+class UpgradeTappedOffline : public TwoDevicesTest, public testing::WithParamInterface<Outage> {};
+
+TEST_P(UpgradeTappedOffline, IsNeverChargedForALevelThatTheWindowDidNotShow) {
+    Grant(gold, 500);
+    for (const auto& [resourceId, amount] : {std::pair{kWood, 15.f}, {kStone, 8.f}}) {
+        ASSERT_TRUE(Await(Service<ResourcesMarketManager>()->InstantPurchase(resourceId, amount)));
+    }
+    const Building farm = Own(kFarm).value();
+    TapBuilding(farm);
+    Tap("CraftBuildingShortWindow/ui_upgrade_buy");
+    WaitFor("ui_upgrade_choose_first");
+    Tap("ui_upgrade_volume");
+    // As the player taps, the window shows "1 → 2" for 120 gold, while the tablet makes it 2.
+    ASSERT_TRUE(Reads("120"));
+
+    PhoneUnreachable();
+    const double tapped = engine::Time::PreciseUnscaledNow();
+    Tap("BuildingUpgradeWindow/ui_upgrade_buy");
+    ASSERT_TRUE(
+        FromTablet("levelupBuilding", RegionManager::BuildingLevelUpRequest{farm.buildingId, BonusUpgradeIndex::Second})
+            .Success);
+    CloseTablet();
+    const float goldOnServer = ServerRecord("player", PlayerId())["wallet"]["gold"].AsFloat();
+    Run(std::max(0.0, tapped + GetParam().seconds - engine::Time::PreciseUnscaledNow()));
+    PhoneLinkUp();
+    Run(2);
+    if (Shows("LostConnectionWindow")) {
+        Tap("ui_restart");
+        WaitForRegion();
+    }
+    Run(12);
+    ASSERT_FALSE(Shows("LostConnectionWindow"));
+
+    EXPECT_EQ(OnServer(farm)["level"].AsInt64(), 2) << "the phone's tap went through at the server's level";
+    EXPECT_EQ(ServerRecord("player", PlayerId())["wallet"]["gold"].AsFloat(), goldOnServer);
+    EXPECT_FALSE(Shows("BuildingLevelUpWindow")) << "the phone says that it upgraded what the tablet did";
+    EXPECT_EQ(Own(kFarm)->level, 2);
+    EXPECT_EQ(Money(CurrencyType::gold), goldOnServer);
+    if (Shows("BuildingUpgradeWindow")) EXPECT_TRUE(Reads("240")) << ScreenText();
+    // Whatever the phone asked for has gone out by now, or never will.
+    Run(20);
+    EXPECT_EQ(OnServer(farm)["level"].AsInt64(), 2);
+}
+
+/// The phone's session runs out while it cannot reach the server, so the link that comes back is never signed in on.
+TEST_F(TwoDevicesTest, ASessionThatRanOutOfflineEndsInConnectionLostAndRestartSignsInAgain) {
+    PhoneUnreachable();
+    wallClock.Shift(25 * 3600);
+    PhoneLinkUp();
+    ASSERT_TRUE(RunUntil([&] { return Shows("LostConnectionWindow"); }, 20)) << ScreenText();
+    Tap("ui_restart");
+    if (!RunUntil([&] { return Shows("HudWindow") || Shows("ui_play_as_guest"); }, 30)) FAIL() << ScreenText();
+    if (Shows("ui_play_as_guest")) Tap("ui_play_as_guest");
+    // A day on, the day's gift waits.
+    if (RunUntil([&] { return Shows("GiftRewardWindow"); }, 10)) Tap("GiftRewardWindow/ui_reward_collect");
+    WaitForRegion();
+    EXPECT_TRUE(Own(kTownhall));
+}
+
+/// The town's table of buildings, read again once the phone's link is back, has a row that is short of a field.
+class TownThatCannotBeReadAgain : public TwoDevicesTest {
+protected:
+    bool ToPhone(Json& message) override {
+        if (!spoil || !message["action"].IsString() || message["action"].AsString() != "getNeighbourChunks")
+            return true;
+        Json* data = message.FindIgnoringCase("data");
+        Json* table = data && data->IsObject() ? data->FindIgnoringCase("buildings") : nullptr;
+        if (!table || table->Items().size() != 2 || table->Items()[1].Items().empty()) return true;
+        table->Items()[1].Items()[0].Items().pop_back();
+        spoil = false;
+        return true;
+    }
+
+    bool spoil = false;
+};
+
+TEST_F(TownThatCannotBeReadAgain, EndsInConnectionLostRatherThanHoldingTheScreenForEver) {
+    PhoneUnreachable();
+    spoil = true;
+    PhoneLinkUp();
+    ASSERT_TRUE(RunUntil([&] { return Shows("LostConnectionWindow"); }, 20)) << ScreenText();
+    EXPECT_FALSE(spoil);
+    Tap("ui_restart");
+    if (!RunUntil([&] { return Shows("HudWindow") || Shows("ui_play_as_guest"); }, 30)) FAIL() << ScreenText();
+    if (Shows("ui_play_as_guest")) Tap("ui_play_as_guest");
+    WaitForRegion();
+    EXPECT_TRUE(Own(kTownhall));
+}
+
+INSTANTIATE_TEST_SUITE_P(TwoDevices, UpgradeTappedOffline,
+                         testing::Values(Outage{3, "BackBeforeItsTimeOut"}, Outage{7.6, "BackAfterIt"},
+                                         Outage{20, "BackAfterARestart"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
 

@@ -268,6 +268,48 @@ TEST(SendQueue, GivesTheOldestOfTheHighestPriorityThatPassesTheGate) {
     EXPECT_EQ(queue.Get(0)->Data(), "next");
 }
 
+TEST(SendQueue, DropsWhatWasQueuedForOneLinkAtTheNextAndTellsOnlyOfWhatNeverLeft) {
+    RequestQueue queue;
+    std::vector<std::string> unsent;
+    const auto forThisLink = [&](std::string text) {
+        return queue.AddForThisLink(text, 0, [&unsent, text] { unsent.push_back(text); });
+    };
+    const auto asRequest = [](const std::shared_ptr<IQueuedText>& text) {
+        return std::dynamic_pointer_cast<IRequest>(text);
+    };
+    queue.Add("read", 0);
+    const auto waiting = forThisLink("waiting");
+    const auto leaving = forThisLink("leaving");
+    const auto takenBack = forThisLink("taken back");
+    queue.Add("later read", 0);
+
+    EXPECT_TRUE(takenBack->Withdraw());
+    EXPECT_TRUE(takenBack->Withdraw()) << "taken back, it still never left";
+    // The send loop has begun on it when the link goes.
+    asRequest(leaving)->Leaving();
+    queue.NewLink();
+    EXPECT_EQ(unsent, std::vector<std::string>{"waiting"});
+    EXPECT_TRUE(waiting->Withdraw());
+    EXPECT_FALSE(leaving->Withdraw()) << "some of it may have reached the server";
+    EXPECT_NO_THROW(asRequest(leaving)->Сonfirm());
+    for (const char* expected : {"read", "later read"}) {
+        const auto request = queue.Get(0);
+        ASSERT_TRUE(request);
+        EXPECT_EQ(request->Data(), expected);
+        request->Сonfirm();
+    }
+    EXPECT_FALSE(queue.HaveRequests(0));
+
+    // One that went is not taken back; one queued on the new link waits for it.
+    const auto sent = forThisLink("sent");
+    asRequest(sent)->Leaving();
+    queue.Get(0)->Сonfirm();
+    EXPECT_FALSE(sent->Withdraw());
+    forThisLink("next");
+    EXPECT_EQ(queue.Get(0)->Data(), "next");
+    EXPECT_EQ(unsent.size(), 1u);
+}
+
 TEST(CredentialMask, HidesEveryCredentialAtAnyDepth) {
     EXPECT_EQ(MaskCredentials(
                   R"({"data":[{"pin":1234,"user":{"AuthToken":"a\"b","deviceId":"d"}}],"adUserId":"d","id":"1"})"),

@@ -33,6 +33,12 @@ public:
         sent.push_back({request, std::move(text), priority});
     }
 
+    /// Whatever is sent here goes at once, so nothing is left to drop or take back.
+    std::shared_ptr<IQueuedText> SendOnThisLink(std::string text, int priority, Unsent) override {
+        Send(std::move(text), priority);
+        return nullptr;
+    }
+
     std::map<std::string, std::string> script;
     std::vector<Sent> sent;
 

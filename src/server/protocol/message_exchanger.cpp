@@ -8,6 +8,11 @@ void MessageExchanger::Send(const Message& message, int priority) {
     _exchanger->Send(message.Write(), priority);
 }
 
+std::shared_ptr<IQueuedText> MessageExchanger::SendOnThisLink(const Message& message, int priority,
+                                                              IExchanger::Unsent unsent) {
+    return _exchanger->SendOnThisLink(message.Write(), priority, std::move(unsent));
+}
+
 void MessageExchanger::Dispose() {
     _exchanger->Received().Remove(this);
 }

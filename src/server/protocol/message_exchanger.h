@@ -10,6 +10,9 @@ public:
     /// Every message, reply or push.
     virtual Signal<const Message&>& Received() = 0;
     virtual void Send(const Message& message, int priority) = 0;
+    /// Goes out on the present connection or never (`IExchanger::SendOnThisLink`).
+    virtual std::shared_ptr<IQueuedText> SendOnThisLink(const Message& message, int priority,
+                                                        IExchanger::Unsent unsent) = 0;
 };
 
 /// Turns messages into texts and back.
@@ -19,6 +22,8 @@ public:
 
     Signal<const Message&>& Received() override { return _received; }
     void Send(const Message& message, int priority) override;
+    std::shared_ptr<IQueuedText> SendOnThisLink(const Message& message, int priority,
+                                                IExchanger::Unsent unsent) override;
     void Dispose() override;
 
 private:

@@ -18,6 +18,19 @@ public:
         return attempt.GetTask();
     }
 
+    /// The text never left, so no answer can come. The caller hears of it on the next frame, once the link that
+    /// dropped it has opened.
+    void Unsent() {
+        if (!_waitingForResponse) return;
+        _error = Error{std::string(Error::ClientNotSentCode), NotSentText(_id)};
+        _waitingForResponse = false;
+        if (_attempt) engine::NextFrame().Then([attempt = *_attempt] { attempt.Set(); });
+    }
+
+    static std::string NotSentText(const std::string& id) {
+        return Format("Request id: {0} never went: its link went first.", id);
+    }
+
     void Apply(const Message& reply) {
         if (!_waitingForResponse) throw InvalidOperationError("Request " + _id + " already applyed (has response)");
         if (!reply.IsError()) _read(reply);
@@ -56,8 +69,17 @@ Task<std::optional<Error>> TypedRequester::Request(Message message, int priority
     const CancellationToken ended = _cancellation.Token();
     const auto container = std::make_shared<Container>(message.id, std::move(read));
     _containers.emplace(message.id, container);
+    // An act that must not happen twice goes on the link it was asked on, or not at all.
+    const bool thisLinkOnly = !repeatable && priority < IConnection::kSignInPriority;
+    std::shared_ptr<IQueuedText> queued;
     for (int attempts = repeatable ? kRepeatableAttempts : 1; attempts > 0; --attempts) {
-        _messageExchanger->Send(message, priority);
+        if (thisLinkOnly) {
+            queued = _messageExchanger->SendOnThisLink(message, priority, [waiting = std::weak_ptr(container)] {
+                if (const auto container = waiting.lock()) container->Unsent();
+            });
+        } else {
+            _messageExchanger->Send(message, priority);
+        }
         if (container->WaitingForResponse()) co_await container->WaitFor(ended);
         if (!container->WaitingForResponse() || ended.IsCancelled()) break;
     }
@@ -66,6 +88,10 @@ Task<std::optional<Error>> TypedRequester::Request(Message message, int priority
     if (!container->WaitingForResponse()) co_return container->ReplyError();
     if (ended.IsCancelled()) {
         co_return Error{std::string(Error::ClientDisposedCode), "Request id: " + message.id + " already disposed."};
+    }
+    // Given up on while still queued, it is taken back, so that it cannot happen after its caller has moved on.
+    if (queued && queued->Withdraw()) {
+        co_return Error{std::string(Error::ClientNotSentCode), Container::NotSentText(message.id)};
     }
     const auto text = Format("No response on id: {0} was received within {1} milliseconds.", message.id, kTimeoutMs);
     if (repeatable && _timeout) engine::Guarded([&] { TimeoutAction{_timeout}(TimeoutException(text)); });

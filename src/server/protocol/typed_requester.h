@@ -3,7 +3,8 @@
 #include "server/protocol/message_exchanger.h"
 #include "server/protocol/response.h"
 
-/// Requests that await a reply. A refusal, a time-out and disposal all come back as a response, never as an exception.
+/// Requests that await a reply. A refusal, a time-out, a request that never went and disposal all come back as a
+/// response, never as an exception.
 class ITypedRequester {
 public:
     virtual ~ITypedRequester() = default;

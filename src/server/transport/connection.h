@@ -2,14 +2,31 @@
 
 #include "engine/prelude.h"
 
+/// A queued text that its sender may still take back.
+class IQueuedText {
+public:
+    virtual ~IQueuedText() = default;
+
+    /// Takes the text out of its queue unless it has begun to go. True when none of it ever left.
+    virtual bool Withdraw() = 0;
+};
+
 /// Whole texts, to and from the server.
 class IExchanger {
 public:
+    /// Told that a text went nowhere.
+    using Unsent = std::function<void()>;
+
     virtual ~IExchanger() = default;
 
     virtual Signal<const std::string&>& Received() = 0;
     /// Only queues the text, so it works in any state.
     virtual void Send(std::string text, int priority) = 0;
+    /// Queues a text that may go out only on the present connection: an act asked for on a link that went, or while
+    /// none stood, must not reach the server after its sender was given up on, nor be carried out on what the game
+    /// shows once it has read the server again. The next connection drops it if it is still waiting then, and tells
+    /// `unsent` unless some of it may have left already.
+    virtual std::shared_ptr<IQueuedText> SendOnThisLink(std::string text, int priority, Unsent unsent) = 0;
 };
 
 /// Control over the link. It never reconnects by itself.

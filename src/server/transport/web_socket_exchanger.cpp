@@ -36,6 +36,10 @@ void WebSocketExchanger::Send(std::string text, int priority) {
     _requests.Add(std::move(text), priority);
 }
 
+std::shared_ptr<IQueuedText> WebSocketExchanger::SendOnThisLink(std::string text, int priority, Unsent unsent) {
+    return _requests.AddForThisLink(std::move(text), priority, std::move(unsent));
+}
+
 Task<bool> WebSocketExchanger::Connect(bool changeUrl) {
     if (_disposed) throw InvalidOperationError("WebSocketExchanger already disposed");
     ForceDisconnect();
@@ -57,6 +61,7 @@ Task<bool> WebSocketExchanger::Connect(bool changeUrl) {
     }
 
     _minimumPriority = kSignInPriority;
+    _requests.NewLink();
     _connected();
     token.ThrowIfCancelled();
     _socket = socket;
@@ -92,6 +97,7 @@ Task<> WebSocketExchanger::ExecuteSend(Socket socket, CancellationToken token) {
                 co_await Until([this] { return _requests.HaveRequests(_minimumPriority); }, token);
             } else if (socket->IsOpen()) {
                 LinkLog::Info("Request: " + MaskCredentials(request->Data()));
+                request->Leaving();
                 co_await socket->Send(request->Data());
                 request->Сonfirm();
             } else {

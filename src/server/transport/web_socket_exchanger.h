@@ -21,6 +21,7 @@ public:
 
     Signal<const std::string&>& Received() override { return _received; }
     void Send(std::string text, int priority) override;
+    std::shared_ptr<IQueuedText> SendOnThisLink(std::string text, int priority, Unsent unsent) override;
 
     Signal<>& Connected() override { return _connected; }
     Signal<>& Disconnected() override { return _disconnected; }

@@ -170,7 +170,7 @@ void Listener::Hub::Accept() {
         const std::string address = error ? std::string() : peer.address().to_string();
         if (!error) socket.set_option(tcp::no_delay(true), error);
         // One over the limits is closed at once, as it goes out of scope.
-        if (!error && Admits(address)) {
+        if (!error && Admits(address) && (!handlers.reachable || handlers.reachable())) {
             const int id = ++lastId;
             const auto connection = std::make_shared<Connection>(*this, id, std::move(socket), address);
             connections[id] = connection;

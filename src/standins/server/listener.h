@@ -21,6 +21,8 @@ public:
         std::function<void(int connection)> closed;
         /// Given the path and query; gives the status.
         std::function<int(std::string_view target)> get;
+        /// Asked before a new connection is taken; one that it turns away is closed at once.
+        std::function<bool()> reachable;
     };
 
     Listener(uint16_t port, const Limits& limits, Handlers handlers);

@@ -48,7 +48,8 @@ struct LocalServer::Parts {
                     .received = [this](int id, std::string_view text) { dispatcher.OnText(id, text); },
                     .tooLarge = [this](int id, std::string_view head) { dispatcher.OnTooLarge(id, head); },
                     .closed = [this](int id) { dispatcher.OnClosed(id); },
-                    .get = [this](std::string_view target) { return Get(target); }}) {}
+                    .get = [this](std::string_view target) { return Get(target); },
+                    .reachable = [this] { return !reachable || reachable(); }}) {}
 
     void Post(int connection, std::string text) {
         const Send send = [this, connection](std::string sent) { listener.Send(connection, std::move(sent)); };
@@ -68,6 +69,7 @@ struct LocalServer::Parts {
     }
 
     Interference interference;
+    Reachable reachable;
     Realm realm;
     Dispatcher dispatcher;
     Listener listener;
@@ -118,6 +120,10 @@ void LocalServer::SetProtocolVersion(std::string version) {
 
 void LocalServer::SetInterference(Interference interference) {
     _parts->interference = std::move(interference);
+}
+
+void LocalServer::SetReachable(Reachable reachable) {
+    _parts->reachable = std::move(reachable);
 }
 
 void LocalServer::DropConnections() {

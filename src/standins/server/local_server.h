@@ -53,6 +53,10 @@ public:
     using Send = std::function<void(std::string text)>;
     using Interference = std::function<void(std::string text, Send send)>;
     void SetInterference(Interference interference);
+    /// Asked at every new connection, a plain GET's too: while it says no, the server cannot be reached, as on a
+    /// network that is down, and what connects is closed at once.
+    using Reachable = std::function<bool()>;
+    void SetReachable(Reachable reachable);
 
 private:
     struct Parts;

@@ -25,6 +25,7 @@
 #include "state/building/pocket_manager.h"
 #include "state/building/workers_pointer.h"
 #include "state/catalogs/catalogs.h"
+#include "state/connection/lost_connection_notice.h"
 #include "state/contests/competitions_args.h"
 #include "state/craft/craft_manager.h"
 #include "state/market/market_manager.h"
@@ -154,6 +155,12 @@ void RegionSceneBootstrap::WatchLink() {
 
 void RegionSceneBootstrap::OnLinked() {
     if (Token().IsCancelled()) return;
+    // A session that ran out while the link was down is not signed in again on the new one, so the town could never
+    // read again what it shows.
+    if (!Service<LoginManager>()->Token().Current().IsValid()) {
+        Service<ILostConnectionNotice>()->Show("The session ended while the link was down");
+        return;
+    }
     const bool held = _relink != Relink::None;
     _relink = Relink::SigningIn;
     if (!held) HoldTheScreen().Detach();
@@ -171,9 +178,20 @@ void RegionSceneBootstrap::OnTokenChanged(const ExpiringToken& token) {
 }
 
 Task<> RegionSceneBootstrap::ReadAgain() {
-    co_await UpdateServerData(/*again=*/true);
+    const int read = ++_reads;
+    const auto self = Ref<RegionSceneBootstrap>(this);
+    try {
+        co_await UpdateServerData(/*again=*/true);
+    } catch (const OperationCanceled&) {
+        co_return;
+    } catch (...) {
+        // A town that could not be read again must not take taps on what it shows; Restart reads it from the start.
+        Console::Unhandled(std::current_exception());
+        if (self && !Token().IsCancelled()) Service<ILostConnectionNotice>()->Show("The town could not be read again");
+        co_return;
+    }
     // A link that came back again meanwhile has its own sign-in and read to wait for.
-    if (_relink == Relink::Reading) _relink = Relink::None;
+    if (self && _relink == Relink::Reading && read == _reads) _relink = Relink::None;
 }
 
 Task<> RegionSceneBootstrap::HoldTheScreen() {

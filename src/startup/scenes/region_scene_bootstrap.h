@@ -81,6 +81,8 @@ private:
 
     enum class Relink { None, SigningIn, Reading };
     Relink _relink = Relink::None;
+    /// Reads begun, so that only the last one releases the screen.
+    int _reads = 0;
     Subscription _tokenSubscription;
 };
 

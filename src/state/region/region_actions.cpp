@@ -20,10 +20,10 @@ std::optional<Building> ValidateBuilding(const std::optional<Building>& building
     return building && !building->IsEmpty() ? building : std::nullopt;
 }
 
-/// Throws for a refusal; gives none when the outcome is unknown.
+/// Throws for a refusal, and for a request that never went; gives none when the outcome is unknown.
 template <class Reply>
 std::optional<Building> BuildingOf(const Response<Reply>& reply) {
-    if (!reply.Success && !reply.OutcomeUnknown()) throw std::runtime_error(reply.ErrorText());
+    if (!reply.Success && (reply.NotSent() || !reply.OutcomeUnknown())) throw std::runtime_error(reply.ErrorText());
     return ValidateBuilding(reply.Result.building);
 }
 
