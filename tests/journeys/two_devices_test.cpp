@@ -220,6 +220,7 @@ TEST_P(UpgradeTappedOffline, IsNeverChargedForALevelThatTheWindowDidNotShow) {
     EXPECT_EQ(Own(kFarm)->level, 2);
     EXPECT_EQ(Money(CurrencyType::gold), goldOnServer);
     if (Shows("BuildingUpgradeWindow")) EXPECT_TRUE(Reads("240")) << ScreenText();
+    if (GetParam().seconds < 7) Screenshot("upgrade-tapped-offline");
     // Whatever the phone asked for has gone out by now, or never will.
     Run(20);
     EXPECT_EQ(OnServer(farm)["level"].AsInt64(), 2);
@@ -268,6 +269,39 @@ TEST_F(TownThatCannotBeReadAgain, EndsInConnectionLostRatherThanHoldingTheScreen
     if (Shows("ui_play_as_guest")) Tap("ui_play_as_guest");
     WaitForRegion();
     EXPECT_TRUE(Own(kTownhall));
+}
+
+/// Loses the first answer of each label that it is given, so that the read that asked waits for its next try.
+class TownReadTwice : public TwoDevicesTest {
+protected:
+    bool ToPhone(Json& message) override {
+        const Json& action = message["action"];
+        if (!action.IsString() || !toLose.contains(action.AsString())) return true;
+        toLose.erase(action.AsString());
+        lost.push_back(action.AsString());
+        return false;
+    }
+
+    std::set<std::string> toLose;
+    std::vector<std::string> lost;
+};
+
+TEST_F(TownReadTwice, HoldsTheScreenUntilTheReadOfTheLastLinkIsDone) {
+    PhoneLinkDown();
+    // The first link back stalls its read at the town's map, and the second stalls its own later on, at the quests.
+    toLose = {"getNeighbourChunks"};
+    PhoneLinkUp();
+    ASSERT_TRUE(RunUntil([&] { return !lost.empty(); }, 10));
+    Run(2);
+    toLose = {"getActiveQuests"};
+    server->DropConnections();
+    ASSERT_TRUE(RunUntil([&] { return lost.size() == 2; }, 10));
+    // The first read takes up again once the map is asked for again, and is done well before the second.
+    Run(5.5);
+    EXPECT_TRUE(Shows("WaitingWindow")) << "the screen takes taps while the last read is under way";
+    Run(8);
+    EXPECT_FALSE(Shows("WaitingWindow"));
+    EXPECT_FALSE(Shows("LostConnectionWindow"));
 }
 
 INSTANTIATE_TEST_SUITE_P(TwoDevices, UpgradeTappedOffline,
