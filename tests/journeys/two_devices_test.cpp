@@ -1,3 +1,5 @@
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <iostream>
 #include <map>
@@ -7,6 +9,7 @@
 
 #include "engine/core/clock.h"
 #include "engine/core/files.h"
+#include "engine/core/scope_exit.h"
 #include "engine/platform/database.h"
 #include "server/protocol/own_link.h"
 #include "state/account/login_manager.h"
@@ -15,6 +18,7 @@
 #include "state/craft/craft_messages.h"
 #include "state/market/resources_market_manager.h"
 #include "state/orders/orders_manager.h"
+#include "state/orders/orders_messages.h"
 #include "state/prices/building_upgrade_price_func.h"
 #include "state/quests/quests_manager.h"
 #include "state/region/region_manager.h"
@@ -22,6 +26,7 @@
 #include "state/warehouse/warehouse_manager.h"
 #include "support/sanitized.h"
 #include "support/town_test.h"
+#include "windows/framework/dialogs/waiting_window.h"
 #include "windows/framework/windows_manager.h"
 #include "windows/upgrade/building_upgrade_price.h"
 #include "windows/upgrade/building_upgrade_window.h"
@@ -55,6 +60,8 @@ public:
         server->DropConnections();
         Run(0.5);
     }
+    /// Every answer and push for the phone is lost from now on, while its link still stands.
+    void PhoneDeaf() { _phoneDown = true; }
     /// The phone's next link is answered.
     void PhoneLinkUp() {
         _phoneDown = _unreachable = false;
@@ -377,6 +384,48 @@ struct Holdings {
     }
 };
 
+/// What went from one record of the server's to a later one, in the buildings, the warehouse and the wallet; the
+/// orders and quests come and go with time, so they are left out.
+std::string Changes(const Holdings& was, const Holdings& now) {
+    std::string text;
+    std::set<int> ids;
+    for (const auto& [id, record] : was.buildings) ids.insert(id);
+    for (const auto& [id, record] : now.buildings) ids.insert(id);
+    for (const int id : ids) {
+        const auto before = was.buildings.find(id), after = now.buildings.find(id);
+        const std::string from = before == was.buildings.end() ? "none" : before->second,
+                          to = after == now.buildings.end() ? "none" : after->second;
+        if (from != to) text += Format("; building {0} went from {1} to {2}", id, from, to);
+    }
+    ids.clear();
+    for (const auto& [id, amount] : was.goods) ids.insert(id);
+    for (const auto& [id, amount] : now.goods) ids.insert(id);
+    for (const int id : ids) {
+        const float from = was.goods.contains(id) ? was.goods.at(id) : 0,
+                    to = now.goods.contains(id) ? now.goods.at(id) : 0;
+        if (from != to) text += Format("; resource {0} went from {1} to {2}", id, from, to);
+    }
+    return text;
+}
+
+/// The warehouse keeps floats, whose sums and differences drift in the last places.
+bool Near(float a, float b) {
+    return std::abs(a - b) <= 1e-3f * std::max(1.f, std::abs(b));
+}
+
+/// The level in a record of the building, or 0 when it holds none.
+int LevelIn(const Holdings& holdings, int buildingId) {
+    const auto found = holdings.buildings.find(buildingId);
+    return found == holdings.buildings.end() ? 0 : std::stoi(found->second.substr(std::string_view("level ").size()));
+}
+
+std::string Describe(const ResourcePairs& price) {
+    std::string text;
+    for (const auto& [resourceId, amount] : price)
+        text += Format("{0}{1} of resource {2}", text.empty() ? "" : ", ", amount, resourceId);
+    return text;
+}
+
 std::string Describe(const std::optional<Order>& order) {
     return order ? Format("order {0} of {1} resource {2}", order->orderId, order->amount, order->itemId) : "empty";
 }
@@ -414,8 +463,10 @@ public:
         const int acts = Setting("TOWN_ACTS", kActs);
         for (_act = 1; _act <= acts && _failures.size() < 4; ++_act) {
             try {
+                _leaves.reset();
                 Act();
                 Check("after the act");
+                if (_leaves) KeptSince(*_leaves);
             } catch (const std::exception& error) {
                 Fail(Format("stopped by an error: {0}\n    screen: {1}", error.what(), ScreenText()));
                 break;
@@ -520,6 +571,14 @@ private:
         return holdings.goods.contains(resourceId) ? holdings.goods.at(resourceId) : 0;
     }
 
+    /// Nothing has changed on the server since the act ended but what a later act explains: in particular, no request
+    /// that the phone gave up on goes out after all.
+    void KeptSince(const Holdings& left) {
+        const std::string changes = Changes(left, Held());
+        if (!changes.empty())
+            Fail(Format("once the act had ended, the server changed with no act to explain it{0}", changes));
+    }
+
     /// A few seconds on, the phone shows what the server holds.
     void Check(const std::string& when) {
         Run(kSettleSeconds);
@@ -532,7 +591,7 @@ private:
 
     void Act() {
         if (!_guestId) _guestId = PlayerId();
-        switch (Draw(10)) {
+        switch (Draw(13)) {
             case 0:
             case 1:
             case 2: return UpgradeOnThePhone();
@@ -542,6 +601,14 @@ private:
             case 6: return OnTheTablet(/*phoneDown=*/Chance(0.6));
             case 7: return BlinkTheLink();
             case 8: return Chance(0.5) ? QuitOrKill() : OnTheTablet(true);
+            case 10:
+            case 11: return UpgradeWhileThePhoneIsDown();
+            case 12: {
+                const int draw = Draw(3);
+                return draw == 0   ? CraftWhileThePhoneIsDown()
+                       : draw == 1 ? BuyWhileThePhoneIsDown()
+                                   : ShipWhileThePhoneIsDown();
+            }
             default: return Chance(0.3) ? LostConnectionAndRestart() : UpgradeOnThePhone();
         }
     }
@@ -577,6 +644,7 @@ private:
             throw std::runtime_error("Upgrade opens no window");
         if (!Shows("BuildingUpgradeWindow")) {
             CloseWindows();
+            _leaves = Held();
             return Note("the town lacks what the upgrade needs");
         }
         const auto window = Service<WindowsManager>()->Get<BuildingUpgradeWindow>();
@@ -594,6 +662,7 @@ private:
         CloseWindows();
 
         const Holdings after = Held();
+        _leaves = after;
         const auto level = [&](const Holdings& holdings) {
             const auto found = holdings.buildings.find(building.buildingId);
             return found == holdings.buildings.end() ? std::string() : found->second.substr(0, found->second.find(','));
@@ -618,6 +687,7 @@ private:
         DrawAnswerFault("craft");
         static_cast<void>(Await(Service<CraftManager>()->Craft(farm->buildingId, kWheat, static_cast<float>(count))));
         _answerFault = AnswerFault::None;
+        _leaves = Held();
     }
 
     void BuyOnThePhone() {
@@ -627,6 +697,7 @@ private:
         DrawAnswerFault("instantPurchase");
         static_cast<void>(Await(Service<ResourcesMarketManager>()->InstantPurchase(wheat ? kWheat : kWood, amount)));
         _answerFault = AnswerFault::None;
+        _leaves = Held();
     }
 
     /// The first order that the warehouse holds enough for.
@@ -639,6 +710,7 @@ private:
                 DrawAnswerFault("shipOrder");
                 Note(Await(Service<OrdersManager>()->Ship(queue)) ? "shipped" : "not shipped");
                 _answerFault = AnswerFault::None;
+                _leaves = Held();
                 return;
             }
         }
@@ -655,15 +727,21 @@ private:
         DrawAnswerFault("completeQuest");
         Note(Await(Service<QuestsManager>()->Complete(quest)) ? "collected" : "refused");
         _answerFault = AnswerFault::None;
+        _leaves = Held();
     }
 
-    /// The tablet upgrades or crafts, while the phone's link is up or down.
+    /// The tablet upgrades or crafts, while the phone's link is up or down, or while it stands and loses the push of
+    /// what the tablet did, and blinks then.
     void OnTheTablet(bool phoneDown) {
         const auto buildings = Upgradable();
         const bool upgrade = !buildings.empty() && Chance(0.7);
+        const bool pushLost = !phoneDown && Chance(0.3);
         Tell(Format("the tablet {0}{1}", upgrade ? "upgrades a building" : "crafts wheat",
-                    phoneDown ? ", while the phone's link is down" : ""));
+                    phoneDown  ? ", while the phone's link is down"
+                    : pushLost ? ", and the phone's link loses its push and blinks"
+                               : ""));
         if (phoneDown) PhoneLinkDown();
+        if (pushLost) PhoneDeaf();
         if (upgrade) {
             const Building& building = buildings[static_cast<size_t>(Draw(static_cast<int>(buildings.size())))];
             const auto reply = FromTablet<RegionManager::BuildingLevelUpResponse>(
@@ -676,20 +754,263 @@ private:
             Note(reply.Success ? "crafted" : reply.ErrorText());
         }
         CloseTablet();
+        _leaves = Held();
+        if (pushLost) {
+            PhoneLinkUp();
+            return Check("once the link is back,");
+        }
         if (!phoneDown) return;
         Run(0.5 + Draw(4));
         PhoneLinkUp();
         Check("once the link is back,");
     }
 
+    // Acts taken while the phone's link is down ---------------------------------------------------------------
+
+    /// How the phone told the player of an act.
+    enum class Told { Done, NotDone, Unknown };
+
+    /// How long the phone's link stays down after the player's tap: mostly less than an act's time-out, often more,
+    /// and now and then long enough for "Connection lost".
+    double DrawDownTime() {
+        const int draw = Draw(20);
+        if (draw < 9) return 0.5 + 0.5 * Draw(12);
+        if (draw < 17) return 8 + Draw(11);
+        return 24 + Draw(6);
+    }
+
+    /// What the server held just before the phone's link came back, which has the tablet's act in it and nothing of
+    /// the phone's; and whether the phone had told the player how its act went by then.
+    struct WhileDown {
+        Holdings left;
+        bool toldWhileDown = false;
+    };
+
+    /// The phone's link goes down, the player taps, and the link comes back a drawn time after the tap; meanwhile, now
+    /// and then, the tablet acts on what the phone's act is about, before the tap or after it. For the first seconds
+    /// after the tap there is no server to reach at all, so the phone queues its act and keeps the screen free; after
+    /// that the server is back but hears the phone's sign-in and loses its answer, which keeps the act queued and lets
+    /// the tablet in. `tap` starts the phone's act, and `ended` says when the phone has told how it went.
+    WhileDown WhileThePhoneIsDown(const std::string& what, const std::function<void()>& tap,
+                                  const std::function<bool()>& ended, const std::function<void()>& tablet) {
+        const double down = DrawDownTime(), unreachable = std::min(down, 1.0 + Draw(6));
+        const int meanwhile = Draw(3);
+        Tell(
+            Format("{0} while its link is down, which comes back {1} s after the tap, the first {2} s with no server "
+                   "to reach{3}",
+                   what, down, unreachable,
+                   meanwhile == 1   ? "; the tablet acts on the same first"
+                   : meanwhile == 2 ? "; the tablet acts on the same after the tap"
+                                    : ""));
+        PhoneDeaf();
+        if (meanwhile == 1) tablet();
+        StopServer();
+        Run(0.5);
+        const int64_t tapped = wallClock.UnixMs();
+        const auto since = [&] { return static_cast<double>(wallClock.UnixMs() - tapped) / 1000; };
+        tap();
+        Run(std::max(0.0, unreachable - since()));
+        StartServer();
+        if (meanwhile == 2) {
+            Run(0.5 + Draw(2));
+            tablet();
+        }
+        Run(std::max(0.0, down - since()));
+        WhileDown result{Held(), ended()};
+        if (result.toldWhileDown) Note("the phone told of it before its link came back");
+        PhoneLinkUp();
+        if (!RunUntil(ended, 45)) Note("the phone has not told how the act went 45 s after its link came back");
+        return result;
+    }
+
+    void TabletUpgrades(const Building& building) {
+        const auto reply = FromTablet<RegionManager::BuildingLevelUpResponse>(
+            "levelupBuilding", RegionManager::BuildingLevelUpRequest{building.buildingId, BonusUpgradeIndex::First});
+        Note(reply.Success ? "the tablet upgrades it" : "the tablet's upgrade: " + reply.ErrorText());
+        CloseTablet();
+    }
+
+    /// Through its windows, the price and level read off the window as the player taps.
+    void UpgradeWhileThePhoneIsDown() {
+        const auto farm = Own(kFarm);
+        if (!farm || farm->level >= 6) return BuyWhileThePhoneIsDown();
+        const Building building = *farm;
+        CloseWindows();
+        int shownLevel = 0;
+        ResourcePairs price;
+        // The one that the tap put up; the screen may be held by another once the link is back.
+        Ref<WaitingWindow> waiting;
+        const auto [left, toldWhileDown] = WhileThePhoneIsDown(
+            Format("the phone upgrades the Farm from level {0}", building.level),
+            [&] {
+                if (!Shows("CraftBuildingShortWindow/ui_upgrade_buy")) TapBuilding(building);
+                Tap("CraftBuildingShortWindow/ui_upgrade_buy");
+                if (!RunUntil([&] { return Shows("BuildingUpgradeWindow") || Shows("NotEnoughWindow"); }, 5))
+                    throw std::runtime_error("Upgrade opens no window");
+                if (!Shows("BuildingUpgradeWindow")) return Note("the town lacks what the upgrade needs");
+                const auto window = Service<WindowsManager>()->Get<BuildingUpgradeWindow>();
+                Tap(Chance(0.5) ? "ui_upgrade_volume" : "ui_upgrade_speed");
+                shownLevel = window->ShownBuilding()->Current().level;
+                price = window->_prices.front()->Price();
+                Note(Format("the window shows level {0} for {1}", shownLevel, Describe(price)));
+                Tap("BuildingUpgradeWindow/ui_upgrade_buy");
+                waiting = Service<WindowsManager>()->Get<WaitingWindow>();
+            },
+            [&] { return !waiting || waiting->IsDestroying(); }, [&] { TabletUpgrades(building); });
+        // The screen stays held until the town has been read again.
+        static_cast<void>(RunUntil([&] { return !Shows("WaitingWindow") || Shows("LostConnectionWindow"); }, 30));
+        const Told told = Shows("BuildingLevelUpWindow")                                     ? Told::Done
+                          : Shows("LostConnectionWindow") || !Shows("BuildingUpgradeWindow") ? Told::Unknown
+                                                                                             : Told::NotDone;
+        if (!Shows("LostConnectionWindow")) {
+            // The town read again may put an offer over it.
+            if (Shows("OfferWindow/Close")) Tap("OfferWindow/Close");
+            if (Shows("BuildingLevelUpWindow")) Tap("ui_level_up_accept");
+            CloseWindows();
+        }
+        const Holdings end = Held();
+        _leaves = toldWhileDown ? left : end;
+        if (!shownLevel) {
+            const std::string changes = Changes(left, end);
+            if (!changes.empty()) Fail("the phone did not tap Upgrade, and the server changed" + changes);
+            return;
+        }
+
+        const int from = LevelIn(left, building.buildingId), to = LevelIn(end, building.buildingId);
+        if (from == to) {
+            Note("the server did not upgrade");
+            // The tablet may have raised it meanwhile as the player meant to.
+            if (told == Told::Done && to <= shownLevel)
+                Fail(Format("the phone showed level {0} raised, and the server holds level {1}", shownLevel, to));
+        } else {
+            if (told == Told::NotDone)
+                Fail(Format("the phone showed level {0} not raised, and the server went from {1} to {2}", shownLevel,
+                            from, to));
+            if (from != shownLevel || to != shownLevel + 1)
+                Fail(Format("the window showed level {0}, and the server went from {1} to {2}", shownLevel, from, to));
+        }
+        for (const auto& [resourceId, amount] : price) {
+            const float paid = HeldOf(left, resourceId) - HeldOf(end, resourceId);
+            if (paid != (from == to ? 0 : amount))
+                Fail(Format("the window showed {0} of resource {1}, and the server took {2}{3}", amount, resourceId,
+                            paid, from == to ? " with no upgrade" : ""));
+        }
+    }
+
+    void CraftWhileThePhoneIsDown() {
+        const auto farm = Own(kFarm);
+        if (!farm) return BuyWhileThePhoneIsDown();
+        const int count = 1 + Draw(3);
+        bool lost = false;
+        const Subscription watch = Service<CraftManager>()->CraftLost().Subscribe([&lost](int, int) { lost = true; });
+        const engine::ScopeExit unwatch([&] { watch.Dispose(); });
+        std::optional<Task<float>> crafting;
+        const auto [left, toldWhileDown] = WhileThePhoneIsDown(
+            Format("the phone crafts {0} wheat", count),
+            [&] {
+                crafting.emplace(Service<CraftManager>()->Craft(farm->buildingId, kWheat, static_cast<float>(count)));
+            },
+            [&] { return crafting->IsDone(); },
+            [&] {
+                if (Chance(0.5)) return TabletUpgrades(*farm);
+                const auto reply = FromTablet<CraftManager::Response>(
+                    "craft", CraftManager::CraftRequest{farm->buildingId, kWheat, static_cast<float>(1 + Draw(2))});
+                Note(reply.Success ? "the tablet crafts" : "the tablet's craft: " + reply.ErrorText());
+                CloseTablet();
+            });
+        const Holdings end = Held();
+        _leaves = toldWhileDown ? left : end;
+        if (!crafting->IsDone()) return Fail("the craft never ended");
+        const float crafted = crafting->Result();
+        const float granted = HeldOf(end, kWheat) - HeldOf(left, kWheat);
+        Note(Format("the phone crafted {0}{1}, and the server granted {2}", crafted, lost ? ", may be lost" : "",
+                    granted));
+        if (crafted > 0 ? !Near(granted, crafted) : !lost && !Near(granted, 0))
+            Fail(Format("the phone crafted {0} wheat, and the server granted {1}", crafted, granted));
+    }
+
+    void BuyWhileThePhoneIsDown() {
+        using Outcome = ResourcesMarketManager::Outcome;
+        const bool wheat = Chance(0.5);
+        const int resourceId = wheat ? kWheat : kWood;
+        const float amount = static_cast<float>(wheat ? 5 + Draw(15) : 1 + Draw(5));
+        std::optional<Task<Outcome>> buying;
+        const auto [left, toldWhileDown] = WhileThePhoneIsDown(
+            Format("the phone buys {0} {1} for gems", amount, wheat ? "wheat" : "wood"),
+            [&] {
+                buying.emplace(
+                    Service<ResourcesMarketManager>()->TryInstantPurchase({ResourcePair(resourceId, amount)}));
+            },
+            [&] { return buying->IsDone(); },
+            [&] {
+                const auto reply = FromTablet("instantPurchase", ResourcesMarketManager::InstantPurchaseRequest{
+                                                                     {{resourceId, static_cast<float>(1 + Draw(3))}}});
+                Note(reply.Success ? "the tablet buys some" : "the tablet's purchase: " + reply.ErrorText());
+                CloseTablet();
+            });
+        const Holdings end = Held();
+        _leaves = toldWhileDown ? left : end;
+        if (!buying->IsDone()) return Fail("the purchase never ended");
+        const Outcome outcome = buying->Result();
+        const float granted = HeldOf(end, resourceId) - HeldOf(left, resourceId);
+        const float paid = HeldOf(left, CurrencyTypeExtentions::GetResourceId(diamond)) -
+                           HeldOf(end, CurrencyTypeExtentions::GetResourceId(diamond));
+        const char* told = outcome == Outcome::Bought ? "bought" : outcome == Outcome::Refused ? "refused" : "lost";
+        Note(Format("the phone tells of it as {0}, and the server granted {1} for {2} gems", told, granted, paid));
+        const bool none = Near(granted, 0) && paid == 0, bought = Near(granted, amount) && paid > 0;
+        const bool right = outcome == Outcome::Bought ? bought : outcome == Outcome::Refused ? none : none || bought;
+        if (!right)
+            Fail(Format("the phone tells of a purchase of {0} as {1}, and the server granted {2} for {3} gems", amount,
+                        told, granted, paid));
+    }
+
+    /// The first order that the warehouse holds enough for; meanwhile, the tablet may ship the same.
+    void ShipWhileThePhoneIsDown() {
+        std::optional<QueueOrder> chosen;
+        for (const auto& [building, queues] : Service<OrdersManager>()->Orders().Values()) {
+            for (const auto& [id, unit] : queues->Current()->Values()) {
+                const QueueOrder queue = unit->Current();
+                if (!chosen && !queue.Contest && queue.Info && Stock(queue.Info->itemId) >= queue.Info->amount)
+                    chosen = queue;
+            }
+        }
+        if (!chosen) return BuyWhileThePhoneIsDown();
+        const Order order = *chosen->Info;
+        bool shippedByTablet = false;
+        std::optional<Task<bool>> shipping;
+        const auto [left, toldWhileDown] = WhileThePhoneIsDown(
+            Format("the phone ships {0}", Describe(order)),
+            [&] { shipping.emplace(Service<OrdersManager>()->Ship(*chosen)); }, [&] { return shipping->IsDone(); },
+            [&] {
+                const auto reply = FromTablet("shipOrder", OrdersManager::ShipRequest{order.orderId});
+                shippedByTablet = reply.Success;
+                Note(reply.Success ? "the tablet ships it" : "the tablet's shipping: " + reply.ErrorText());
+                CloseTablet();
+            });
+        const Holdings end = Held();
+        _leaves = toldWhileDown ? left : end;
+        if (!shipping->IsDone()) return Fail("the shipping never ended");
+        const bool shipped = shipping->Result();
+        const float taken = HeldOf(left, order.itemId) - HeldOf(end, order.itemId);
+        Note(Format("{0}, and the server took {1}", shipped ? "shipped" : "not shipped", taken));
+        // An order that the tablet shipped is gone, as the phone meant it to be, and the server refuses it to the
+        // phone.
+        const bool right = shipped ? Near(taken, order.amount) || (shippedByTablet && Near(taken, 0)) : Near(taken, 0);
+        if (!right)
+            Fail(Format("the phone tells of {0} as {1}, and the server took {2} of resource {3}", Describe(order),
+                        shipped ? "shipped" : "not shipped", taken, order.itemId));
+    }
+
     void BlinkTheLink() {
         Tell("the phone's link blinks");
+        _leaves = Held();
         server->DropConnections();
     }
 
     void QuitOrKill() {
         const bool kill = Chance(0.5);
         Tell(kill ? "the game is killed and started again" : "the game is quit and started again");
+        _leaves = Held();
         if (kill) {
             LaunchFrom(Keep());
         } else {
@@ -700,6 +1021,7 @@ private:
 
     void LostConnectionAndRestart() {
         Tell("the phone's link stays down until \"Connection lost\", and the player takes Restart");
+        _leaves = Held();
         PhoneLinkDown();
         if (!RunUntil([&] { return Shows("LostConnectionWindow"); }, 60)) {
             PhoneLinkUp();
@@ -728,6 +1050,9 @@ private:
 
     std::mt19937 _random;
     int _guestId = 0;
+    /// What the server held as the act ended, which nothing may change until the next act. An act that the phone told
+    /// of while its link was down ended then, before anything of it could reach the server.
+    std::optional<Holdings> _leaves;
     AnswerFault _answerFault = AnswerFault::None;
     std::string _faultLabel;
     int _act = 0;

@@ -37,6 +37,12 @@ TEST_F(Account, SignInPublishesPlayerTokenAndWalletAndAFailureEmptiesThem) {
     Await(login->UpdateInfo());
     EXPECT_THAT(TakeEvents(), ElementsAre("login", "wallet"));
 
+    // A sign-in again whose link went before it did tells nothing of the session.
+    server.Refuse("signInToken", Error::ClientNotSentCode);
+    EXPECT_EQ(Await(login->SignInAgain("t"))->code, Error::ClientNotSentCode);
+    EXPECT_THAT(TakeEvents(), IsEmpty());
+    EXPECT_EQ(player.UserId, 7);
+
     server.Refuse("signInToken", "ERR_TOKEN");
     EXPECT_EQ(Await(login->SignInToken("t"))->code, "ERR_TOKEN");
     EXPECT_EQ(player.UserId, 0);

@@ -69,8 +69,8 @@ Task<std::optional<Error>> TypedRequester::Request(Message message, int priority
     const CancellationToken ended = _cancellation.Token();
     const auto container = std::make_shared<Container>(message.id, std::move(read));
     _containers.emplace(message.id, container);
-    // An act that must not happen twice goes on the link it was asked on, or not at all.
-    const bool thisLinkOnly = !repeatable && priority < IConnection::kSignInPriority;
+    // What must not happen twice goes on the link it was asked on, or not at all.
+    const bool thisLinkOnly = !repeatable;
     std::shared_ptr<IQueuedText> queued;
     for (int attempts = repeatable ? kRepeatableAttempts : 1; attempts > 0; --attempts) {
         if (thisLinkOnly) {

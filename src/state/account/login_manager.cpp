@@ -10,6 +10,7 @@ using Action = ManagerBase::Action;
 constexpr auto kVersionCheck = Action::Repeatable("version").BeforeSignIn();
 constexpr auto kSignInDeviceId = Action::Repeatable("signInDeviceId").BeforeSignIn();
 constexpr auto kSignInByToken = Action::Repeatable("signInToken").BeforeSignIn();
+constexpr auto kSignInAgain = Action::Once("signInToken").BeforeSignIn();
 constexpr auto kSignInPinCode = Action::Repeatable("signInPinCode").BeforeSignIn();
 constexpr auto kSetAdUserId = Action::Repeatable("setAdUserId");
 constexpr auto kGetUserInfo = Action::Repeatable("getUserInfo");
@@ -45,6 +46,10 @@ Task<std::optional<Error>> LoginManager::SignInToken(std::string token) {
     return SignIn(kSignInByToken, ToJson(SignInTokenRequest{std::move(token)}));
 }
 
+Task<std::optional<Error>> LoginManager::SignInAgain(std::string token) {
+    return SignIn(kSignInAgain, ToJson(SignInTokenRequest{std::move(token)}));
+}
+
 Task<std::optional<Error>> LoginManager::SignInPin(std::string email, std::string pin) {
     return SignIn(kSignInPinCode, ToJson(SignInPinRequest{std::move(email), std::move(pin), _deviceId->Value()}));
 }
@@ -55,6 +60,8 @@ Task<std::optional<Error>> LoginManager::SignIn(Action action, Json request) {
     // Answered after a sign-in that was started later, as one sent again over a link that came back is, it tells of
     // the server as it was, or of a session already replaced.
     if (number < _signInPublished) co_return reply.Error;
+    // One that never went tells nothing of the session.
+    if (reply.NotSent()) co_return reply.Error;
     _signInPublished = number;
     Update(reply.Result, /*updateToken=*/true);
     if (reply.Success) co_await Send(kSetAdUserId, SetAdIdRequest{_adUserId});

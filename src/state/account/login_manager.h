@@ -51,6 +51,10 @@ public:
     // A sign-in that fails publishes the empty player, token and wallet.
     Task<std::optional<Error>> SignInDeviceId();
     Task<std::optional<Error>> SignInToken(std::string token);
+    /// The same on a link that has just opened, or to renew the session: one try, on that link only, since a link that
+    /// comes next signs in for itself, and a sign-in of an earlier link that reached the server on a later one would
+    /// replace the session there.
+    Task<std::optional<Error>> SignInAgain(std::string token);
     Task<std::optional<Error>> SignInPin(std::string email, std::string pin);
     Task<> SignOut();
     void ForgetToken();

@@ -41,10 +41,11 @@ Routine RefreshTokenManager::LateRefreshToken(int64_t expiringTime) {
 Task<> RefreshTokenManager::TryRefreshToken() {
     const ExpiringToken token = _loginManager->Token().Current();
     if (token.Token.value_or("").empty() || !token.IsValid()) co_return;
-    const auto error = co_await _loginManager->SignInToken(*token.Token);
+    const auto error = co_await _loginManager->SignInAgain(*token.Token);
     // One ended with its sign-in, by a log-out or the end of the run, says nothing of the link; nor does one that a
-    // later sign-in overtook, which holds the session now.
-    if (error && error->code != Error::ClientDisposedCode && !_disposed &&
+    // later sign-in overtook, which holds the session now, nor one that its link dropped unsent, since the next link
+    // signs in for itself.
+    if (error && error->code != Error::ClientDisposedCode && error->code != Error::ClientNotSentCode && !_disposed &&
         !_loginManager->Token().Current().IsValid()) {
         _lostConnection->Show("RefreshTokenManager failed");
     }
