@@ -311,6 +311,37 @@ TEST_F(TownReadTwice, HoldsTheScreenUntilTheReadOfTheLastLinkIsDone) {
     EXPECT_FALSE(Shows("LostConnectionWindow"));
 }
 
+/// Tells when the town's map has reached the phone, so that its link can blink while the start reads the rest.
+class LinkBlinksAsTheTownOpens : public TwoDevicesTest {
+protected:
+    bool ToPhone(Json& message) override {
+        const Json& action = message["action"];
+        if (action.IsString() && action.AsString() == "getNeighbourChunks") mapRead = true;
+        return true;
+    }
+
+    bool mapRead = false;
+};
+
+TEST_F(LinkBlinksAsTheTownOpens, ShowsWhatTheOtherDeviceDidMeanwhile) {
+    const Building farm = Own(kFarm).value();
+    Grant(gold, 500);
+    ASSERT_TRUE(Await(Service<ResourcesMarketManager>()->InstantPurchase(kWood, 5)));
+    Launch();
+    ASSERT_TRUE(RunUntil([&] { return mapRead; }, 20));
+    PhoneLinkDown();
+    ASSERT_TRUE(
+        FromTablet("levelupBuilding", RegionManager::BuildingLevelUpRequest{farm.buildingId, BonusUpgradeIndex::Second})
+            .Success);
+    CloseTablet();
+    PhoneLinkUp();
+    WaitForRegion();
+    Run(10);
+    EXPECT_EQ(OnServer(farm)["level"].AsInt64(), 2);
+    EXPECT_EQ(Own(kFarm)->level, 2) << "the push went with the link, and the town was not read again";
+    EXPECT_EQ(Money(CurrencyType::gold), ServerRecord("player", PlayerId())["wallet"]["gold"].AsFloat());
+}
+
 INSTANTIATE_TEST_SUITE_P(TwoDevices, UpgradeTappedOffline,
                          testing::Values(Outage{3, "BackBeforeItsTimeOut"}, Outage{7.6, "BackAfterIt"},
                                          Outage{20, "BackAfterARestart"}),
@@ -483,6 +514,7 @@ public:
 protected:
     bool ToPhone(Json& message) override {
         const Json& action = message["action"];
+        if (action.IsString() && action.AsString() == "getNeighbourChunks") _mapRead = true;
         if (_answerFault == AnswerFault::None || !action.IsString() || action.AsString() != _faultLabel ||
             !message["error"].IsNull())
             return true;
@@ -1009,12 +1041,26 @@ private:
 
     void QuitOrKill() {
         const bool kill = Chance(0.5);
-        Tell(kill ? "the game is killed and started again" : "the game is quit and started again");
+        const auto farm = Own(kFarm);
+        const bool blink = farm && farm->level < 6 && Chance(0.4);
+        Tell(
+            Format("the game is {0} and started again{1}", kill ? "killed" : "quit",
+                   blink ? ", and its link blinks as the town is first read, while the tablet upgrades the Farm" : ""));
         _leaves = Held();
+        _mapRead = false;
         if (kill) {
             LaunchFrom(Keep());
         } else {
             Launch();
+        }
+        if (blink && RunUntil([&] { return _mapRead; }, 20)) {
+            PhoneLinkDown();
+            const auto reply = FromTablet<RegionManager::BuildingLevelUpResponse>(
+                "levelupBuilding", RegionManager::BuildingLevelUpRequest{farm->buildingId, BonusUpgradeIndex::First});
+            Note(reply.Success ? "upgraded" : reply.ErrorText());
+            CloseTablet();
+            _leaves = Held();
+            PhoneLinkUp();
         }
         WaitForRegion();
     }
@@ -1053,6 +1099,8 @@ private:
     /// What the server held as the act ended, which nothing may change until the next act. An act that the phone told
     /// of while its link was down ended then, before anything of it could reach the server.
     std::optional<Holdings> _leaves;
+    /// Whether the town's map has reached the phone since it was last started.
+    bool _mapRead = false;
     AnswerFault _answerFault = AnswerFault::None;
     std::string _faultLabel;
     int _act = 0;

@@ -74,6 +74,8 @@ void RegionSceneBootstrap::InitContext(std::shared_ptr<SceneObjectDIContainer> c
 
 Task<> RegionSceneBootstrap::Run() {
     Service<GameAnalytics>()->Send(WorldStart());
+    // From the start, since a link that blinks while the town is first read loses the news of what it read already.
+    WatchLink();
     const auto self = Ref<RegionSceneBootstrap>(this);
     co_await _windows->GetOrSpawn<PostersWindow>()->HideAfter(
         {[self] { return self->UpdateServerData(); }, [self] { return self->InitPresenters(); }});
@@ -81,7 +83,6 @@ Task<> RegionSceneBootstrap::Run() {
     if (!_windows->Contains<LostConnectionWindow>()) Service<GameAnalytics>()->Send(WorldFinish());
     _windows->Spawn<HudWindow>();
     TrySpawnCompetitionsAvalableWindow();
-    WatchLink();
 }
 
 template <class T>
