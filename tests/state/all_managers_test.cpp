@@ -265,6 +265,11 @@ TEST_F(AllManagers, BindingsReadAgainWhatAnUnansweredActionMayHaveChanged) {
                 ElementsAre("craft", "getWarehouse", "getUserInfo", "getBuildingById"));
     server.Refuse("instantPurchase");
     EXPECT_THAT(labelsAfter(instant->InstantPurchase(3, 1)), ElementsAre("instantPurchase"));
+    // One whose link went before it did was not made, and is not told as possibly bought.
+    server.Refuse("instantPurchase", Error::ClientNotSentCode);
+    EXPECT_EQ(Await(instant->TryInstantPurchase({{3, 1.f}})), ResourcesMarketManager::Outcome::Refused);
+    Step(5);
+    EXPECT_THAT(server.TakeLabels(), ElementsAre("instantPurchase"));
 }
 
 TEST_F(AllManagers, EverythingCanBeDisposedAndDroppedInMidRequest) {

@@ -12,6 +12,8 @@ Task<ResourcesMarketManager::Outcome> ResourcesMarketManager::TryInstantPurchase
     InstantPurchaseRequest request;
     for (const auto& [resourceId, amount] : deficit) request.resources.push_back({resourceId, amount});
     const auto reply = co_await Send(Action::Once("instantPurchase"), request);
+    // One that never went was not made, so it must not count as bought.
+    if (reply.NotSent()) co_return Outcome::Refused;
     if (reply.OutcomeUnknown()) {
         _purchaseLost.Emit();
         co_return Outcome::Lost;
