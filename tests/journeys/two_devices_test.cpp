@@ -11,23 +11,34 @@
 #include "engine/core/files.h"
 #include "engine/core/scope_exit.h"
 #include "engine/platform/database.h"
+#include "foundation/timing/time_utils.h"
 #include "server/protocol/own_link.h"
 #include "state/account/login_manager.h"
 #include "state/account/login_messages.h"
+#include "state/catalogs/constants.h"
+#include "state/catalogs/resources.h"
+#include "state/coordinates/building_coordinates_func.h"
 #include "state/craft/craft_manager.h"
 #include "state/craft/craft_messages.h"
+#include "state/market/market_manager.h"
+#include "state/market/market_messages.h"
 #include "state/market/resources_market_manager.h"
 #include "state/orders/orders_manager.h"
 #include "state/orders/orders_messages.h"
+#include "state/prices/building_build_price_func.h"
 #include "state/prices/building_upgrade_price_func.h"
 #include "state/quests/quests_manager.h"
 #include "state/region/region_manager.h"
 #include "state/region/region_messages.h"
+#include "state/rewards/rewards_manager.h"
 #include "state/warehouse/warehouse_manager.h"
 #include "support/sanitized.h"
 #include "support/town_test.h"
+#include "windows/building_info/craft_building_short_window.h"
 #include "windows/framework/dialogs/waiting_window.h"
 #include "windows/framework/windows_manager.h"
+#include "windows/popups/clean_window.h"
+#include "windows/popups/penalty_window.h"
 #include "windows/upgrade/building_upgrade_price.h"
 #include "windows/upgrade/building_upgrade_window.h"
 
@@ -394,15 +405,17 @@ std::string Compare(std::string_view kind, const Records& shown, const Records& 
     return text;
 }
 
-/// What the player or the server can count: the levels and bonuses of the guest's buildings, the wallet and the
-/// warehouse, the orders in the queues and the quests with their progress.
+/// What the player or the server can count: the levels and bonuses of the guest's buildings, the cells of their land,
+/// the wallet and the warehouse, the orders in the queues and the waits after refused ones, the quests with their
+/// progress, and the rewards that wait to be collected.
 struct Holdings {
-    Records buildings, orders, quests;
+    Records buildings, cells, orders, quests, rewards;
     std::map<int, float> goods;
 
     std::string Difference(const Holdings& server) const {
-        std::string text = Compare("building", buildings, server.buildings) + Compare("queue", orders, server.orders) +
-                           Compare("quest", quests, server.quests);
+        std::string text = Compare("building", buildings, server.buildings) + Compare("cell", cells, server.cells) +
+                           Compare("queue", orders, server.orders) + Compare("quest", quests, server.quests) +
+                           Compare("reward", rewards, server.rewards);
         std::set<int> ids;
         for (const auto& [id, amount] : goods) ids.insert(id);
         for (const auto& [id, amount] : server.goods) ids.insert(id);
@@ -415,18 +428,24 @@ struct Holdings {
     }
 };
 
-/// What went from one record of the server's to a later one, in the buildings, the warehouse and the wallet; the
-/// orders and quests come and go with time, so they are left out.
+/// What went from one record of the server's to a later one, in the buildings, the cells, the warehouse and the
+/// wallet; the orders, quests and rewards come and go with time, so they are left out.
 std::string Changes(const Holdings& was, const Holdings& now) {
     std::string text;
     std::set<int> ids;
-    for (const auto& [id, record] : was.buildings) ids.insert(id);
-    for (const auto& [id, record] : now.buildings) ids.insert(id);
-    for (const int id : ids) {
-        const auto before = was.buildings.find(id), after = now.buildings.find(id);
-        const std::string from = before == was.buildings.end() ? "none" : before->second,
-                          to = after == now.buildings.end() ? "none" : after->second;
-        if (from != to) text += Format("; building {0} went from {1} to {2}", id, from, to);
+    for (const auto& [kind, before, after] :
+         {std::tuple{"building", &was.buildings, &now.buildings}, {"cell", &was.cells, &now.cells}}) {
+        ids.clear();
+        for (const auto& [id, record] : *before) ids.insert(id);
+        for (const auto& [id, record] : *after) ids.insert(id);
+        for (const int id : ids) {
+            const auto from = before->find(id), to = after->find(id);
+            text +=
+                from == before->end() || to == after->end() || from->second != to->second
+                    ? Format("; {0} {1} went from {2} to {3}", kind, id, from == before->end() ? "none" : from->second,
+                             to == after->end() ? "none" : to->second)
+                    : "";
+        }
     }
     ids.clear();
     for (const auto& [id, amount] : was.goods) ids.insert(id);
@@ -459,6 +478,15 @@ std::string Describe(const ResourcePairs& price) {
 
 std::string Describe(const std::optional<Order>& order) {
     return order ? Format("order {0} of {1} resource {2}", order->orderId, order->amount, order->itemId) : "empty";
+}
+
+std::string DescribeCell(int buildingId, int64_t clearFrom) {
+    return Format("building {0}, clear from {1}", buildingId, clearFrom);
+}
+
+/// A queue's order, and the wait that blocks it while one lasts.
+std::string DescribeQueue(const std::optional<Order>& order, int64_t penalty, int64_t now) {
+    return Describe(order) + (penalty > now ? Format(", blocked until {0}", penalty) : "");
 }
 
 std::string Describe(const Building& building) {
@@ -524,9 +552,11 @@ protected:
             return false;
         }
         Json& data = *message.FindIgnoringCase("data");
-        if (Json* building = data.IsObject() ? data.FindIgnoringCase("building") : nullptr)
-            building->Set("level", "up");
-        if (data.IsObject() && data.Contains("count")) data.Set("count", "some");
+        if (!data.IsObject()) return true;
+        if (Json* building = data.FindIgnoringCase("building")) building->Set("level", "up");
+        for (const char* field : {"count", "readyFrom"}) {
+            if (data.Contains(field)) data.Set(field, "some");
+        }
         Note("the answer cannot be read");
         return true;
     }
@@ -554,19 +584,29 @@ private:
             const Building& building = unit->Current();
             if (building.ownerId == PlayerId()) shown.buildings[building.buildingId] = Describe(building);
         }
+        for (const auto& unit : Service<RegionManager>()->BuildPoints().Collection()) {
+            const BuildCell& cell = unit->Current();
+            if (cell.ownerId == PlayerId())
+                shown.cells[cell.cellId] = DescribeCell(cell.buildingId, cell.availableTime);
+        }
         for (const auto& unit : Service<WarehouseManager>()->Items().Collection()) {
             if (unit->Current().amount != 0) shown.goods[unit->Current().itemId] = unit->Current().amount;
         }
-        for (const CurrencyType currency : {gold, diamond}) {
+        for (const CurrencyType currency : {gold, diamond, neut}) {
             shown.goods[CurrencyTypeExtentions::GetResourceId(currency)] = Money(currency);
         }
         for (const auto& [building, queues] : Service<OrdersManager>()->Orders().Values()) {
             for (const auto& [id, queue] : queues->Current()->Values()) {
-                if (!queue->Current().Contest) shown.orders[id] = Describe(queue->Current().Info);
+                const QueueOrder& shownQueue = queue->Current();
+                if (!shownQueue.Contest)
+                    shown.orders[id] = DescribeQueue(shownQueue.Info, shownQueue.Penalty, wallClock.UnixMs());
             }
         }
         for (const auto& quest : Service<QuestsManager>()->Active().Collection()) {
             if (!quest->Current().Expires()) shown.quests[quest->Current().recId] = ToJson(quest->Current()).Dump();
+        }
+        for (const auto& reward : Service<RewardsManager>()->Rewards().Collection()) {
+            shown.rewards[reward->Current().rewardId] = ToJson(reward->Current()).Dump();
         }
         return shown;
     }
@@ -579,22 +619,30 @@ private:
             if (building.ownerId == _guestId && building.IsPlaced())
                 held.buildings[building.buildingId] = Describe(building);
         }
+        for (const auto& row : database.Run("SELECT json FROM records WHERE kind = 'cell'")) {
+            const auto cell = FromJson<RawCell>(Json::Parse(std::get<std::string>(row.front())));
+            if (cell.userId == _guestId) held.cells[cell.cellId] = DescribeCell(cell.buildingId, cell.readyFrom);
+        }
         const Json player = ServerRecord("player", _guestId);
         for (const auto& [id, amount] : FromJson<std::map<int, float>>(player["warehouse"])) {
             if (amount != 0) held.goods[id] = amount;
         }
         const auto wallet = FromJson<Wallet>(player["wallet"]);
-        for (const CurrencyType currency : {gold, diamond}) {
+        for (const CurrencyType currency : {gold, diamond, neut}) {
             held.goods[CurrencyTypeExtentions::GetResourceId(currency)] = wallet.Get(currency);
         }
         for (const Json& queue : player["queues"].Items()) {
             if (queue["contest"].AsBool()) continue;
             const Json& order = queue["order"];
             held.orders[static_cast<int>(queue["queueId"].AsInt64())] =
-                Describe(order.IsNull() ? std::nullopt : std::optional(FromJson<Order>(order)));
+                DescribeQueue(order.IsNull() ? std::nullopt : std::optional(FromJson<Order>(order)),
+                              queue["penalty"].AsInt64(), wallClock.UnixMs());
         }
         for (const auto& quest : FromJson<std::vector<QuestsManager::Quest>>(player["quests"]["active"])) {
             if (!quest.Expires()) held.quests[quest.recId] = ToJson(quest).Dump();
+        }
+        for (const auto& reward : FromJson<std::vector<RewardsManager::Reward>>(player["rewards"])) {
+            held.rewards[reward.rewardId] = ToJson(reward).Dump();
         }
         return held;
     }
@@ -623,7 +671,7 @@ private:
 
     void Act() {
         if (!_guestId) _guestId = PlayerId();
-        switch (Draw(13)) {
+        switch (Draw(17)) {
             case 0:
             case 1:
             case 2: return UpgradeOnThePhone();
@@ -641,6 +689,16 @@ private:
                        : draw == 1 ? BuyWhileThePhoneIsDown()
                                    : ShipWhileThePhoneIsDown();
             }
+            case 13: return Chance(0.5) ? ClearOnThePhone() : FinishAClearingOnThePhone();
+            case 14: return Chance(0.7) ? BuildOnThePhone() : BuildWhileThePhoneIsDown();
+            case 15: {
+                const int draw = Draw(4);
+                return draw == 0   ? BuyAtTheMarketOnThePhone()
+                       : draw == 1 ? BuyAtTheMarketWhileThePhoneIsDown()
+                       : draw == 2 ? RefuseAnOrderOnThePhone()
+                                   : SkipAnOrdersWaitOnThePhone();
+            }
+            case 16: return CollectARewardOnThePhone();
             default: return Chance(0.3) ? LostConnectionAndRestart() : UpgradeOnThePhone();
         }
     }
@@ -670,7 +728,10 @@ private:
         Tell(Format("the phone upgrades the Farm from level {0}", building.level));
         CloseWindows();
         // The Farm's bubble stays open after its last upgrade.
-        if (!Shows("CraftBuildingShortWindow/ui_upgrade_buy")) TapBuilding(building);
+        if (!OpenBubble(building)) {
+            _leaves = Held();
+            return;
+        }
         Tap("CraftBuildingShortWindow/ui_upgrade_buy");
         if (!RunUntil([&] { return Shows("BuildingUpgradeWindow") || Shows("NotEnoughWindow"); }, 5))
             throw std::runtime_error("Upgrade opens no window");
@@ -797,10 +858,451 @@ private:
         Check("once the link is back,");
     }
 
-    // Acts taken while the phone's link is down ---------------------------------------------------------------
-
     /// How the phone told the player of an act.
     enum class Told { Done, NotDone, Unknown };
+
+    // Land, new buildings, the market's price list, the waits of refused orders, rewards ----------------------
+
+    /// A cell by its chunk and its place in it.
+    struct Spot {
+        Vec2i chunk, relative;
+        bool operator==(const Spot&) const = default;
+    };
+
+    /// The wild cells of the guest's own land that border one of their cells, as the phone shows the land.
+    std::vector<Spot> WildCells() const {
+        const RegionInfo& region = Service<RegionManager>()->Info().Current();
+        const auto& points = Service<RegionManager>()->BuildPoints().Collection();
+        std::vector<Spot> taken, wild;
+        for (const auto& unit : points) taken.push_back({unit->Current().chunk, unit->Current().relative});
+        for (const auto& unit : points) {
+            const BuildCell& cell = unit->Current();
+            if (cell.ownerId != PlayerId()) continue;
+            for (const Vec2i& step : {Vec2i(1, 0), Vec2i(-1, 0), Vec2i(0, 1), Vec2i(0, -1)}) {
+                const Spot spot{cell.chunk, cell.relative + step};
+                const Vec2i offset = glm::abs(spot.relative - Vec2i(region.chunkSize / 2));
+                if (std::max(offset.x, offset.y) > region.privateZone || std::ranges::count(taken, spot) > 0 ||
+                    std::ranges::count(wild, spot) > 0)
+                    continue;
+                wild.push_back(spot);
+            }
+        }
+        return wild;
+    }
+
+    /// The guest's empty cells that are still being cleared, or those that are clear.
+    std::vector<UnitPtr<BuildCell>> EmptyCells(bool clearing) const {
+        const int64_t now = TimeUtils::UnixNowMs();
+        std::vector<UnitPtr<BuildCell>> cells;
+        for (const auto& unit : Service<RegionManager>()->BuildPoints().Collection()) {
+            const BuildCell& cell = unit->Current();
+            if (cell.ownerId == PlayerId() && cell.Free() && cell.Garbage(now) == clearing) cells.push_back(unit);
+        }
+        return cells;
+    }
+
+    template <class T>
+    const T& Pick(const std::vector<T>& items) {
+        return items[static_cast<size_t>(Draw(static_cast<int>(items.size())))];
+    }
+
+    /// What the act changed in the warehouse and the wallet, or nothing if it changed none.
+    static std::string GoodsChanged(const Holdings& was, const Holdings& now) {
+        Holdings before = was, after = now;
+        before.buildings = after.buildings = before.cells = after.cells = {};
+        return Changes(before, after);
+    }
+
+    void ClearOnThePhone() {
+        const auto wild = WildCells();
+        if (wild.empty()) return BuyAtTheMarketOnThePhone();
+        const Spot spot = Pick(wild);
+        Tell(Format("the phone clears the wild cell at ({0}, {1})", spot.relative.x, spot.relative.y));
+        const Holdings before = Held();
+        DrawAnswerFault("clearCell");
+        const bool cleared = Await(Service<RegionManager>()->ClearBuildPoint(spot.chunk, spot.relative));
+        _answerFault = AnswerFault::None;
+        const Holdings after = Held();
+        _leaves = after;
+        const auto added = static_cast<int>(after.cells.size()) - static_cast<int>(before.cells.size());
+        Note(Format("{0}, and the server holds {1} more cells", cleared ? "cleared" : "not cleared", added));
+        if (added != (cleared ? 1 : 0))
+            Fail(Format("the phone tells of the clearing as {0}, and the server holds {1} more cells",
+                        cleared ? "begun" : "refused", added));
+        if (const std::string paid = GoodsChanged(before, after); !paid.empty())
+            Fail("a clearing costs nothing, and the server changed" + paid);
+    }
+
+    /// Through the window that shows the price in gems, read off it as the player taps.
+    void FinishAClearingOnThePhone() {
+        const auto clearing = EmptyCells(/*clearing=*/true);
+        if (clearing.empty()) return ClearOnThePhone();
+        const UnitPtr<BuildCell> cell = Pick(clearing);
+        const int cellId = cell->Current().cellId;
+        Tell(Format("the phone finishes the clearing of cell {0} for gems", cellId));
+        CloseBubble();
+        const auto window = Service<WindowsManager>()->Spawn<CleanWindow>();
+        window->Init(Service<BuildingCoordinatesFunc>()->Get(cell->Current()), cell);
+        Run(0.5);
+        if (!Shows("CleanWindow/SkipByGems")) {
+            _leaves = Held();
+            return Note("the clearing ended before the player could tap");
+        }
+        const float shown = std::stof(window->_skipPrice->GetText());
+        const Holdings before = Held();
+        DrawAnswerFault("skipClearingTime");
+        Tap("CleanWindow/SkipByGems");
+        if (!RunUntil([&] { return !Shows("CleanWindow"); }, 20)) Note("the window stays open");
+        // A short clearing may run out while its answer is awaited, and the window goes with it; the phone tells how
+        // the act went once the cell is as the server holds it, or the wait for the lost answer is over.
+        static_cast<void>(RunUntil(
+            [&] {
+                const Holdings shown = Shown(), held = Held();
+                return shown.cells.contains(cellId) && held.cells.contains(cellId) &&
+                       shown.cells.at(cellId) == held.cells.at(cellId);
+            },
+            20));
+        _answerFault = AnswerFault::None;
+        if (Shows("CleanWindow")) window->Hide();
+        Run(0.5);
+        const Holdings after = Held();
+        _leaves = after;
+        const std::string wasHeld = before.cells.contains(cellId) ? before.cells.at(cellId) : "none",
+                          nowHeld = after.cells.contains(cellId) ? after.cells.at(cellId) : "none";
+        const bool finished = wasHeld != nowHeld;
+        const float paid = HeldOf(before, _gemsId) - HeldOf(after, _gemsId);
+        Note(Format("the window showed {0} gems; the server {1} for {2}", shown,
+                    finished ? "finished it" : "did not finish it", paid));
+        if (finished ? paid <= 0 || paid > shown : paid != 0)
+            Fail(Format("the window showed {0} gems, and the server took {1} and {2} the clearing", shown, paid,
+                        finished ? "finished" : "did not finish"));
+        if (nowHeld != "none" && finished && nowHeld != DescribeCell(0, 0))
+            Fail(Format("the server holds the finished cell as {0}", nowHeld));
+    }
+
+    /// A scheme that a new town can have, or one that a higher townhall allows, so that some are refused.
+    int DrawScheme() {
+        constexpr std::array kSchemes = {kSawmill, 203, 102, 601};
+        return kSchemes[static_cast<size_t>(Draw(static_cast<int>(kSchemes.size())))];
+    }
+
+    /// The price that the building's card shows.
+    ResourcePairs BuildPrice(int schemeId) const {
+        return Service<Resources>()->Format(Service<BuildingBuildPriceFunc>()->Compute(schemeId, false));
+    }
+
+    /// How the phone told of a building, from what its Build gave or threw.
+    static Told ToldOfBuilding(const Task<Building>& building) {
+        try {
+            static_cast<void>(building.Result());
+            return Told::Done;
+        } catch (const std::exception& error) {
+            // The outcome was unknown, and the read that followed found nothing.
+            return std::string_view(error.what()).starts_with("Cannot find building") ? Told::Unknown : Told::NotDone;
+        }
+    }
+
+    /// What the server built on the cell from one record to the next, judged against what the phone told and the
+    /// price that it showed.
+    void JudgeBuilding(const Holdings& was, const Holdings& now, int cellId, const ResourcePairs& price, Told told) {
+        const auto buildingOn = [&](const Holdings& holdings) {
+            const auto found = holdings.cells.find(cellId);
+            return found == holdings.cells.end() ? std::string("no cell") : found->second;
+        };
+        const bool built = buildingOn(was) != buildingOn(now);
+        Note(Format("the phone tells of it as {0}; the cell went from {1} to {2}",
+                    told == Told::Done      ? "built"
+                    : told == Told::NotDone ? "refused"
+                                            : "unknown",
+                    buildingOn(was), buildingOn(now)));
+        if (told == Told::Done && !built) Fail("the phone tells of a building that the server did not build");
+        if (told == Told::NotDone && built) Fail("the phone tells of a refusal, and the server built");
+        if (built && now.buildings.size() != was.buildings.size() + 1)
+            Fail(Format("the server went from {0} buildings to {1}", was.buildings.size(), now.buildings.size()));
+        for (const auto& [resourceId, amount] : price) {
+            const float paid = HeldOf(was, resourceId) - HeldOf(now, resourceId);
+            if (paid != (built ? amount : 0))
+                Fail(Format("the card showed {0} of resource {1}, and the server took {2}{3}", amount, resourceId, paid,
+                            built ? "" : " with nothing built"));
+        }
+        if (!built && !GoodsChanged(was, now).empty())
+            Fail("nothing was built, and the server changed" + GoodsChanged(was, now));
+    }
+
+    void BuildOnThePhone() {
+        const auto clear = EmptyCells(/*clearing=*/false);
+        if (clear.empty()) return ClearOnThePhone();
+        const BuildCell cell = Pick(clear)->Current();
+        const int schemeId = DrawScheme();
+        const ResourcePairs price = BuildPrice(schemeId);
+        Tell(Format("the phone builds scheme {0} on cell {1}, for {2}", schemeId, cell.cellId, Describe(price)));
+        const Holdings before = Held();
+        DrawAnswerFault("createBuilding");
+        const Task<Building> building =
+            Service<RegionManager>()->Build(schemeId, cell.chunkId, cell.relative.x, cell.relative.y, 90 * Draw(4));
+        static_cast<void>(RunUntil([&] { return building.IsDone(); }, 30));
+        _answerFault = AnswerFault::None;
+        const Holdings after = Held();
+        _leaves = after;
+        if (!building.IsDone()) return Fail("the building never ended");
+        JudgeBuilding(before, after, cell.cellId, price, ToldOfBuilding(building));
+    }
+
+    /// Meanwhile, the tablet may build on the same cell.
+    void BuildWhileThePhoneIsDown() {
+        const auto clear = EmptyCells(/*clearing=*/false);
+        if (clear.empty()) return BuyWhileThePhoneIsDown();
+        const BuildCell cell = Pick(clear)->Current();
+        const int schemeId = DrawScheme();
+        const ResourcePairs price = BuildPrice(schemeId);
+        std::optional<Task<Building>> building;
+        const auto [left, toldWhileDown] = WhileThePhoneIsDown(
+            Format("the phone builds scheme {0} on cell {1}, for {2},", schemeId, cell.cellId, Describe(price)),
+            [&] {
+                building.emplace(
+                    Service<RegionManager>()->Build(schemeId, cell.chunkId, cell.relative.x, cell.relative.y, 0));
+            },
+            [&] { return building->IsDone(); },
+            [&] {
+                const auto reply = FromTablet<RegionManager::BuildingCreatedResponse>(
+                    "createBuilding",
+                    RegionManager::BuildRequest{cell.chunkId, cell.relative.x, cell.relative.y, 601, 0});
+                Note(reply.Success ? "the tablet builds a parking there"
+                                   : "the tablet's building: " + reply.ErrorText());
+                CloseTablet();
+            });
+        const Holdings end = Held();
+        _leaves = toldWhileDown ? left : end;
+        if (!building->IsDone()) return Fail("the building never ended");
+        JudgeBuilding(left, end, cell.cellId, price, ToldOfBuilding(*building));
+    }
+
+    /// The goods of the price list that the player can buy with what they hold: gold for gems, and free gems.
+    std::vector<MarketGoodPtr> MarketGoods() {
+        const auto market = Service<MarketManager>();
+        if (market->Goods().Collection().empty()) Await(market->Update());
+        std::vector<MarketGoodPtr> goods;
+        for (const MarketGoodPtr& good : market->Goods().Values()) {
+            const bool single = good.As<SingleResourceGood>() != nullptr;
+            const auto type = good->Price.PriceType;
+            if (single &&
+                (type == MarketPrice::Type::Free ||
+                 (type == MarketPrice::Type::Internal && good->Price.InternalPrice.front().resource == "diamond")))
+                goods.push_back(good);
+        }
+        return goods;
+    }
+
+    /// What the server did for one purchase of the good, judged against what the phone told and the listed price.
+    void JudgePurchase(const Holdings& was, const Holdings& now, const MarketGoodPtr& good, bool bought, bool lost) {
+        const ResourcePair gives = Service<Resources>()->Format({good.As<SingleResourceGood>()->Resource}).front();
+        const ResourcePairs price = Service<Resources>()->Format(good->Price.InternalPrice);
+        std::map<int, float> expected{{gives.first, gives.second}};
+        for (const auto& [resourceId, amount] : price) expected[resourceId] -= amount;
+        std::map<int, float> changed;
+        for (const int resourceId : {_goldId, _gemsId}) {
+            changed[resourceId] = HeldOf(now, resourceId) - HeldOf(was, resourceId);
+        }
+        const bool none = std::ranges::all_of(changed, [](const auto& change) { return change.second == 0; });
+        const bool whole = std::ranges::all_of(changed, [&](const auto& change) {
+            return change.second == (expected.contains(change.first) ? expected.at(change.first) : 0);
+        });
+        Note(Format("the phone tells of it as {0}; the server changed gold by {1} and gems by {2}",
+                    bought ? "bought"
+                    : lost ? "lost"
+                           : "refused",
+                    changed[_goldId], changed[_gemsId]));
+        if (bought ? !whole : lost ? !none && !whole : !none)
+            Fail(Format("the phone tells of {0} as {1}, and the server changed gold by {2} and gems by {3}", good->Name,
+                        bought ? "bought"
+                        : lost ? "lost"
+                               : "refused",
+                        changed[_goldId], changed[_gemsId]));
+    }
+
+    void BuyAtTheMarketOnThePhone() {
+        const auto goods = MarketGoods();
+        if (goods.empty()) return BuyOnThePhone();
+        const MarketGoodPtr good = Pick(goods);
+        Tell(Format("the phone buys {0} from the price list", good->Name));
+        bool lost = false;
+        const Subscription watch =
+            Service<MarketManager>()->InternalPurchaseLost().Subscribe([&lost](MarketGoodPtr) { lost = true; });
+        const engine::ScopeExit unwatch([&] { watch.Dispose(); });
+        const Holdings before = Held();
+        DrawAnswerFault("purchaseItem");
+        const bool bought = Await(Service<MarketManager>()->InternalPurchase(good));
+        _answerFault = AnswerFault::None;
+        const Holdings after = Held();
+        _leaves = after;
+        JudgePurchase(before, after, good, bought, lost);
+    }
+
+    /// Meanwhile, the tablet may buy the same good.
+    void BuyAtTheMarketWhileThePhoneIsDown() {
+        const auto goods = MarketGoods();
+        if (goods.empty()) return BuyWhileThePhoneIsDown();
+        const MarketGoodPtr good = Pick(goods);
+        bool lost = false;
+        const Subscription watch =
+            Service<MarketManager>()->InternalPurchaseLost().Subscribe([&lost](MarketGoodPtr) { lost = true; });
+        const engine::ScopeExit unwatch([&] { watch.Dispose(); });
+        std::optional<Task<bool>> buying;
+        const auto [left, toldWhileDown] = WhileThePhoneIsDown(
+            Format("the phone buys {0} from the price list", good->Name),
+            [&] { buying.emplace(Service<MarketManager>()->InternalPurchase(good)); }, [&] { return buying->IsDone(); },
+            [&] {
+                const auto reply = FromTablet("purchaseItem", MarketManager::PurchaseRequest{good->Name});
+                Note(reply.Success ? "the tablet buys it too" : "the tablet's purchase: " + reply.ErrorText());
+                CloseTablet();
+            });
+        const Holdings end = Held();
+        _leaves = toldWhileDown ? left : end;
+        if (!buying->IsDone()) return Fail("the purchase never ended");
+        JudgePurchase(left, end, good, buying->Result(), lost);
+    }
+
+    /// The guest's ordinary queues, as the phone shows them, with an order or in a wait.
+    std::vector<QueueOrder> Queues(bool waiting) const {
+        const int64_t now = TimeUtils::UnixNowMs();
+        std::vector<QueueOrder> queues;
+        for (const auto& [building, units] : Service<OrdersManager>()->Orders().Values()) {
+            for (const auto& [id, unit] : units->Current()->Values()) {
+                const QueueOrder& queue = unit->Current();
+                if (!queue.Contest && (waiting ? queue.InPenalty(now) && !queue.Info : queue.Info.has_value()))
+                    queues.push_back(queue);
+            }
+        }
+        return queues;
+    }
+
+    void RefuseAnOrderOnThePhone() {
+        const auto queues = Queues(/*waiting=*/false);
+        if (queues.empty()) return BuyAtTheMarketOnThePhone();
+        const QueueOrder queue = Pick(queues);
+        Tell(Format("the phone refuses {0}", Describe(queue.Info)));
+        const Holdings before = Held();
+        DrawAnswerFault("cancelOrder");
+        const bool refused = Await(Service<OrdersManager>()->Cancel(queue));
+        _answerFault = AnswerFault::None;
+        const Holdings after = Held();
+        _leaves = after;
+        const std::string held = after.orders.contains(queue.Id) ? after.orders.at(queue.Id) : "none";
+        const bool gone = !held.starts_with(Describe(queue.Info));
+        Note(Format("{0}, and the server holds the queue as {1}", refused ? "refused" : "not refused", held));
+        if (refused != gone)
+            Fail(Format("the phone tells of {0} as {1}, and the server holds the queue as {2}", Describe(queue.Info),
+                        refused ? "refused" : "not refused", held));
+        if (const std::string paid = GoodsChanged(before, after); !paid.empty())
+            Fail("a refusal costs nothing, and the server changed" + paid);
+    }
+
+    /// Through the window that shows the price in gems, read off it as the player taps.
+    void SkipAnOrdersWaitOnThePhone() {
+        const auto queues = Queues(/*waiting=*/true);
+        if (queues.empty()) return RefuseAnOrderOnThePhone();
+        const QueueOrder queue = Pick(queues);
+        Tell(Format("the phone ends the wait of queue {0} for gems", queue.Id));
+        CloseBubble();
+        UnitPtr<QueueOrder> shownQueue;
+        for (const auto& [building, units] : Service<OrdersManager>()->Orders().Values()) {
+            for (const auto& [id, unit] : units->Current()->Values()) {
+                if (id == queue.Id) shownQueue = unit;
+            }
+        }
+        const auto window = Service<WindowsManager>()->Spawn<PenaltyWindow>();
+        window->Init(shownQueue);
+        Run(0.5);
+        if (!Shows("PenaltyWindow/SkipByGems")) {
+            _leaves = Held();
+            return Note("the wait ended before the player could tap");
+        }
+        const float shown = std::stof(window->_skipPrice->GetText());
+        const Holdings before = Held();
+        DrawAnswerFault("skipOrderPenalty");
+        Tap("PenaltyWindow/SkipByGems");
+        if (!RunUntil([&] { return !Shows("PenaltyWindow"); }, 20)) Note("the window stays open");
+        _answerFault = AnswerFault::None;
+        if (Shows("PenaltyWindow")) window->Hide();
+        Run(0.5);
+        const Holdings after = Held();
+        _leaves = after;
+        const int64_t penalty = PenaltyOnServer(queue.Id);
+        const float paid = HeldOf(before, _gemsId) - HeldOf(after, _gemsId);
+        Note(Format("the window showed {0} gems; the server holds the wait until {1}, for {2}", shown, penalty, paid));
+        const bool ended = penalty == 0;
+        if (ended ? paid <= 0 || paid > shown : paid != 0)
+            Fail(Format("the window showed {0} gems, and the server took {1} and {2} the wait", shown, paid,
+                        ended ? "ended" : "did not end"));
+    }
+
+    int64_t PenaltyOnServer(int queueId) const {
+        const Json player = ServerRecord("player", _guestId);
+        for (const Json& queue : player["queues"].Items()) {
+            if (queue["queueId"].AsInt64() == queueId) return queue["penalty"].AsInt64();
+        }
+        return -1;
+    }
+
+    /// The tablet is given a reward, which the phone reads and shows, or learns of once its link that was down is
+    /// back; the player collects it in its window.
+    void CollectARewardOnThePhone() {
+        const bool down = Chance(0.4);
+        Tell(Format("a reward waits for the guest{0}, and the phone collects it",
+                    down ? ", given while the phone's link is down" : ""));
+        if (down) PhoneLinkDown();
+        const auto given = FromTablet("_cheatCreateWipeCompensation");
+        CloseTablet();
+        if (!given.Success) {
+            if (down) PhoneLinkUp();
+            _leaves = Held();
+            return Fail("the tablet cannot give a reward: " + given.ErrorText());
+        }
+        const Holdings offered = Held();
+        if (offered.rewards.size() != 1) {
+            if (down) PhoneLinkUp();
+            _leaves = offered;
+            return Fail(Format("{0} rewards wait on the server", offered.rewards.size()));
+        }
+        const auto reward = FromJson<RewardsManager::Reward>(Json::Parse(offered.rewards.begin()->second));
+        std::map<int, float> promised;
+        for (const auto& [resourceId, amount] : Service<Resources>()->Format(reward.data.reward))
+            promised[resourceId] += amount;
+        if (down) {
+            Run(0.5 + Draw(3));
+            PhoneLinkUp();
+        } else {
+            static_cast<void>(Await(Service<RewardsManager>()->Update()));
+        }
+        if (!RunUntil([&] { return Shows("WipeRewardWindow/ui_reward_collect"); }, 20)) {
+            _leaves = Held();
+            return Fail("the phone shows no reward 20 s on");
+        }
+        const Holdings before = Held();
+        if (const std::string changes = Changes(offered, before); !changes.empty())
+            Fail("the reward was shown, and the server changed" + changes);
+        DrawAnswerFault("collectReward");
+        Tap("WipeRewardWindow/ui_reward_collect");
+        // The phone has told how the collection went once the reward is gone from it, or is refused.
+        const auto ended = [&] {
+            return Service<RewardsManager>()->Rewards().Collection().empty() ||
+                   Service<RewardsManager>()->Refusal(reward.rewardId);
+        };
+        if (!RunUntil([&] { return !Shows("WipeRewardWindow") && ended(); }, 20))
+            Note("the phone has not told how the collection went 20 s on");
+        _answerFault = AnswerFault::None;
+        const Holdings after = Held();
+        _leaves = after;
+        if (!after.rewards.empty()) Fail(Format("{0} rewards still wait on the server", after.rewards.size()));
+        for (const auto& [resourceId, amount] : promised) {
+            const float granted = HeldOf(after, resourceId) - HeldOf(before, resourceId);
+            if (granted != amount)
+                Fail(Format("the reward promised {0} of resource {1}, and the server granted {2}", amount, resourceId,
+                            granted));
+        }
+    }
+
+    // Acts taken while the phone's link is down ---------------------------------------------------------------
 
     /// How long the phone's link stays down after the player's tap: mostly less than an act's time-out, often more,
     /// and now and then long enough for "Connection lost".
@@ -875,7 +1377,7 @@ private:
         const auto [left, toldWhileDown] = WhileThePhoneIsDown(
             Format("the phone upgrades the Farm from level {0}", building.level),
             [&] {
-                if (!Shows("CraftBuildingShortWindow/ui_upgrade_buy")) TapBuilding(building);
+                if (!OpenBubble(building)) return;
                 Tap("CraftBuildingShortWindow/ui_upgrade_buy");
                 if (!RunUntil([&] { return Shows("BuildingUpgradeWindow") || Shows("NotEnoughWindow"); }, 5))
                     throw std::runtime_error("Upgrade opens no window");
@@ -1087,6 +1589,24 @@ private:
         WaitForRegion();
     }
 
+    /// A tap on a building whose bubble was closed from elsewhere may only deselect it, so the player taps again.
+    /// False when it still does not open, as when a marker of the land floats over the building.
+    bool OpenBubble(const Building& building) {
+        for (int tap = 0; tap < 2 && !Shows("CraftBuildingShortWindow/ui_upgrade_buy"); ++tap) {
+            TapBuilding(building);
+            static_cast<void>(RunUntil([&] { return Shows("CraftBuildingShortWindow/ui_upgrade_buy"); }, 2));
+        }
+        if (!Shows("CraftBuildingShortWindow/ui_upgrade_buy")) Note("the Farm's bubble does not open");
+        return Shows("CraftBuildingShortWindow/ui_upgrade_buy");
+    }
+
+    /// Also the building's bubble, which the pop-ups that end a wait rise over.
+    void CloseBubble() {
+        CloseWindows();
+        if (const auto bubble = Service<WindowsManager>()->Get<CraftBuildingShortWindow>()) bubble->Close();
+        Run(0.5);
+    }
+
     void CloseWindows() {
         for (const char* window : {"BuildingUpgradeWindow", "NotEnoughWindow", "OfferWindow"}) {
             if (Shows(Format("{0}/Close", window))) Tap(Format("{0}/Close", window));
@@ -1095,6 +1615,8 @@ private:
     }
 
     std::mt19937 _random;
+    const int _goldId = CurrencyTypeExtentions::GetResourceId(gold),
+              _gemsId = CurrencyTypeExtentions::GetResourceId(diamond);
     int _guestId = 0;
     /// What the server held as the act ended, which nothing may change until the next act. An act that the phone told
     /// of while its link was down ended then, before anything of it could reach the server.
