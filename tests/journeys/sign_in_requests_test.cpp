@@ -42,8 +42,8 @@ TEST_F(JourneySignInRequests, APurchaseLeftUnsentAtALogOutIsNotMadeForTheNextAcc
 
     StopServer();
     const auto purchase = Service<ResourcesMarketManager>()->TryInstantPurchase({ResourcePair(kWood, 10)});
-    // The guest is told that the purchase may have been lost.
-    EXPECT_EQ(Await(purchase, 10), ResourcesMarketManager::Outcome::Lost);
+    // It never left the phone, so the guest is told that it was not made.
+    EXPECT_EQ(Await(purchase, 10), ResourcesMarketManager::Outcome::Refused);
     LogOut();
     // Back before the link's upkeep gives up.
     StartServer();

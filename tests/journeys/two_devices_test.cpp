@@ -553,11 +553,18 @@ protected:
         }
         Json& data = *message.FindIgnoringCase("data");
         if (!data.IsObject()) return true;
-        if (Json* building = data.FindIgnoringCase("building")) building->Set("level", "up");
-        for (const char* field : {"count", "readyFrom"}) {
-            if (data.Contains(field)) data.Set(field, "some");
+        // Only what the phone reads can be spoiled; an answer that carries nothing of the kind passes as it is.
+        bool spoiled = false;
+        if (Json* building = data.FindIgnoringCase("building")) {
+            building->Set("level", "up");
+            spoiled = true;
         }
-        Note("the answer cannot be read");
+        for (const char* field : {"count", "readyFrom"}) {
+            if (!data.Contains(field)) continue;
+            data.Set(field, "some");
+            spoiled = true;
+        }
+        if (spoiled) Note("the answer cannot be read");
         return true;
     }
 
