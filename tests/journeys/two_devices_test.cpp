@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <deque>
 #include <iostream>
 #include <map>
 #include <numeric>
@@ -73,6 +74,12 @@ public:
     }
     /// Every answer and push for the phone is lost from now on, while its link still stands.
     void PhoneDeaf() { _phoneDown = true; }
+    /// Every answer and push for the phone comes this many seconds late, in order, until it is set back to 0.
+    void PhoneLinkSlow(double seconds) { _lateBy = seconds; }
+    /// Seconds until the last of the phone's late messages has come.
+    double LateFor() const {
+        return _late.empty() ? 0 : std::max(0.0, _late.back().due - engine::Time::PreciseUnscaledNow());
+    }
     /// The phone's next link is answered.
     void PhoneLinkUp() {
         _phoneDown = _unreachable = false;
@@ -102,6 +109,7 @@ protected:
             server->SetInterference([this](std::string text, Send send) { Pass(std::move(text), send); });
             server->SetReachable([this] { return !_unreachable || _openingTablet; });
         }
+        DeliverLate();
         TownTest::BeforeFrame();
     }
 
@@ -131,8 +139,32 @@ private:
         const Json& id = message["id"];
         if (id.IsString() && _tabletIds.contains(id.AsString())) return send(std::move(text));
         if (_phoneDown || !ToPhone(message)) return;
+        // Behind the late ones, even once the link is quick again.
+        if (_lateBy > 0 || !_late.empty()) {
+            _late.push_back({engine::Time::PreciseUnscaledNow() + _lateBy, message.Dump(), send});
+            return;
+        }
         send(message.Dump());
     }
+
+    /// What is due goes out, on the connection it was meant for. A server that stopped took its late ones along: each
+    /// journey here lets a frame pass between a stop and a start, and has no late ones left when it launches again.
+    void DeliverLate() {
+        if (!server) return _late.clear();
+        while (!_late.empty() && _late.front().due <= engine::Time::PreciseUnscaledNow()) {
+            Late late = std::move(_late.front());
+            _late.pop_front();
+            late.send(std::move(late.text));
+        }
+    }
+
+    struct Late {
+        double due;
+        std::string text;
+        Send send;
+    };
+    std::deque<Late> _late;
+    double _lateBy = 0;
 
     std::shared_ptr<OwnLink> _tablet;
     std::set<std::string> _tabletIds;
@@ -384,7 +416,7 @@ std::vector<int> Seeds() {
 constexpr double kSettleSeconds = 4;
 
 /// How the server's answer to the phone's act goes wrong.
-enum class AnswerFault { None, Lost, Unreadable };
+enum class AnswerFault { None, Lost, Unreadable, Late };
 
 /// Each kept by its id: what is shown, or what the server holds.
 using Records = std::map<int, std::string>;
@@ -524,6 +556,8 @@ public:
             try {
                 _leaves.reset();
                 Act();
+                PhoneLinkSlow(0);
+                Run(LateFor());
                 Check("after the act");
                 if (_leaves) KeptSince(*_leaves);
             } catch (const std::exception& error) {
@@ -543,8 +577,8 @@ protected:
     bool ToPhone(Json& message) override {
         const Json& action = message["action"];
         if (action.IsString() && action.AsString() == "getNeighbourChunks") _mapRead = true;
-        if (_answerFault == AnswerFault::None || !action.IsString() || action.AsString() != _faultLabel ||
-            !message["error"].IsNull())
+        if (_answerFault == AnswerFault::None || _answerFault == AnswerFault::Late || !action.IsString() ||
+            action.AsString() != _faultLabel || !message["error"].IsNull())
             return true;
         if (_answerFault == AnswerFault::Lost) {
             _answerFault = AnswerFault::None;
@@ -722,9 +756,17 @@ private:
     }
 
     void DrawAnswerFault(std::string label) {
-        const int draw = Draw(6);
-        _answerFault = draw == 0 ? AnswerFault::Lost : draw == 1 ? AnswerFault::Unreadable : AnswerFault::None;
+        const int draw = Draw(7);
+        _answerFault = draw == 0   ? AnswerFault::Lost
+                       : draw == 1 ? AnswerFault::Unreadable
+                       : draw == 2 ? AnswerFault::Late
+                                   : AnswerFault::None;
         _faultLabel = std::move(label);
+        if (_answerFault != AnswerFault::Late) return;
+        // Now and then later than the act's time-out.
+        const double late = Chance(0.5) ? 1 + Draw(4) : 8 + Draw(3);
+        Note(Format("the link is slow: everything reaches the phone {0} s late", late));
+        PhoneLinkSlow(late);
     }
 
     /// Through its windows, as the player does, with the price read off the window as they tap.

@@ -190,7 +190,8 @@ TEST_F(AllManagers, EconomyRequestsOnTheWire) {
         const auto either = [&](const char* ordinary, const char* ofContest) {
             return isContest ? ofContest : ordinary;
         };
-        Expect(CALL(orders->Update()), either("getOrders", "contestGetOrders"), "null", kOnce);
+        // Read again when unanswered, so that a slow link still reads the queues.
+        Expect(CALL(orders->Update()), either("getOrders", "contestGetOrders"), "null", kThrice);
         Expect(CALL(orders->Ship(queue)), either("shipOrder", "contestShipOrder"), R"({"orderId":9})", kOnce);
         Expect(CALL(orders->Cancel(queue)), either("cancelOrder", "contestCancelOrder"), R"({"orderId":9})", kOnce);
         Expect(CALL(orders->SkipPenalty(queue)), either("skipOrderPenalty", "contestSkipOrderPenalty"),

@@ -61,6 +61,22 @@ TEST_F(OrderQueues, AnUnansweredShipmentCountsOnlyIfAReadShowsTheOrderGone) {
     EXPECT_TRUE(Await(orders->Ship(queue)));
 }
 
+TEST_F(OrderQueues, AKindThatCannotBeReadKeepsTheQueuesShownOfIt) {
+    for (const char* label : {"getOrders", "contestGetOrders"}) {
+        server.Refuse(label);
+        Await(orders->Update());
+        EXPECT_EQ(Queue(5, 1).OrderId(), 100) << label;
+        EXPECT_FALSE(Queue(6, 2).Info) << label;
+        ListOrder(100);
+        server.Answer("contestGetOrders", R"({"queues":[{"queueId":2,"buildingId":6}]})");
+    }
+    // Read, an empty kind empties its queues.
+    server.Answer("contestGetOrders", "{}");
+    Await(orders->Update());
+    EXPECT_FALSE(orders->Orders().ContainsKey(6));
+    EXPECT_EQ(Queue(5, 1).OrderId(), 100);
+}
+
 TEST_F(OrderQueues, CancellingBlocksTheQueueUntilThePenaltyIsSkipped) {
     server.Answer("cancelOrder", Format(R"({{"penalty":{0}}})", kStartUnixMs + 60'000));
     EXPECT_TRUE(Await(orders->Cancel(Queue(5, 1))));

@@ -13,6 +13,8 @@ struct Labels {
     std::string_view contest;
 
     Action For(bool isContest) const { return Action::Once(isContest ? contest : ordinary); }
+    /// A read, which the server may answer twice.
+    Action Read(bool isContest) const { return Action::Repeatable(isContest ? contest : ordinary); }
 };
 
 constexpr Labels kGetAll{"getOrders", "contestGetOrders"};
@@ -94,26 +96,54 @@ Task<bool> OrdersManager::ReloadShowsOrderGone(QueueOrder queue) {
 }
 
 Task<OrdersManager::Reads> OrdersManager::Reload() {
+    Listing shown = Shown();
     Clear();
-    const Reads reads = co_await UpdateOrders();
+    const Reads reads = co_await UpdateOrders(std::move(shown));
     _active = true;
     co_return reads;
 }
 
 Task<OrdersManager::Reads> OrdersManager::UpdateOrders() {
-    return _updating.emplace(ReadOrders());
+    return UpdateOrders(Shown());
 }
 
-Task<OrdersManager::Reads> OrdersManager::ReadOrders() {
-    const auto ordinary = co_await Send<GetOrdersResponse>(kGetAll.For(/*isContest=*/false));
-    const auto contest = co_await Send<GetOrdersResponse>(kGetAll.For(/*isContest=*/true));
+Task<OrdersManager::Reads> OrdersManager::UpdateOrders(Listing shown) {
+    return _updating.emplace(ReadOrders(std::move(shown)));
+}
 
-    Listing listing = ordinary.Result.AsDictionary(/*contest=*/false);
-    for (const auto& [buildingId, queues] : contest.Result.AsDictionary(/*contest=*/true)) {
-        listing.try_emplace(buildingId, queues);
-    }
+Task<OrdersManager::Reads> OrdersManager::ReadOrders(Listing shown) {
+    // Tried again when unanswered, as every other read is, so that a slow link still reads the queues.
+    const auto ordinary = co_await Send<GetOrdersResponse>(kGetAll.Read(/*isContest=*/false));
+    const auto contest = co_await Send<GetOrdersResponse>(kGetAll.Read(/*isContest=*/true));
+
+    // A kind whose read failed, on a slow link say, keeps the queues that were shown of it: the server still holds
+    // them, and an empty town would say otherwise.
+    const auto read = [&](const auto& reply, bool isContest) {
+        return reply.Success ? reply.Result.AsDictionary(isContest) : OfKind(shown, isContest);
+    };
+    Listing listing = read(ordinary, /*isContest=*/false);
+    for (const auto& [buildingId, queues] : read(contest, /*isContest=*/true)) listing.try_emplace(buildingId, queues);
     OnAllUpdated(listing);
     co_return {ordinary.Success, contest.Success};
+}
+
+OrdersManager::Listing OrdersManager::Shown() const {
+    Listing shown;
+    for (const auto& building : _orders.Values()) {
+        auto& queues = shown[building.Key];
+        for (const auto& [id, queue] : building.Value->Current()->Values()) queues[id] = queue->Current();
+    }
+    return shown;
+}
+
+OrdersManager::Listing OrdersManager::OfKind(const Listing& listing, bool contest) {
+    Listing kind;
+    for (const auto& [buildingId, queues] : listing) {
+        const bool ofKind =
+            std::ranges::any_of(queues, [&](const auto& entry) { return entry.second.Contest == contest; });
+        if (ofKind) kind.try_emplace(buildingId, queues);
+    }
+    return kind;
 }
 
 void OrdersManager::OnAllUpdated(const Listing& listing) {

@@ -55,7 +55,11 @@ private:
 
     Task<Reads> Reload();
     Task<Reads> UpdateOrders();
-    Task<Reads> ReadOrders();
+    /// `shown` is what to keep of a kind whose read fails.
+    Task<Reads> UpdateOrders(Listing shown);
+    Task<Reads> ReadOrders(Listing shown);
+    Listing Shown() const;
+    static Listing OfKind(const Listing& listing, bool contest);
     void OnAllUpdated(const Listing& listing);
     Task<> OnOrderCreated(Order order, bool contest);
 
