@@ -97,6 +97,21 @@ TEST_F(OrderQueues, CancellingBlocksTheQueueUntilThePenaltyIsSkipped) {
     EXPECT_TRUE(Await(orders->SpeedUpPenalty(blocked)));
 }
 
+TEST_F(OrderQueues, AnOrderPushedWhileTheQueuesAreReadAgainIsKept) {
+    server.Ignore("contestGetOrders");
+    const auto reload = orders->Update();
+    Step(2);
+    // The ordinary queues are read, the contest's not yet, when the next order comes.
+    server.Push("noticeOrderCreated", R"({"orderId":101,"buildingId":5,"queueId":1,"created":5})");
+    const auto sent = server.TakeSent();
+    const auto contest =
+        std::ranges::find_if(sent, [](const auto& request) { return request.message.action == "contestGetOrders"; });
+    ASSERT_NE(contest, sent.end());
+    server.Reply(*contest, R"({"queues":[{"queueId":2,"buildingId":6}]})");
+    Await(reload);
+    EXPECT_EQ(Queue(5, 1).OrderId(), 101);
+}
+
 TEST_F(OrderQueues, PushesForUnknownQueuesShareOneQuietReload) {
     server.Push("noticeOrderCreated", OrderText(0, 7, 3));
     EXPECT_THAT(server.TakeLabels(), IsEmpty());

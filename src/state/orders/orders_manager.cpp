@@ -100,6 +100,11 @@ Task<OrdersManager::Reads> OrdersManager::Reload() {
     Clear();
     const Reads reads = co_await UpdateOrders(std::move(shown));
     _active = true;
+    // The read may have been answered before they were made.
+    for (const auto& [order, contest] : std::exchange(_heardWhileReading, {})) {
+        const auto queue = GetOrder(order.buildingId, order.queueId);
+        if (!queue || !queue->Info || queue->Info->created < order.created) OnOrderCreated(order, contest).Detach();
+    }
     co_return reads;
 }
 
@@ -160,7 +165,10 @@ void OrdersManager::OnAllUpdated(const Listing& listing) {
 }
 
 Task<> OrdersManager::OnOrderCreated(Order order, bool contest) {
-    if (!_active) co_return;
+    if (!_active) {
+        if (_updating && !_updating->IsDone()) _heardWhileReading.emplace_back(order, contest);
+        co_return;
+    }
     if (!order.Exists()) {
         Console::Warn("Null order become");
         co_return;

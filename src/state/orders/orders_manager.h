@@ -77,4 +77,6 @@ private:
     /// The latest read, which pushes for unknown queues share while it runs.
     std::optional<Task<Reads>> _updating;
     bool _active = false;
+    /// Orders pushed while the queues were being read again, with whether each is a contest's.
+    std::vector<std::pair<Order, bool>> _heardWhileReading;
 };
